@@ -1,0 +1,60 @@
+#include "files/ligne_config.h"
+
+#include "model/texte.h"
+
+namespace vel {
+
+QString sansCommentaire(const QString &ligne)
+{
+    qsizetype diese = ligne.indexOf(u'#');
+    return diese < 0 ? ligne : ligne.left(diese);
+}
+
+LigneConfig analyserLigneConfig(const QString &ligne)
+{
+    LigneConfig r;
+    QString utile = sansCommentaire(ligne);
+    if (!contientLettreOuChiffre(utile))
+        return r;
+    qsizetype virgule = utile.indexOf(u',');
+    if (virgule < 0) {
+        r.etat = LigneConfig::Etat::SansVirgule;
+        return r;
+    }
+    r.etat = LigneConfig::Etat::Valide;
+    r.cle = sansEspaces(majuscules(utile.left(virgule)));
+    r.reste = utile.mid(virgule + 1);
+    return r;
+}
+
+std::optional<QStringList> decouperChamps(const QString &reste, int n)
+{
+    QStringList champs;
+    qsizetype debut = 0;
+    for (int i = 0; i < n - 1; ++i) {
+        qsizetype virgule = reste.indexOf(u',', debut);
+        if (virgule < 0)
+            return std::nullopt;
+        champs.append(reste.mid(debut, virgule - debut));
+        debut = virgule + 1;
+    }
+    champs.append(reste.mid(debut));
+    return champs;
+}
+
+std::optional<QList<Entier>> lireChampsEntiers(const QString &reste, int n)
+{
+    auto champs = decouperChamps(reste, n);
+    if (!champs)
+        return std::nullopt;
+    QList<Entier> valeurs;
+    for (const QString &c : *champs) {
+        auto v = lireEntier16(c);
+        if (!v)
+            return std::nullopt;
+        valeurs.append(*v);
+    }
+    return valeurs;
+}
+
+} // namespace vel

@@ -1,0 +1,36 @@
+#pragma once
+// The grammar shared by the settings, table and robot files: "#" starts a
+// comment, a line counts only if it holds "A"-"Z" or "0"-"9", the key is the
+// text before the first comma (upper-cased, trimmed of spaces), fields
+// follow separated by commas, the last one running to the end of the line.
+
+#include "model/num16.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vel {
+
+struct LigneConfig {
+    enum class Etat { Ignoree, SansVirgule, Valide };
+    Etat etat = Etat::Ignoree;
+    QString cle;    // upper-cased, trimmed
+    QString reste;  // everything after the first comma
+};
+
+/// Cuts the text at its first "#".
+QString sansCommentaire(const QString &ligne);
+
+LigneConfig analyserLigneConfig(const QString &ligne);
+
+/// Splits the text after the key into exactly n fields: the first n - 1
+/// commas separate them and the last field runs to the end. Fewer commas
+/// give nothing.
+std::optional<QStringList> decouperChamps(const QString &reste, int n);
+
+/// Splits into n fields and converts each with the usual decimal
+/// conversion to 16 bits; nothing when a field is missing or fails.
+std::optional<QList<Entier>> lireChampsEntiers(const QString &reste, int n);
+
+} // namespace vel

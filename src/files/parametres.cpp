@@ -1,0 +1,89 @@
+#include "files/parametres.h"
+
+#include "files/auteurs.h"
+#include "files/fichier_texte.h"
+#include "files/fichiers_projet.h"
+#include "files/ligne_config.h"
+#include "model/texte.h"
+
+namespace vel {
+
+LectureParametres lireParametres(const QString &chemin, OptionsGenerales &options)
+{
+    LectureParametres r;
+    auto lignes = lireLignes(chemin);
+    if (!lignes) {
+        r.echec = true;
+        r.ligneEchec = 0;
+        return r;
+    }
+    int compteur = 0;
+    for (const QString &ligne : *lignes) {
+        ++compteur;
+        LigneConfig l = analyserLigneConfig(ligne);
+        if (l.etat == LigneConfig::Etat::Ignoree)
+            continue;
+        bool ok = l.etat == LigneConfig::Etat::Valide;
+        if (ok && l.cle == QStringLiteral("DÉFAUT")) {
+            QString nom = sansEspaces(l.reste);
+            ok = FichiersProjet::nomAcceptable(nom);
+            if (ok)
+                r.nomProjet = nom;
+        } else if (ok) {
+            int index = 0;
+            if (l.cle == QLatin1String("RAPIDE"))
+                index = 1;
+            else if (l.cle == QLatin1String("ALLEGE"))
+                index = 2;
+            else if (l.cle == QLatin1String("NBROBOT"))
+                index = 3;
+            else if (l.cle == QLatin1String("HORIZONTALE"))
+                index = 4;
+            auto v = index ? lireEntier16(l.reste) : std::nullopt;
+            ok = v.has_value();
+            if (ok)
+                options[index] = *v;
+        }
+        if (!ok) {
+            r.echec = true;
+            r.ligneEchec = compteur;
+            return r;
+        }
+    }
+    return r;
+}
+
+QStringList enteteParametres()
+{
+    return {
+        QStringLiteral("# Fichier Velmora.ini réalisé par ") + AdresseCourriel,
+        QStringLiteral("# Projet Brelandine. Equipe Kestrane"),
+        QStringLiteral("# Site : ") + SiteWeb,
+        QStringLiteral("#"),
+        QStringLiteral("# Fichier de configuration général"),
+        QStringLiteral("#"),
+        QStringLiteral("# Description du fichier dans Readme.txt"),
+        QStringLiteral("#"),
+        QString(),
+    };
+}
+
+QStringList parametresParDefaut()
+{
+    QStringList l = enteteParametres();
+    l << QStringLiteral("Défaut , Defaut") << QStringLiteral("Rapide , 1") << QStringLiteral("Allege , 0")
+      << QStringLiteral("NbRobot, 1") << QStringLiteral("Horizontale, 0") << QString();
+    return l;
+}
+
+QStringList parametresSauves(const QString &projet, int check1, int check2,
+                             const QString &nbRobot, int check3)
+{
+    QStringList l = enteteParametres();
+    l << QStringLiteral("Défaut , ") + projet << QStringLiteral("Rapide,") + QString::number(check1)
+      << QStringLiteral("Allege,") + QString::number(check2) << QStringLiteral("NbRobot,") + nbRobot
+      << QStringLiteral("Horizontale,") + QString::number(check3) << QString();
+    return l;
+}
+
+} // namespace vel

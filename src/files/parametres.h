@@ -1,0 +1,38 @@
+#pragma once
+// The general settings file "Velmora.ini": the current project's name and
+// the four saved options of the control panel.
+
+#include "model/num16.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace vel {
+
+/// Entries 1 to 4: "Rapide", "Allege", "NbRobot", "Horizontale".
+using OptionsGenerales = std::array<Entier, 5>;
+
+struct LectureParametres {
+    QString nomProjet = QStringLiteral("Defaut");
+    /// 0 when the whole file was read; otherwise the failing line
+    /// (0 when the file could not be opened).
+    bool echec = false;
+    int ligneEchec = 0;
+};
+
+/// Reads the settings file into the options (entries absent from the file
+/// keep their values) and returns the project name read.
+LectureParametres lireParametres(const QString &chemin, OptionsGenerales &options);
+
+/// The nine header lines shared by both writers of the file.
+QStringList enteteParametres();
+
+/// The default file's fifteen lines.
+QStringList parametresParDefaut();
+
+/// The lines that SaveGeneral writes.
+QStringList parametresSauves(const QString &projet, int check1, int check2,
+                             const QString &nbRobot, int check3);
+
+} // namespace vel

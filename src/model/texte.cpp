@@ -1,0 +1,190 @@
+#include "model/texte.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+
+namespace vel {
+
+namespace {
+
+QChar g_separateur = QChar();
+
+bool estChiffre(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Parses sign, digits and fraction starting at pos; returns the length read
+// (0 when there is no number).
+int lireNombre(const QString &t, int pos, double &valeur)
+{
+    int i = pos;
+    bool negatif = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
+        negatif = t[i] == u'-';
+        ++i;
+    }
+    QString chiffres;
+    int debutChiffres = i;
+    while (i < t.size() && estChiffre(t[i]))
+        chiffres += t[i++];
+    int nbEntiers = i - debutChiffres;
+    int nbDecimales = 0;
+    if (i < t.size() && t[i] == u'.') {
+        int j = i + 1;
+        QString decimales;
+        while (j < t.size() && estChiffre(t[j]))
+            decimales += t[j++];
+        nbDecimales = j - i - 1;
+        if (nbEntiers > 0 || nbDecimales > 0) {
+            chiffres += u'.';
+            chiffres += decimales;
+            i = j;
+        }
+    }
+    if (nbEntiers == 0 && nbDecimales == 0)
+        return 0;
+    bool ok = false;
+    double v = chiffres.toDouble(&ok);
+    if (!ok)
+        v = 0.0;
+    valeur = negatif ? -v : v;
+    return i - pos;
+}
+
+QString avecSeparateur(QString s)
+{
+    QChar sep = separateurDecimal();
+    if (sep != u'.')
+        s.replace(u'.', sep);
+    return s;
+}
+
+QString texteGeneral(double v, int chiffres)
+{
+    if (v == 0.0 || std::isnan(v))
+        return QStringLiteral("0");
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.*G", chiffres, v);
+    QString s = QString::fromLatin1(tampon);
+    // "%G" writes a two-digit exponent, as the program's own form does.
+    return avecSeparateur(s);
+}
+
+} // namespace
+
+std::optional<double> lireDecimal(const QString &texte)
+{
+    QString t = sansEspaces(texte);
+    if (t.isEmpty())
+        return std::nullopt;
+    double v = 0.0;
+    int n = lireNombre(t, 0, v);
+    if (n == 0 || n != t.size())
+        return std::nullopt;
+    return v;
+}
+
+std::optional<Entier> lireEntier16(const QString &texte)
+{
+    auto v = lireDecimal(texte);
+    if (!v)
+        return std::nullopt;
+    double r = nearestEven(*v);
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<Entier>(r);
+}
+
+double nombreEnTete(const QString &texte)
+{
+    int i = 0;
+    while (i < texte.size() && texte[i] == u' ')
+        ++i;
+    double v = 0.0;
+    if (lireNombre(texte, i, v) == 0)
+        return 0.0;
+    return v;
+}
+
+QChar separateurDecimal()
+{
+    if (g_separateur.isNull()) {
+        QString p = QLocale::system().decimalPoint();
+        g_separateur = p.isEmpty() ? QChar(u'.') : p.at(0);
+    }
+    return g_separateur;
+}
+
+void fixerSeparateurDecimal(QChar c) { g_separateur = c; }
+
+QString texteFloat(float v) { return texteGeneral(static_cast<double>(v), 7); }
+
+QString texteDouble(double v) { return texteGeneral(v, 15); }
+
+QString formatZero(double v)
+{
+    double r = nearestEven(v);
+    if (r == 0.0)
+        return QStringLiteral("0");
+    return QString::number(r, 'f', 0);
+}
+
+QString formatZeroZero(double v)
+{
+    double r = nearestEven(v);
+    if (r == 0.0)
+        return QStringLiteral("00");
+    QString chiffres = QString::number(std::fabs(r), 'f', 0);
+    if (chiffres.size() < 2)
+        chiffres.prepend(u'0');
+    return r < 0 ? u'-' + chiffres : chiffres;
+}
+
+QString formatTroisDeux(double v)
+{
+    QString s = QString::number(std::fabs(v), 'f', 2);
+    bool negatif = v < 0 && s != QLatin1String("0.00");
+    int point = s.indexOf(u'.');
+    while (point < 3) {
+        s.prepend(u'0');
+        ++point;
+    }
+    return avecSeparateur(negatif ? u'-' + s : s);
+}
+
+float arrondiDeuxDecimales(float v)
+{
+    QString s = formatTroisDeux(static_cast<double>(v));
+    s.replace(separateurDecimal(), u'.');
+    return s.toFloat();
+}
+
+QString majuscules(const QString &texte)
+{
+    QString r = texte;
+    for (QChar &c : r)
+        c = c.toUpper();
+    return r;
+}
+
+QString sansEspaces(const QString &texte)
+{
+    int debut = 0;
+    int fin = texte.size();
+    while (debut < fin && texte[debut] == u' ')
+        ++debut;
+    while (fin > debut && texte[fin - 1] == u' ')
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+bool contientLettreOuChiffre(const QString &texte)
+{
+    for (QChar c : texte) {
+        char16_t u = c.unicode();
+        if ((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace vel

@@ -1,0 +1,77 @@
+#pragma once
+// The control panel: run options, number of robots, tile count, and the
+// buttons that start and stop a run, open the other windows and quit.
+// Each control writes straight into the simulator's public state and calls
+// its operations.
+
+#include "files/parametres.h"
+#include "simulation/ports.h"
+#include "ui/qt_widgets.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+
+namespace vel {
+
+class Sim1;
+class Simulateur;
+
+class FOption : public QWidget, public PanneauCommande {
+    Q_OBJECT
+public:
+    explicit FOption(Sim1 &sim1);
+
+    // Public state
+    Entier Reponse = 0;
+    bool Sauv_option = false;
+
+    /// Hands the saved options to the controls, in the start-up's order:
+    /// every value that differs from a control's runs its handler.
+    void appliquerOptions(const OptionsGenerales &options);
+
+    void SaveGeneral(const QString &Projet);
+
+    void Check1_Click();
+    void Check2_Click();
+    void Check3_Click();
+    void utiliDamier_Click();
+    void VScroll1_Change();
+    void NbRO_Change();
+    void Command1_Click();
+    void Command4_Click();
+
+    // PanneauCommande
+    void activerOptionsCourse(bool actives) override;
+    void fixerLegendeCommande1(const QString &legende) override;
+    void fixerNbreCarreaux(const QString &texte) override;
+
+    QCheckBox *Check1 = nullptr;
+    QCheckBox *Check2 = nullptr;
+    CaptionLabel *NbRO = nullptr;
+    QScrollBar *VScroll1 = nullptr;
+    QCheckBox *Check4 = nullptr;
+    QCheckBox *Check3 = nullptr;
+    QCheckBox *utiliDamier = nullptr;
+    QLabel *lb_utilcarreaux = nullptr;
+    QLineEdit *nbre_carreaux = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *dessinAire = nullptr;
+    QPushButton *generer = nullptr;
+    QPushButton *Aide = nullptr;
+    QPushButton *Command4 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    static int valeur(const QCheckBox *c) { return c->isChecked() ? 1 : 0; }
+    Simulateur &sim();
+    Sim1 &sim1_;
+};
+
+} // namespace vel

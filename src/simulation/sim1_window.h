@@ -1,0 +1,59 @@
+#pragma once
+// The main simulator window: the status line, the diagnostic line and the
+// table with its logo and title. It owns the simulator core, runs the
+// start-up and forwards the timer's ticks and the clicks to the core.
+
+#include "simulation/ports.h"
+#include "simulation/simulateur.h"
+#include "ui/qt_services.h"
+#include "ui/qt_widgets.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <memory>
+
+namespace vel {
+
+class FOption;
+
+class Sim1 : public QWidget, public VueSimulateur {
+    Q_OBJECT
+public:
+    Sim1(const QString &repertoireProgramme, ServiceMessages &messages);
+    ~Sim1() override;
+
+    Simulateur &sim() { return *sim_; }
+    FOption &panneau();
+    bool panneauExiste() const { return panneau_ != nullptr; }
+
+    void Form_Load();
+    void Form_Unload();
+    void Table_Click();
+    void logo_Click();
+
+    // VueSimulateur
+    void legendesChangees() override;
+    void logoVisible(bool visible) override;
+    MesuresFenetre mesures() const override;
+    void appliquerDisposition(const Disposition &d) override;
+
+    QLabel *Mess = nullptr;
+    QLabel *Info = nullptr;
+    PictureBox *Table = nullptr;
+    ClickableLabel *logo = nullptr;
+    QLabel *LNom = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void placerTitre();
+
+    ServiceMessages &messages_;
+    std::unique_ptr<QtMinuterie> minuterie_;
+    std::unique_ptr<Simulateur> sim_;
+    std::unique_ptr<FOption> panneau_;
+    Disposition disposition_;
+};
+
+} // namespace vel

@@ -1,0 +1,150 @@
+#include "simulation/simulateur.h"
+
+#include "files/projet_defaut.h"
+#include "model/texte.h"
+
+namespace vel {
+
+Simulateur::Simulateur(const QString &repertoireProgramme, ServiceMessages &messages,
+                       MinuteriePeriodique &minuterie)
+    : fichiers_(repertoireProgramme), messages_(messages), minuterie_(minuterie)
+{
+    modele.titre = CRLF + CRLF + QStringLiteral("Brelandine Fichier de configuration par défaut");
+    table_.fixerStyleRemplissage(DrawingSurface::StyleRemplissage::Plein);
+}
+
+QString Simulateur::messageLecture(const QString &chemin, int ligne) const
+{
+    return QStringLiteral("Erreur lors de la lecture du fichier ") + chemin + QStringLiteral(" Ligne ")
+        + QString::number(ligne);
+}
+
+void Simulateur::Installe()
+{
+    RappelsInstallation rappels;
+    rappels.avantTable = [this] { Init_Table_Old(); };
+    rappels.avantTrajet = [this] { Init_Jeu_Old(); };
+    installerProjet(fichiers_, Nom_Projet, rappels);
+}
+
+void Simulateur::LoadGeneral()
+{
+    const QString precedent = Nom_Projet;
+    LectureParametres lu = lireParametres(fichiers_.general(), options_generales);
+    Nom_Projet = lu.nomProjet;
+    if (lu.echec)
+        messages_.information(messageLecture(fichiers_.general(), lu.ligneEchec));
+    if (Nom_Projet != precedent)
+        Installe();
+}
+
+void Simulateur::Init_Jeu()
+{
+    LoadTrajet();
+    for (int i = 1; i <= RobotsMax; ++i) {
+        etat.A_Robot[i] = robots.angle_init[i];
+        etat.X_Robot[i] = robots.x_init[i];
+        etat.Y_Robot[i] = robots.y_init[i];
+    }
+}
+
+void Simulateur::Init_Jeu_Old()
+{
+    for (int i = 1; i <= RobotsMax; ++i) {
+        listes.nb_actions[i] = 1;
+        listes.action_code[i][1] = codes::Fin;
+        listes.action_p1[i][1] = 0;
+    }
+}
+
+void Simulateur::Run_Jeu()
+{
+    if (panneau_) {
+        panneau_->fixerNbreCarreaux(QStringLiteral("0"));
+    }
+    nombreCarreauxComptes = 0;
+    if (panneau_) {
+        panneau_->activerOptionsCourse(false);
+        panneau_->fixerLegendeCommande1(QStringLiteral("Arrêter"));
+    }
+    if (!Option_AutoRedraw) {
+        Dessine_Table();
+        table_.fixerPersistance(false);
+    }
+    logoAffiche = false;
+    if (vue_)
+        vue_->logoVisible(false);
+    Temps_Ecoule = 0;
+    for (int i = 1; i <= Nb_Robot && i <= RobotsMax; ++i) {
+        etat.Num_Action[i] = 0;
+        etat.Act_Encours[i] = codes::Aucun;
+        etat.Par_Encours[i] = 0;
+        etat.Par2_Encours[i] = 0;
+        etat.A_Robot[i] = robots.angle_init[i];
+        etat.X_Robot[i] = robots.x_init[i];
+        etat.Y_Robot[i] = robots.y_init[i];
+        etat.Xm[i] = robots.centre_x_fichier[i];
+        etat.Ym[i] = robots.centre_y_fichier[i];
+        etat.Xextr[i] = robots.extr_x_fichier[i];
+        etat.Yextr[i] = robots.extr_y_fichier[i];
+        AngleEnCours = 0;
+    }
+    redessin_xmin = 0;
+    redessin_xmax = modele.largeur;
+    redessin_ymin = 0;
+    redessin_ymax = modele.longueur;
+    minuterie_.fixerIntervalle(mul16(Coeff, 10));
+}
+
+void Simulateur::Fin_Jeu()
+{
+    etat.Act_Encours[1] = codes::Fin;
+    etat.Par_Encours[1] = 0;
+    etat.Par2_Encours[1] = 0;
+    etat.Avancement[1] = 0;
+    minuterie_.fixerIntervalle(0);
+    logoAffiche = true;
+    if (vue_)
+        vue_->logoVisible(true);
+    if (!table_.persistance()) {
+        table_.fixerPersistance(true);
+        redessin_xmin = 0;
+        redessin_xmax = modele.largeur;
+        redessin_ymin = 0;
+        redessin_ymax = modele.longueur;
+        Dessine_Table();
+        Dessine_Robot();
+    }
+    if (panneau_) {
+        panneau_->activerOptionsCourse(true);
+        panneau_->fixerLegendeCommande1(QStringLiteral("Démarrer"));
+    }
+}
+
+void Simulateur::fixerInfo(const QString &texte)
+{
+    Info = texte;
+    if (vue_)
+        vue_->legendesChangees();
+}
+
+void Simulateur::fixerMess(const QString &texte)
+{
+    Mess = texte;
+    if (vue_)
+        vue_->legendesChangees();
+}
+
+void Simulateur::erreurFatale(const QString &message)
+{
+    if (termine_)
+        return;
+    minuterie_.fixerIntervalle(0);
+    messages_.information(message);
+    if (avantFinFatale_)
+        avantFinFatale_();
+    termine_ = true;
+    messages_.terminer();
+}
+
+} // namespace vel

@@ -1,0 +1,147 @@
+#pragma once
+// The simulator's state and operations: everything the main simulator
+// window owns (settings, table model, robots, lists of moves, run state)
+// and the operations that load, lay out, draw and play a project. It knows
+// no widgets: it reaches its windows through the ports of ports.h, so a
+// whole match can be played and checked without a display.
+
+#include "files/fichiers_projet.h"
+#include "files/parametres.h"
+#include "model/modele_table.h"
+#include "model/robots.h"
+#include "simulation/ports.h"
+#include "ui/drawing_surface.h"
+#include "ui/services.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace vel {
+
+class Simulateur {
+public:
+    Simulateur(const QString &repertoireProgramme, ServiceMessages &messages, MinuteriePeriodique &minuterie);
+
+    void brancherVue(VueSimulateur *vue) { vue_ = vue; }
+    void brancherPanneau(PanneauCommande *panneau) { panneau_ = panneau; }
+    void brancherTelecommande(PorteTelecommande *tele) { tele_ = tele; }
+    /// Called after a fatal message and before the program ends, so that
+    /// recorded trajectories can be offered for saving.
+    void surFinFatale(std::function<void()> rappel) { avantFinFatale_ = std::move(rappel); }
+
+    const FichiersProjet &fichiers() const { return fichiers_; }
+    ServiceMessages &messages() { return messages_; }
+    MinuteriePeriodique &Timer() { return minuterie_; }
+    DrawingSurface &Table() { return table_; }
+
+    // --- Public state shared with the other windows ------------------------
+    const QString CRLF = QStringLiteral("\r\n");
+    Entier Nb_Robot = 1;
+    Entier Mode_Tele = 0;
+    QString Nom_Projet = QStringLiteral("Defaut");
+    float AngleEnCours = 0;
+    Entier nombreCarreauxComptes = 0;
+    bool nouvelleCouleurDetectee = false;
+    Entier Coeff = 1;
+    bool Option_AutoRedraw = false;
+    bool Option_Horizontal = false;
+    Entier nbre_a_generer = 0;
+
+    OptionsGenerales options_generales{};
+    ModeleTable modele;        // largeur, longueur, element lists, beacons, title
+    DonneesRobots robots;      // loaded robot data
+    ListesActions listes;      // lists of moves
+    EtatRobots etat;           // pose, sensor frame and move state
+
+    qint32 Temps_Ecoule = 0;
+    Entier echelle = 0;
+    Entier redessin_xmin = 0, redessin_xmax = 0, redessin_ymin = 0, redessin_ymax = 0;
+
+    // Checkerboard
+    std::array<Entier, 8> Lignes_X{};
+    std::array<Entier, 11> Lignes_Y{};
+    std::array<std::array<bool, 11>, 8> Damier{};
+
+    // Captions of the main window's labels.
+    QString Mess = QStringLiteral("Stop     0 mn 00 s     ");
+    QString Info;
+    bool logoAffiche = true;
+
+    /// True once the program has been ended (after a fatal error): nothing
+    /// else may run.
+    bool termine() const { return termine_; }
+
+    // --- Settings and default project --------------------------------------
+    void Installe();
+    void LoadGeneral();
+
+    // --- Table -------------------------------------------------------------
+    void LoadTable();
+    void Init_Table_Old();
+    void Init_Table();
+    void Dessine_Table();
+    void horizontal();
+    void vertical();
+
+    // --- Robots and lists of moves -----------------------------------------
+    void LoadRobot();
+    void Init_Robot();
+    void Init_Robot_Old();
+    void LoadTrajet();
+    void Init_Jeu();
+    void Init_Jeu_Old();
+    void Dessine_Robot();
+
+    // --- Run control, clock, interpreter -----------------------------------
+    void Run_Jeu();
+    void Fin_Jeu();
+    void Timer_Timer();
+    void Executer_Actions();
+
+    // --- Checkerboard ------------------------------------------------------
+    void initDamier();
+    void detecterCouleur(std::uint8_t I, std::uint8_t j, bool &nouvelle, bool &Couleur);
+    void calculer_nbre_carreaux(float X_depart, float Y_depart, float X_arrivee, float Y_arrivee);
+    /// The prediction made when robot i takes a new move.
+    void predireCarreaux(int i);
+
+    /// The caption of LNom (the table's title).
+    const QString &LNom() const { return modele.titre; }
+    void fixerInfo(const QString &texte);
+    void fixerMess(const QString &texte);
+
+    /// Shows a fatal message, offers to save what was recorded, then ends.
+    void erreurFatale(const QString &message);
+
+    /// Message of a loader failure.
+    QString messageLecture(const QString &chemin, int ligne) const;
+
+private:
+    // Step rules of the move interpreter.
+    void Attendre(Entier duree, int i);
+    void Avancer(Entier dist, int i);
+    void Tourner(Entier angle, int i);
+    void Virage(Entier angle, Entier rayon, Entier decalage, int i);
+    void Balise(std::uint8_t cote, int i);
+    void prendreActionSuivante(int i);
+    void ecrireLignePosition();
+    void recalculerExtremite(int j);
+    void fixerIncidence(float angle, int i);
+    /// End-of-move rule; returns the step actually applied.
+    float finDeMouvement(float pas, float cible, int i);
+    QString ligneEtat() const;
+    void dessinerRobots();
+
+    FichiersProjet fichiers_;
+    ServiceMessages &messages_;
+    MinuteriePeriodique &minuterie_;
+    VueSimulateur *vue_ = nullptr;
+    PanneauCommande *panneau_ = nullptr;
+    PorteTelecommande *tele_ = nullptr;
+    std::function<void()> avantFinFatale_;
+    DrawingSurface table_;
+    bool termine_ = false;
+};
+
+} // namespace vel

@@ -1,0 +1,66 @@
+#pragma once
+// Small widgets standing for the controls the windows are made of: a
+// picture box showing a drawing surface, a clickable picture, a label whose
+// caption change runs a handler, and check boxes and scroll bars whose
+// handlers run on every change of value, by the user or by the program.
+
+#include "ui/drawing_surface.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+namespace vel {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(DrawingSurface &surface, QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+
+private:
+    DrawingSurface &surface_;
+};
+
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *) override { emit clicked(); }
+};
+
+/// A label whose caption, when set, runs its Change handler.
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void setCaption(const QString &caption)
+    {
+        setText(caption);
+        emit changed();
+    }
+    QString caption() const { return text(); }
+
+signals:
+    void changed();
+};
+
+/// Converts twips to pixels for this screen.
+int twips(double valeur);
+double versTwips(int pixels);
+
+/// The program's logo picture.
+QPixmap logoVelmora();
+
+} // namespace vel

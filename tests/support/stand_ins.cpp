@@ -1,0 +1,38 @@
+#include "support/stand_ins.h"
+
+#include "files/fichier_texte.h"
+
+#include <QDir>
+
+namespace vel::test {
+
+Banc::Banc()
+{
+    sim = std::make_unique<Simulateur>(dossier.path(), messages, minuterie);
+    sim->brancherVue(&vue);
+    sim->brancherPanneau(&panneau);
+}
+
+QString Banc::configuration(const QString &nom) const
+{
+    return QDir::toNativeSeparators(dossier.path() + QStringLiteral("/Configuration/") + nom);
+}
+
+void Banc::ecrire(const QString &nom, const QStringList &lignes) const
+{
+    QDir().mkpath(dossier.path() + QStringLiteral("/Configuration"));
+    ecrireLignes(configuration(nom), lignes);
+}
+
+void Banc::demarrer()
+{
+    sim->Installe();
+    sim->LoadGeneral();
+    sim->LoadTable();
+    sim->Init_Table();
+    sim->Init_Robot();
+    sim->Init_Jeu();
+    sim->initDamier();
+}
+
+} // namespace vel::test

@@ -1,0 +1,105 @@
+#pragma once
+// Recording stand-ins for the ports of the core: they keep what the core
+// showed or asked, answer questions from a script, and let a test drive
+// the timer by hand.
+
+#include "simulation/ports.h"
+#include "simulation/simulateur.h"
+#include "ui/services.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+
+namespace vel::test {
+
+class MessagesEnregistres : public ServiceMessages {
+public:
+    QStringList textes;          // every message and question, in order
+    std::deque<bool> reponses;   // answers to the next questions (No when empty)
+    int fins = 0;                // times terminer() was called
+
+    void information(const QString &texte) override { textes << texte; }
+    bool question(const QString &texte) override
+    {
+        textes << texte;
+        if (reponses.empty())
+            return false;
+        bool r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    void terminer() override { ++fins; }
+};
+
+class MinuterieEnregistree : public MinuteriePeriodique {
+public:
+    int valeur = 0;
+    QList<int> historique;
+    void fixerIntervalle(int ms) override
+    {
+        valeur = ms;
+        historique << ms;
+    }
+    int intervalle() const override { return valeur; }
+};
+
+class PanneauEnregistre : public PanneauCommande {
+public:
+    bool optionsActives = true;
+    QString legendeCommande1 = QStringLiteral("Démarrer");
+    QString nbreCarreaux = QStringLiteral("0");
+    void activerOptionsCourse(bool a) override { optionsActives = a; }
+    void fixerLegendeCommande1(const QString &l) override { legendeCommande1 = l; }
+    void fixerNbreCarreaux(const QString &t) override { nbreCarreaux = t; }
+};
+
+/// A view with the measures of a 1024 x 768 screen at 96 DPI (15360 x
+/// 11520 twips) and the frame of the worked layout example.
+class VueEnregistree : public VueSimulateur {
+public:
+    MesuresFenetre m;
+    Disposition derniere;
+    bool logo = true;
+    int legendes = 0;
+    VueEnregistree()
+    {
+        m.largeurFenetre = 120 + 3000;
+        m.largeurInterieure = 3000;
+        m.hauteurFenetre = 405 + 3000;
+        m.hauteurInterieure = 3000;
+        m.hauteurMess = 255;
+        m.hauteurInfo = 255;
+        m.largeurEcran = 15360;
+        m.hauteurEcran = 11520;
+        m.largeurLogo = 960;
+        m.hauteurLogo = 960;
+        m.dpi = 96;
+    }
+    void legendesChangees() override { ++legendes; }
+    void logoVisible(bool v) override { logo = v; }
+    MesuresFenetre mesures() const override { return m; }
+    void appliquerDisposition(const Disposition &d) override { derniere = d; }
+};
+
+/// A simulator core on a fresh temporary program directory, with all the
+/// stand-ins plugged in.
+struct Banc {
+    QTemporaryDir dossier;
+    MessagesEnregistres messages;
+    MinuterieEnregistree minuterie;
+    PanneauEnregistre panneau;
+    VueEnregistree vue;
+    std::unique_ptr<Simulateur> sim;
+
+    Banc();
+    QString programme() const { return dossier.path(); }
+    QString configuration(const QString &nom) const;
+    /// Writes a file of the Configuration directory (lines joined by CR LF).
+    void ecrire(const QString &nom, const QStringList &lignes) const;
+    /// Runs the core's part of the start-up up to the loaders.
+    void demarrer();
+};
+
+} // namespace vel::test
