@@ -131,7 +131,12 @@ private:
     /// End-of-move rule; returns the step actually applied.
     float finDeMouvement(float pas, float cible, int i);
     QString ligneEtat() const;
-    void dessinerRobots();
+
+    // --- private helpers of the table operations ---
+
+    // --- private helpers of the robot and trajectory operations ---
+
+    // --- private helpers of the clock, interpreter and checkerboard ---
 
     FichiersProjet fichiers_;
     ServiceMessages &messages_;
