@@ -1,0 +1,23 @@
+// Writes the default project (settings, table, robot and trajectory files)
+// into the Configuration directory of the program directory given, exactly
+// as the program's first start does. The fuzzing corpora start from these.
+
+#include "files/fichier_texte.h"
+#include "files/fichiers_projet.h"
+#include "files/projet_defaut.h"
+
+#include <QDir>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s REPERTOIRE_PROGRAMME\n", argv[0]);
+        return 2;
+    }
+    const QString dossier = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(dossier);
+    vel::FichiersProjet fichiers(dossier);
+    vel::installerProjet(fichiers, QStringLiteral("Defaut"));
+    return vel::fichierExiste(fichiers.general()) ? 0 : 1;
+}

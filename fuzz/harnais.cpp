@@ -1,0 +1,193 @@
+// libFuzzer harness for the readers of outside text. The input bytes become
+// one file of the default project in a temporary program directory, read by
+// the simulator's own loader, exactly as a start of the program reads it.
+// Afterwards nothing may be left beyond its list: a count above its
+// capacity aborts, so that the fuzzer reports it like a crash.
+//
+// Built once per loader, chosen by one of:
+//   VELMORA_CIBLE_PARAMETRES  settings file, LoadGeneral
+//   VELMORA_CIBLE_TABLE       table file, LoadTable
+//   VELMORA_CIBLE_ROBOT       robot file 1, LoadRobot
+//   VELMORA_CIBLE_TRAJET      trajectory file 1, LoadTrajet
+
+#include "files/fichier_texte.h"
+#include "files/fichiers_projet.h"
+#include "files/projet_defaut.h"
+#include "simulation/simulateur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace vel;
+
+// Stand-ins for the windowing services: messages are only counted, the
+// timer never runs.
+class MessagesMuets : public ServiceMessages {
+public:
+    int nombre = 0;
+    void information(const QString &) override { ++nombre; }
+    bool question(const QString &) override
+    {
+        ++nombre;
+        return false;
+    }
+    void terminer() override {}
+};
+
+class MinuterieArretee : public MinuteriePeriodique {
+public:
+    void fixerIntervalle(int ms) override { valeur_ = ms; }
+    int intervalle() const override { return valeur_; }
+
+private:
+    int valeur_ = 0;
+};
+
+QTemporaryDir *g_dossier = nullptr;
+QString g_cible;   // the file the input is written to
+
+[[noreturn]] void faute(const char *quoi, long valeur)
+{
+    std::fprintf(stderr, "invariant violé : %s (%ld)\n", quoi, valeur);
+    std::abort();
+}
+
+void verifierBornes(const char *quoi, long valeur, long max)
+{
+    if (valeur < 0 || valeur > max)
+        faute(quoi, valeur);
+}
+
+bool ecrireOctets(const QString &chemin, const uint8_t *data, size_t size)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const qint64 n = static_cast<qint64>(size);
+    return f.write(reinterpret_cast<const char *>(data), n) == n;
+}
+
+#if defined(VELMORA_CIBLE_PARAMETRES)
+
+QString fichierCible(const FichiersProjet &f) { return f.general(); }
+
+void charger(Simulateur &s)
+{
+    s.LoadGeneral();
+    // The project name becomes part of every project path.
+    if (!FichiersProjet::nomAcceptable(s.Nom_Projet))
+        faute("nom de projet hors du répertoire Configuration", s.Nom_Projet.size());
+    if (s.Nom_Projet == QLatin1String("Defaut"))
+        return;
+    // Installe wrote the new project's files, and nothing beside Configuration.
+    const QStringList entrees = QDir(s.fichiers().repertoireProgramme())
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (entrees != QStringList{QStringLiteral("Configuration")})
+        faute("fichier écrit hors du répertoire Configuration", entrees.size());
+    // Keep the directory small: the next input starts from the default project.
+    const FichiersProjet &f = s.fichiers();
+    QFile::remove(f.table(s.Nom_Projet));
+    for (int n = 1; n <= RobotsMax; ++n) {
+        QFile::remove(f.robot(s.Nom_Projet, n));
+        QFile::remove(f.trajet(s.Nom_Projet, n));
+    }
+}
+
+#elif defined(VELMORA_CIBLE_TABLE)
+
+QString fichierCible(const FichiersProjet &f) { return f.table(QStringLiteral("Defaut")); }
+
+void charger(Simulateur &s)
+{
+    s.LoadTable();
+    const ModeleTable &m = s.modele;
+    verifierBornes("nb_rectangles", m.nb_rectangles, ModeleTable::CapaciteRectangles);
+    verifierBornes("nb_disques", m.nb_disques, ModeleTable::CapaciteDisques);
+    verifierBornes("nb_lignes", m.nb_lignes, ModeleTable::CapaciteLignes);
+    verifierBornes("nb_zones", m.nb_zones, ModeleTable::CapaciteZones);
+    verifierBornes("nb_ellipses", m.nb_ellipses, ModeleTable::CapaciteEllipses);
+    // Either the file gave an extent or the fallback 200 x 320 did.
+    if (m.largeur < 1 || m.longueur < 1)
+        faute("table sans étendue", m.largeur < 1 ? m.largeur : m.longueur);
+}
+
+#elif defined(VELMORA_CIBLE_ROBOT)
+
+QString fichierCible(const FichiersProjet &f) { return f.robot(QStringLiteral("Defaut"), 1); }
+
+void charger(Simulateur &s)
+{
+    s.LoadRobot();
+    for (int n = 1; n <= RobotsMax; ++n) {
+        const long points = s.robots.nb_points_robot[n];
+        verifierBornes("nb_points_robot", points, PointsMax);
+        if (points % 2 != 0)
+            faute("nb_points_robot impair", points);
+    }
+}
+
+#elif defined(VELMORA_CIBLE_TRAJET)
+
+QString fichierCible(const FichiersProjet &f) { return f.trajet(QStringLiteral("Defaut"), 1); }
+
+bool codeConnu(const CodeAction &c)
+{
+    using namespace codes;
+    for (const CodeAction *k : {&Fin, &Pause, &Avance, &Recule, &Droite, &Gauche, &VirAvDr, &VirAvGa, &VirArDr,
+                                &VirArGa, &BaliseDroite, &BaliseGauche})
+        if (c == *k)
+            return true;
+    return false;
+}
+
+void charger(Simulateur &s)
+{
+    s.LoadTrajet();
+    for (int n = 1; n <= RobotsMax; ++n) {
+        const int nb = s.listes.nb_actions[n];
+        verifierBornes("nb_actions", nb, ActionsMax);
+        for (int k = 1; k <= nb; ++k)
+            if (!codeConnu(s.listes.action_code[n][k]))
+                faute("code de mouvement inconnu stocké", k);
+    }
+}
+
+#else
+#error "choose the loader with one of the VELMORA_CIBLE_* definitions"
+#endif
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    g_dossier = new QTemporaryDir;
+    if (!g_dossier->isValid()) {
+        std::fprintf(stderr, "répertoire temporaire impossible\n");
+        std::exit(1);
+    }
+    FichiersProjet fichiers(g_dossier->path());
+    installerProjet(fichiers, QStringLiteral("Defaut"));
+    g_cible = fichierCible(fichiers);
+    std::atexit([] { delete g_dossier; });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (!ecrireOctets(g_cible, data, size)) {
+        std::fprintf(stderr, "écriture impossible : %s\n", qPrintable(g_cible));
+        std::abort();
+    }
+    MessagesMuets messages;
+    MinuterieArretee minuterie;
+    auto sim = std::make_unique<Simulateur>(g_dossier->path(), messages, minuterie);
+    charger(*sim);
+    return 0;
+}
