@@ -1,0 +1,197 @@
+// The number and text rules every part of the program relies on.
+
+#include "model/code_action.h"
+#include "model/num16.h"
+#include "model/texte.h"
+
+#include <QTest>
+#include <limits>
+
+using namespace vel;
+Q_DECLARE_METATYPE(std::optional<Entier>)
+
+class TestNombres : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fixerSeparateurDecimal(u'.'); }
+
+    void conversionDecimale_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("valide");
+        QTest::addColumn<int>("valeur");
+        QTest::newRow("espaces autour") << " 12 " << true << 12;
+        QTest::newRow("signe plus") << "+7" << true << 7;
+        QTest::newRow("minimum") << "-32768" << true << -32768;
+        QTest::newRow("maximum") << "32767" << true << 32767;
+        QTest::newRow("trop grand") << "32768" << false << 0;
+        QTest::newRow("trop petit") << "-32769" << false << 0;
+        QTest::newRow("demi vers pair bas") << "2.5" << true << 2;
+        QTest::newRow("demi vers pair haut") << "1.5" << true << 2;
+        QTest::newRow("demi negatif") << "-2.5" << true << -2;
+        QTest::newRow("fraction seule") << ".5" << true << 0;
+        QTest::newRow("arrondi qui deborde") << "32767.5" << false << 0;
+        QTest::newRow("arrondi qui tient") << "32767.4" << true << 32767;
+        QTest::newRow("vide") << "" << false << 0;
+        QTest::newRow("espaces seuls") << "   " << false << 0;
+        QTest::newRow("lettre apres") << "12a" << false << 0;
+        QTest::newRow("espace au milieu") << "1 2" << false << 0;
+        QTest::newRow("point seul") << "." << false << 0;
+        QTest::newRow("exposant") << "1e3" << false << 0;
+        QTest::newRow("hexadecimal") << "0x10" << false << 0;
+        QTest::newRow("signe seul") << "-" << false << 0;
+        QTest::newRow("tabulation") << "\t5" << false << 0;
+    }
+    void conversionDecimale()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, valide);
+        QFETCH(int, valeur);
+        auto v = lireEntier16(texte);
+        QCOMPARE(v.has_value(), valide);
+        if (valide)
+            QCOMPARE(int(*v), valeur);
+    }
+
+    void nombreEnTete_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("valeur");
+        QTest::newRow("nombre seul") << "100" << 100.0;
+        QTest::newRow("espaces devant, unite apres") << "  45cm" << 45.0;
+        QTest::newRow("decimal") << "12.75 m" << 12.75;
+        QTest::newRow("negatif") << "-30" << -30.0;
+        QTest::newRow("pas de nombre") << "abc" << 0.0;
+        QTest::newRow("vide") << "" << 0.0;
+        QTest::newRow("deux nombres") << "3 4" << 3.0;
+    }
+    void nombreEnTete()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, valeur);
+        QCOMPARE(vel::nombreEnTete(texte), valeur);
+    }
+
+    void arrondiEt16Bits_data()
+    {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<bool>("deborde");
+        QTest::addColumn<int>("attendu");
+        QTest::newRow("0.5") << 0.5 << false << 0;
+        QTest::newRow("1.5") << 1.5 << false << 2;
+        QTest::newRow("-0.5") << -0.5 << false << 0;
+        QTest::newRow("-1.5") << -1.5 << false << -2;
+        QTest::newRow("2.4999") << 2.4999 << false << 2;
+        QTest::newRow("32767.49") << 32767.49 << false << 32767;
+        QTest::newRow("-32768.5") << -32768.5 << false << -32768;
+        QTest::newRow("32767.5") << 32767.5 << true << 0;
+        QTest::newRow("infini") << std::numeric_limits<double>::infinity() << true << 0;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << true << 0;
+    }
+    void arrondiEt16Bits()
+    {
+        QFETCH(double, v);
+        QFETCH(bool, deborde);
+        QFETCH(int, attendu);
+        if (deborde) {
+            QVERIFY_THROWS_EXCEPTION(OverflowError, cint16(v));
+        } else {
+            QCOMPARE(int(cint16(v)), attendu);
+        }
+    }
+
+    void operations16Bits()
+    {
+        QCOMPARE(int(add16(32766, 1)), 32767);
+        QVERIFY_THROWS_EXCEPTION(OverflowError, add16(32767, 1));
+        QVERIFY_THROWS_EXCEPTION(OverflowError, neg16(-32768));
+        QVERIFY_THROWS_EXCEPTION(OverflowError, mul16(200, 200));
+        QCOMPARE(int(mul16(5, 10)), 50);
+        QVERIFY_THROWS_EXCEPTION(OverflowError, checkedFloat(1e39));
+        QCOMPARE(radians(180.0f), 3.14159f);
+    }
+
+    void texteParDefaut_data()
+    {
+        QTest::addColumn<float>("v");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("zero") << 0.0f << "0";
+        QTest::newRow("zero negatif") << -0.0f << "0";
+        QTest::newRow("entier") << 270.0f << "270";
+        QTest::newRow("demi") << 0.5f << "0.5";
+        QTest::newRow("negatif") << -2.5f << "-2.5";
+        QTest::newRow("sept chiffres") << 1234567.0f << "1234567";
+        QTest::newRow("float imprecis") << 359.9f << "359.9";
+        QTest::newRow("tiers") << (1.0f / 3.0f) << "0.3333333";
+        QTest::newRow("grand") << 12345678.0f << "1.234568E+07";
+        QTest::newRow("petit") << 0.0001f << "0.0001";
+        QTest::newRow("tres petit") << 0.00001f << "1E-05";
+    }
+    void texteParDefaut()
+    {
+        QFETCH(float, v);
+        QFETCH(QString, texte);
+        QCOMPARE(texteFloat(v), texte);
+    }
+
+    void separateurDuPoste()
+    {
+        fixerSeparateurDecimal(u',');
+        QCOMPARE(texteFloat(2.25f), QStringLiteral("2,25"));
+        QCOMPARE(texteDouble(0.1), QStringLiteral("0,1"));
+        QCOMPARE(formatTroisDeux(3.14159), QStringLiteral("003,14"));
+        QCOMPARE(arrondiDeuxDecimales(12.3456f), 12.35f);
+        fixerSeparateurDecimal(u'.');
+    }
+
+    void motifs_data()
+    {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<QString>("zero");
+        QTest::addColumn<QString>("zeroZero");
+        QTest::addColumn<QString>("troisDeux");
+        QTest::newRow("5") << 5.0 << "5" << "05" << "005.00";
+        QTest::newRow("2.5") << 2.5 << "2" << "02" << "002.50";
+        QTest::newRow("3.5") << 3.5 << "4" << "04" << "003.50";
+        QTest::newRow("-3.2") << -3.2 << "-3" << "-03" << "-003.20";
+        QTest::newRow("-0.4") << -0.4 << "0" << "00" << "-000.40";
+        QTest::newRow("123.456") << 123.456 << "123" << "123" << "123.46";
+        QTest::newRow("1234.5678") << 1234.5678 << "1235" << "1235" << "1234.57";
+        QTest::newRow("0") << 0.0 << "0" << "00" << "000.00";
+    }
+    void motifs()
+    {
+        QFETCH(double, v);
+        QFETCH(QString, zero);
+        QFETCH(QString, zeroZero);
+        QFETCH(QString, troisDeux);
+        QCOMPARE(formatZero(v), zero);
+        QCOMPARE(formatZeroZero(v), zeroZero);
+        QCOMPARE(formatTroisDeux(v), troisDeux);
+    }
+
+    void majusculesGardentLaLongueur()
+    {
+        QCOMPARE(majuscules(QStringLiteral("défaut")), QStringLiteral("DÉFAUT"));
+        QCOMPARE(majuscules(QStringLiteral("straße")).size(), 6);
+        QCOMPARE(majuscules(QStringLiteral("ÿ")), QString(QChar(0x178)));
+        QCOMPARE(sansEspaces(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+        QCOMPARE(sansEspaces(QStringLiteral("\ta\t")), QStringLiteral("\ta\t"));
+        QVERIFY(contientLettreOuChiffre(QStringLiteral("é é 7")));
+        QVERIFY(!contientLettreOuChiffre(QStringLiteral("rapide,un")));
+        QVERIFY(!contientLettreOuChiffre(QStringLiteral("ÉÀ ,.")));
+    }
+
+    void codesDeDixCaracteres()
+    {
+        QCOMPARE(codes::Avance.texte(), QStringLiteral("AVANCE    "));
+        QCOMPARE(CodeAction::depuis(QStringLiteral("BALISE DROITE")).texte(), QStringLiteral("BALISE DRO"));
+        QCOMPARE(codes::Aucun.texte(), QString(10, u' '));
+        QVERIFY(CodeAction::depuis(QStringLiteral(" AVANCE")) != codes::Avance);
+        QVERIFY(CodeAction::depuis(QStringLiteral("FIN")) == codes::Fin);
+        QCOMPARE(codes::BD.sansEspaces(), QStringLiteral("BD"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNombres)
+#include "test_nombres.moc"

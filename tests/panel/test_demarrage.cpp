@@ -1,0 +1,238 @@
+// The start-up of the simulator window and its control panel, the run
+// control from the panel, and "Quitter", all on the offscreen platform.
+
+#include "files/fichier_texte.h"
+#include "files/parametres.h"
+#include "panel/foption_window.h"
+#include "simulation/sim1_window.h"
+#include "support/stand_ins.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+struct Programme {
+    QTemporaryDir dossier;
+    MessagesEnregistres messages;
+    std::unique_ptr<Sim1> fenetre;
+
+    Programme() { fenetre = std::make_unique<Sim1>(dossier.path(), messages); }
+    Simulateur &sim() { return fenetre->sim(); }
+    FOption &panneau() { return fenetre->panneau(); }
+    QString configuration(const QString &nom) const { return dossier.path() + "/Configuration/" + nom; }
+    void parametres(const QStringList &lignes)
+    {
+        QDir().mkpath(dossier.path() + "/Configuration");
+        ecrireLignes(configuration("Velmora.ini"), lignes);
+    }
+    QByteArray octets(const QString &nom) const
+    {
+        QFile f(configuration(nom));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+};
+
+QStringList avecOptions(int rapide, int allege, int nbRobot, int horizontale)
+{
+    return parametresSauves(QStringLiteral("Defaut"), rapide, allege, QString::number(nbRobot), horizontale);
+}
+
+} // namespace
+
+class TestDemarrage : public QObject {
+    Q_OBJECT
+private slots:
+    void premierDemarrage()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        QCOMPARE(QDir(p.dossier.path() + "/Configuration").entryList(QDir::Files).size(), 20);
+        QCOMPARE(p.messages.textes, QStringList());
+        QCOMPARE(p.fenetre->windowTitle(), QStringLiteral("Simulateur Velmora"));
+        QCOMPARE(p.fenetre->Mess->text(), QStringLiteral("Stop     0 mn 00 s     "));
+        QCOMPARE(p.fenetre->Info->text(), QString());
+        QCOMPARE(p.fenetre->Info->toolTip(), QStringLiteral("Donne les coordonnées du robot en mouvement"));
+        QVERIFY(p.fenetre->isVisible());
+        QVERIFY(p.panneau().isVisible());
+        QCOMPARE(p.panneau().windowTitle(), QStringLiteral("Option"));
+        QCOMPARE(p.sim().Nom_Projet, QStringLiteral("Defaut"));
+        QCOMPARE(int(p.sim().Nb_Robot), 1);
+        QCOMPARE(int(p.sim().Coeff), 1);
+        QCOMPARE(p.sim().Option_AutoRedraw, false);
+        QCOMPARE(p.sim().Option_Horizontal, false);
+        QCOMPARE(p.panneau().Sauv_option, false);
+        QCOMPARE(p.sim().Timer().intervalle(), 0);
+    }
+
+    void controlesDuPanneau()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        FOption &o = p.panneau();
+        struct Attendu {
+            QWidget *w;
+            const char *legende;
+            const char *bulle;
+        };
+        const QString robots = QStringLiteral("Donner le nombre du robots sur l'aire de jeu");
+        QCOMPARE(o.Check1->text(), QStringLiteral("Affichage rapide"));
+        QCOMPARE(o.Check1->toolTip(), QStringLiteral("Affiche le parcours de la trajectoire rapidement"));
+        QVERIFY(o.Check1->isChecked());
+        QCOMPARE(o.Check2->text(), QStringLiteral("Traitement allégé"));
+        QCOMPARE(o.Check2->toolTip(), QStringLiteral("Décocher cette case pour les PC peu rapides"));
+        QVERIFY(!o.Check2->isChecked());
+        QCOMPARE(o.NbRO->text(), QStringLiteral("1"));
+        QCOMPARE(o.NbRO->toolTip(), robots);
+        QCOMPARE(o.VScroll1->minimum(), 1);
+        QCOMPARE(o.VScroll1->maximum(), 9);
+        QCOMPARE(o.VScroll1->value(), 1);
+        QCOMPARE(o.Check4->text(), QStringLiteral("Nbr de Robot"));
+        QCOMPARE(o.Check4->toolTip(), robots);
+        QCOMPARE(o.Check3->text(), QStringLiteral("Table horizontale"));
+        QCOMPARE(o.Check3->toolTip(), QStringLiteral("Cocher pour changer l'orientation de l'aire de jeu"));
+        QVERIFY(!o.Check3->isChecked());
+        QCOMPARE(o.utiliDamier->text(), QStringLiteral("Util. du damier"));
+        QVERIFY(o.utiliDamier->toolTip().startsWith(QStringLiteral("Cocher pour utiliser le damier. Dans le cas où")));
+        QVERIFY(!o.utiliDamier->isChecked());
+        QCOMPARE(o.lb_utilcarreaux->text(), QStringLiteral("Nbre Carreaux"));
+        QCOMPARE(o.nbre_carreaux->text(), QStringLiteral("0"));
+        QVERIFY(o.lb_utilcarreaux->isVisible() && o.nbre_carreaux->isVisible());
+        QCOMPARE(o.Command1->text(), QStringLiteral("Démarrer"));
+        QCOMPARE(o.Command1->toolTip(), QStringLiteral("Démarre une trajectoire. "));
+        QCOMPARE(o.Command2->text(), QStringLiteral("Charger"));
+        QCOMPARE(o.Command5->text(), QStringLiteral("Télécommande"));
+        QCOMPARE(o.dessinAire->text(), QStringLiteral("Créer un projet..."));
+        QCOMPARE(o.generer->text().simplified(), QStringLiteral("Générer code PICBASIC"));
+        QCOMPARE(o.Aide->text(), QStringLiteral("Aide"));
+        QCOMPARE(o.Command4->text(), QStringLiteral("Quitter"));
+        QCOMPARE(o.Command4->toolTip(), QStringLiteral("Quitte le logiciel"));
+        // Top to bottom, in the panel's order.
+        QList<QWidget *> ordre{o.Check1, o.Check2, o.VScroll1, o.Check3, o.utiliDamier, o.lb_utilcarreaux,
+                               o.nbre_carreaux, o.Command1, o.Command2, o.Command5, o.dessinAire,
+                               o.generer, o.Aide, o.Command4};
+        for (int i = 1; i < ordre.size(); ++i)
+            QVERIFY2(ordre[i]->geometry().top() > ordre[i - 1]->geometry().top(), qPrintable(QString::number(i)));
+        QVERIFY(o.NbRO->geometry().left() < o.VScroll1->geometry().left());
+        QVERIFY(o.VScroll1->geometry().left() < o.Check4->geometry().left());
+    }
+
+    void optionsSauveesAppliquees_data()
+    {
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<bool>("autoRedraw");
+        QTest::addColumn<int>("coeff");
+        QTest::addColumn<int>("nbRobot");
+        QTest::addColumn<QString>("nbRO");
+        QTest::newRow("valeurs du panneau") << avecOptions(1, 0, 1, 0) << false << 1 << 1 << "1";
+        QTest::newRow("lent, allege, trois") << avecOptions(0, 1, 3, 0) << true << 5 << 3 << "3";
+        QTest::newRow("neuf robots") << avecOptions(1, 0, 9, 0) << false << 1 << 9 << "9";
+        // Values the scroll bar cannot show go to the nearest bound.
+        QTest::newRow("zero robot") << avecOptions(1, 0, 0, 0) << false << 1 << 1 << "1";
+        QTest::newRow("douze robots") << avecOptions(1, 0, 12, 0) << false << 1 << 9 << "9";
+        QTest::newRow("options absentes") << QStringList{"Défaut , Defaut"} << true << 1 << 1 << "1";
+    }
+    void optionsSauveesAppliquees()
+    {
+        QFETCH(QStringList, lignes);
+        QFETCH(bool, autoRedraw);
+        QFETCH(int, coeff);
+        QFETCH(int, nbRobot);
+        QFETCH(QString, nbRO);
+        Programme p;
+        p.parametres(lignes);
+        p.fenetre->Form_Load();
+        QCOMPARE(p.sim().Option_AutoRedraw, autoRedraw);
+        QCOMPARE(int(p.sim().Coeff), coeff);
+        QCOMPARE(int(p.sim().Nb_Robot), nbRobot);
+        QCOMPARE(p.panneau().NbRO->text(), nbRO);
+        QCOMPARE(p.panneau().Sauv_option, false);
+        QCOMPARE(p.messages.textes, QStringList());
+    }
+
+    void quitterSansChangementNeTouchePasLeFichier()
+    {
+        Programme p;
+        p.parametres({"# a moi", "Défaut,Defaut", "NbRobot,  4", "rapide,1"});
+        const QByteArray avant = p.octets("Velmora.ini");
+        p.fenetre->Form_Load();
+        p.panneau().Command4_Click();
+        QCOMPARE(p.octets("Velmora.ini"), avant);
+        QCOMPARE(p.messages.fins, 1);
+    }
+
+    void quitterApresChangementEcritLesOptions()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        p.panneau().Check2->setChecked(true);
+        p.panneau().VScroll1->setValue(4);
+        QCOMPARE(int(p.sim().Coeff), 5);
+        QCOMPARE(int(p.sim().Nb_Robot), 4);
+        p.fenetre->close();   // closing the window is "Quitter"
+        QCOMPARE(p.messages.fins, 1);
+        QByteArray attendu;
+        for (const QString &l : parametresSauves("Defaut", 1, 1, "4", 0))
+            attendu += versWindows1252(l) + "\r\n";
+        QCOMPARE(p.octets("Velmora.ini"), attendu);
+        QVERIFY(attendu.contains("\r\nD\xE9" "faut , Defaut\r\nRapide,1\r\nAllege,1\r\nNbRobot,4\r\nHorizontale,0\r\n\r\n"));
+    }
+
+    void demarrerEtArreter_data()
+    {
+        QTest::addColumn<bool>("allege");
+        QTest::addColumn<int>("intervalle");
+        QTest::newRow("normal") << false << 10;
+        QTest::newRow("allege") << true << 50;
+    }
+    void demarrerEtArreter()
+    {
+        QFETCH(bool, allege);
+        QFETCH(int, intervalle);
+        Programme p;
+        p.fenetre->Form_Load();
+        FOption &o = p.panneau();
+        o.Check2->setChecked(allege);
+        p.sim().Mode_Tele = 3;
+        o.Command1->click();
+        QCOMPARE(p.sim().Timer().intervalle(), intervalle);
+        QCOMPARE(int(p.sim().Mode_Tele), 0);
+        QCOMPARE(o.Command1->text(), QStringLiteral("Arrêter"));
+        for (QWidget *w : std::initializer_list<QWidget *>{o.Check1, o.Check2, o.NbRO, o.VScroll1, o.Check4})
+            QVERIFY(!w->isEnabled());
+        for (QWidget *w : std::initializer_list<QWidget *>{o.Check3, o.utiliDamier, o.Command1, o.Command4})
+            QVERIFY(w->isEnabled());
+        QVERIFY(p.fenetre->logo->isHidden());
+        QVERIFY(p.fenetre->LNom->isHidden());
+
+        o.Command1->click();
+        QCOMPARE(p.sim().Timer().intervalle(), 0);
+        QCOMPARE(o.Command1->text(), QStringLiteral("Démarrer"));
+        for (QWidget *w : std::initializer_list<QWidget *>{o.Check1, o.Check2, o.NbRO, o.VScroll1, o.Check4})
+            QVERIFY(w->isEnabled());
+        QVERIFY(!p.fenetre->logo->isHidden());
+        QCOMPARE(p.sim().etat.Act_Encours[1], codes::Fin);
+    }
+
+    void clicSurLaTableMontreLePanneau()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        p.panneau().hide();
+        p.fenetre->logo_Click();
+        QVERIFY(p.panneau().isVisible());
+        p.panneau().close();   // closing the panel only hides it
+        QVERIFY(!p.panneau().isVisible());
+        QCOMPARE(p.messages.fins, 0);
+        p.fenetre->Table_Click();
+        QVERIFY(p.panneau().isVisible());
+    }
+};
+
+QTEST_MAIN(TestDemarrage)
+#include "test_demarrage.moc"
