@@ -1,13 +1,142 @@
 #include "simulation/simulateur.h"
 
-// Robot and trajectory operations of the simulator: still to be built.
+#include "files/chargeur_robot.h"
+#include "files/chargeur_trajet.h"
+
+#include <cmath>
+
+// Robot and trajectory operations of the simulator: loading the nine robot
+// and trajectory files, the built-in robot, and the drawing of the robots.
 
 namespace vel {
 
-void Simulateur::LoadRobot() {}
-void Simulateur::Init_Robot() {}
-void Simulateur::Init_Robot_Old() {}
-void Simulateur::LoadTrajet() {}
-void Simulateur::Dessine_Robot() {}
+void Simulateur::LoadRobot()
+{
+    // Files without an "A" record are converted around the last centre read
+    // by this loading, or around (0, 0) before any.
+    PoleRobot pole;
+    for (int n = 1; n <= RobotsMax; ++n) {
+        const QString chemin = fichiers_.robot(Nom_Projet, n);
+        LectureFichier lu = lireFichierRobot(chemin, n, robots, etat, pole);
+        if (lu.echec) {
+            messages_.information(messageLecture(chemin, lu.ligneEchec));
+            Init_Robot_Old();
+            return;
+        }
+    }
+}
+
+void Simulateur::Init_Robot()
+{
+    LoadRobot();
+    for (int i = 1; i <= RobotsMax; ++i) {
+        listes.nb_actions[i] = 1;
+        listes.action_code[i][1] = codes::Fin;
+        listes.action_p1[i][1] = 0;
+    }
+}
+
+void Simulateur::Init_Robot_Old()
+{
+    // Two sides along the heading joined by two cross bars; the sensor
+    // frame values are left as the files set them.
+    struct Point {
+        float distance;
+        float angle;
+    };
+    static constexpr Point Contour[8] = {
+        {22.4f, -2.68f}, {22.4f, -0.46f}, {22.4f, 2.68f}, {22.4f, 0.46f},
+        {18.0f, -2.55f}, {18.0f, 2.55f},  {18.0f, -0.59f}, {18.0f, 0.59f},
+    };
+    for (int i = 1; i <= RobotsMax; ++i) {
+        for (int k = 1; k <= 8; ++k) {
+            robots.dist_point[i][k] = Contour[k - 1].distance;
+            robots.angle_point[i][k] = Contour[k - 1].angle;
+        }
+        robots.nb_points_robot[i] = 8;
+        robots.angle_init[i] = 180;
+        robots.x_init[i] = 100;
+        robots.y_init[i] = 22;
+        robots.vitesse_rotation[i] = static_cast<float>(100 / 100.0);
+        robots.vitesse_lineaire[i] = static_cast<float>(100 / 100.0);
+        robots.axe_a3[i] = 10.0f;
+    }
+}
+
+void Simulateur::LoadTrajet()
+{
+    // The first working value runs on from one file to the next.
+    Entier premiereValeur = 0;
+    for (int n = 1; n <= RobotsMax; ++n) {
+        const QString chemin = fichiers_.trajet(Nom_Projet, n);
+        LectureFichier lu = lireFichierTrajet(chemin, n, listes, robots, premiereValeur);
+        if (lu.echec) {
+            messages_.information(messageLecture(chemin, lu.ligneEchec));
+            Init_Jeu_Old();
+            return;
+        }
+    }
+}
+
+void Simulateur::Dessine_Robot()
+{
+    if (termine_)
+        return;
+    bool echec = false;
+    try {
+        table_.fixerCouleurTrait(couleurs::Cyan);
+        redessin_xmin = add16(modele.largeur, 5);
+        redessin_xmax = -5;
+        redessin_ymin = add16(modele.longueur, 5);
+        redessin_ymax = -5;
+
+        const int nbRobots = Nb_Robot;
+        for (int i = 1; i <= nbRobots; ++i) {
+            if (i >= IndicesRobots)
+                throw RuntimeError("robot hors des tableaux");
+            const float a = radians(etat.A_Robot[i]);
+            const float xr = etat.X_Robot[i];
+            const float yr = etat.Y_Robot[i];
+            const auto &dist = robots.dist_point[i];
+            const auto &angle = robots.angle_point[i];
+            auto point = [&](int k, float &x, float &y) {
+                const float b = a + angle[k];
+                x = static_cast<float>(xr + dist[k] * std::cos(static_cast<double>(b)));
+                y = static_cast<float>(yr + dist[k] * std::sin(static_cast<double>(b)));
+                // A point that is not a number would pass every comparison
+                // below unnoticed and reach the painter.
+                if (!std::isfinite(x) || !std::isfinite(y))
+                    throw OverflowError();
+            };
+            // Each bound compares with the current one, in this order, so
+            // that the rectangle is the same whatever the outline.
+            auto grandir = [](Entier &borne, bool depasse, float v) {
+                if (depasse)
+                    borne = cint16(v);
+            };
+            for (int k = 1; k <= robots.nb_points_robot[i]; k += 2) {
+                if (k + 1 > PointsMax)
+                    throw RuntimeError("point hors du contour");
+                float x1, y1, x2, y2;
+                point(k, x1, y1);
+                point(k + 1, x2, y2);
+                grandir(redessin_xmin, redessin_xmin >= x1, x1 - 1);
+                grandir(redessin_xmin, redessin_xmin >= x2, x2 - 1);
+                grandir(redessin_ymin, redessin_ymin >= y1, y1 - 1);
+                grandir(redessin_ymin, redessin_ymin >= y2, y2 - 1);
+                grandir(redessin_xmax, redessin_xmax <= x1, x1 + 1);
+                grandir(redessin_xmax, redessin_xmax <= x2, x2 + 1);
+                grandir(redessin_ymax, redessin_ymax <= y1, y1 + 1);
+                grandir(redessin_ymax, redessin_ymax <= y2, y2 + 1);
+                table_.ligne(x1, y1, x2, y2);
+            }
+        }
+    } catch (const RuntimeError &) {
+        echec = true;
+    }
+    table_.terminer();
+    if (echec)
+        erreurFatale(QStringLiteral("Erreur majeure d'exécution : Vérifier les fichiers de configuration Robot.ini"));
+}
 
 } // namespace vel

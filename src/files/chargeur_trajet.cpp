@@ -1,0 +1,112 @@
+#include "files/chargeur_trajet.h"
+
+#include "files/fichier_texte.h"
+#include "files/ligne_config.h"
+#include "model/texte.h"
+
+namespace vel {
+
+namespace {
+
+enum class Genre { Fin, UnParametre, Virage, Balise, Init, Inconnu };
+
+Genre genreDe(const CodeAction &code)
+{
+    if (code == codes::Fin)
+        return Genre::Fin;
+    if (code == codes::Pause || code == codes::Avance || code == codes::Recule || code == codes::Droite
+        || code == codes::Gauche)
+        return Genre::UnParametre;
+    if (code == codes::VirAvDr || code == codes::VirAvGa || code == codes::VirArDr || code == codes::VirArGa)
+        return Genre::Virage;
+    if (code == codes::BaliseDroite || code == codes::BaliseGauche)
+        return Genre::Balise;
+    if (code == codes::Init)
+        return Genre::Init;
+    return Genre::Inconnu;
+}
+
+} // namespace
+
+LectureFichier lireFichierTrajet(const QString &chemin, int n, ListesActions &listes, DonneesRobots &robots,
+                                 Entier &premiereValeur)
+{
+    LectureFichier r;
+    if (n < 1 || n >= IndicesRobots) {
+        r.echec = true;
+        return r;
+    }
+    listes.nb_actions[n] = 0;
+
+    auto lignes = lireLignes(chemin);
+    if (!lignes) {
+        r.echec = true;
+        return r;
+    }
+
+    int compteur = 0;
+    auto echec = [&r, &compteur] {
+        r.echec = true;
+        r.ligneEchec = compteur;
+        return r;
+    };
+
+    for (const QString &brute : *lignes) {
+        ++compteur;
+        const QString ligne = sansCommentaire(majuscules(brute));
+        if (!contientLettreOuChiffre(ligne))
+            continue;
+
+        const qsizetype virgule = ligne.indexOf(u',');
+        const CodeAction code = CodeAction::depuis(virgule < 0 ? ligne : ligne.left(virgule));
+        const QString reste = virgule < 0 ? QString() : ligne.mid(virgule + 1);
+        Entier secondeValeur = 0;
+
+        switch (genreDe(code)) {
+        case Genre::Fin:
+            premiereValeur = 0;
+            break;
+        case Genre::UnParametre: {
+            // Without a comma the parameter would be the whole line, which
+            // is never a number.
+            auto v = virgule < 0 ? std::nullopt : lireEntier16(reste);
+            if (!v)
+                return echec();
+            premiereValeur = *v;
+            break;
+        }
+        case Genre::Virage: {
+            auto v = virgule < 0 ? std::nullopt : lireChampsEntiers(reste, 2);
+            if (!v)
+                return echec();
+            premiereValeur = (*v)[0];
+            secondeValeur = (*v)[1];
+            break;
+        }
+        case Genre::Balise:
+            break;
+        case Genre::Init: {
+            auto v = virgule < 0 ? std::nullopt : lireChampsEntiers(reste, 3);
+            if (!v)
+                return echec();
+            robots.x_init[n] = (*v)[0];
+            robots.y_init[n] = (*v)[1];
+            robots.angle_init[n] = (*v)[2];
+            continue;
+        }
+        case Genre::Inconnu:
+            return echec();
+        }
+
+        if (listes.nb_actions[n] >= ActionsMax)
+            return echec();
+        const int k = listes.nb_actions[n] + 1;
+        listes.nb_actions[n] = static_cast<Entier>(k);
+        listes.action_code[n][k] = code;
+        listes.action_p1[n][k] = premiereValeur;
+        listes.action_p2[n][k] = secondeValeur;
+    }
+    return r;
+}
+
+} // namespace vel
