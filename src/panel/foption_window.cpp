@@ -12,7 +12,6 @@ namespace vel {
 FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
 {
     setWindowTitle(QStringLiteral("Option"));
-    setFixedSize(twips(1800), twips(6195));
 
     auto caseACocher = [this](const QString &legende, const QString &bulle, bool cochee) {
         auto *c = new QCheckBox(legende, this);
@@ -97,8 +96,9 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
-    // Beside the simulator window, at the right of the screen.
-    move(twips(6600), 0);
+    // The panel keeps its designed height; it is widened only as far as its
+    // captions need with the fonts of this system.
+    setFixedSize(std::max(twips(1800), sizeHint().width()), twips(6195));
 }
 
 Simulateur &FOption::sim() { return sim1_.sim(); }

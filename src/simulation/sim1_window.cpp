@@ -23,7 +23,11 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages) : mess
     Mess = new QLabel(this);
     Info = new QLabel(this);
     Info->setToolTip(QStringLiteral("Donne les coordonnées du robot en mouvement"));
+    // The status line is long: a compact font lets it fit the table's width.
+    QFont compacte = font();
+    compacte.setPointSizeF(std::max(6.5, compacte.pointSizeF() * 0.8));
     for (QLabel *l : {Mess, Info}) {
+        l->setFont(compacte);
         l->setFixedHeight(twips(HauteurLigneTwips));
         l->setTextFormat(Qt::PlainText);
         l->setAutoFillBackground(true);
@@ -111,6 +115,15 @@ void Sim1::closeEvent(QCloseEvent *e)
 void Sim1::Table_Click()
 {
     FOption &p = panneau();
+    if (!panneauPlace_) {
+        // The panel stands beside the simulator window, inside the screen.
+        panneauPlace_ = true;
+        QRect ecran = screen() ? screen()->availableGeometry() : QRect();
+        int x = frameGeometry().right() + 1;
+        if (!ecran.isNull())
+            x = std::min(x, ecran.right() - p.frameGeometry().width());
+        p.move(std::max(x, 0), frameGeometry().top());
+    }
     p.show();
     p.raise();
     // The remote control window is hidden here once it exists.
@@ -122,7 +135,9 @@ void Sim1::legendesChangees()
 {
     Mess->setText(sim_->Mess);
     Info->setText(sim_->Info);
-    LNom->setText(sim_->LNom());
+    QString titre = sim_->LNom();
+    titre.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    LNom->setText(titre);
     placerTitre();
 }
 
@@ -175,7 +190,14 @@ void Sim1::placerTitre()
     logo->move(p);
     LNom->adjustSize();
     int largeur = std::max(LNom->width(), logo->width());
-    LNom->setGeometry(p.x() + logo->width() / 2 - largeur / 2, p.y(), largeur, LNom->height());
+    // The title starts with line breaks so that it shows under the logo;
+    // with our fonts and logo, move it down as far as those lines fall short.
+    const QString texte = LNom->text();
+    int sauts = 0;
+    while (sauts < texte.size() && texte[sauts] == u'\n')
+        ++sauts;
+    int haut = std::max(p.y(), p.y() + logo->height() + 2 - sauts * LNom->fontMetrics().lineSpacing());
+    LNom->setGeometry(p.x() + logo->width() / 2 - largeur / 2, haut, largeur, LNom->height());
     logo->raise();
 }
 

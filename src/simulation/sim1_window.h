@@ -54,6 +54,7 @@ private:
     std::unique_ptr<Simulateur> sim_;
     std::unique_ptr<FOption> panneau_;
     Disposition disposition_;
+    bool panneauPlace_ = false;
 };
 
 } // namespace vel
