@@ -126,9 +126,13 @@ private:
     void Balise(std::uint8_t cote, int i);
     void prendreActionSuivante(int i);
     void ecrireLignePosition();
-    void recalculerExtremite(int j);
+    /// Places the tip of robot j along the incidence whose cosine and sine
+    /// are given.
+    void recalculerExtremite(int j, double cosIncidence, double sinIncidence);
+    /// Sets the incidence from robot i's heading before a turning step.
     void fixerIncidence(float angle, int i);
-    /// End-of-move rule; returns the step actually applied.
+    /// End-of-move rule, after the step has been added to the progress;
+    /// returns the step actually applied to the pose.
     float finDeMouvement(float pas, float cible, int i);
     QString ligneEtat() const;
 
@@ -137,6 +141,11 @@ private:
     // --- private helpers of the robot and trajectory operations ---
 
     // --- private helpers of the clock, interpreter and checkerboard ---
+    /// One step of robot i's move under way (or the taking of its next one).
+    void executerRobot(int i);
+    /// The tile of a point: column 0..6 and row 0..9.
+    int colonneDamier(float x) const;
+    int rangeeDamier(float y) const;
 
     FichiersProjet fichiers_;
     ServiceMessages &messages_;

@@ -1,0 +1,105 @@
+#include "simulation/simulateur.h"
+
+#include "model/texte.h"
+
+#include <cmath>
+#include <limits>
+
+// The clock tick: simulated time, one interpreter pass, the partial repaint,
+// the end of the match and the status line of robot 1.
+
+namespace vel {
+
+namespace {
+
+const QString MessageErreurHorloge =
+    QStringLiteral("Erreur majeure d'exécution :   Vérifier le fichier de configuration Trajet.ini");
+
+/// Hundredths of a second of a match; the tick that passes it ends the run.
+constexpr qint32 DureeMatch = 9000;
+
+const QString &uniteAvancement(const CodeAction &code)
+{
+    static const QString ms = QStringLiteral("ms");
+    static const QString cm = QStringLiteral("cm");
+    static const QString degre = QStringLiteral("°");
+    static const QString aucune;
+    if (code == codes::Pause)
+        return ms;
+    if (code == codes::Avance || code == codes::Recule)
+        return cm;
+    if (code == codes::Droite || code == codes::Gauche || code == codes::BaliseDroite || code == codes::BaliseGauche
+        || code == codes::BD || code == codes::BG)
+        return degre;
+    return aucune;
+}
+
+} // namespace
+
+QString Simulateur::ligneEtat() const
+{
+    // Whole seconds, in 16 bits like every counter of the program.
+    const Entier t = checked16(Temps_Ecoule / 100);
+    const int mn = t / 60;
+    const int s = t % 60;
+    // Codes are compared padded, so a code written with leading spaces
+    // keeps no unit; only trailing spaces ever pad a stored code.
+    const CodeAction &code = etat.Act_Encours[1];
+    const CodeAction sansEspacesDevant = CodeAction::depuis(code.sansEspaces());
+
+    QString ligne;
+    ligne.reserve(160);
+    ligne += QStringLiteral("     Durée : ");
+    ligne += QString::number(mn);
+    ligne += QStringLiteral(" mn ");
+    ligne += formatZeroZero(s);
+    ligne += QStringLiteral(" s     Action ");
+    ligne += QString::number(etat.Num_Action[1]);
+    ligne += u'/';
+    ligne += QString::number(listes.nb_actions[1]);
+    ligne += QStringLiteral(" en cours : ");
+    ligne += code.texte();
+    ligne += QStringLiteral("  ");
+    ligne += formatZero(std::fabs(etat.Avancement[1]));
+    ligne += u'/';
+    ligne += QString::number(etat.Par_Encours[1]);
+    ligne += u' ';
+    ligne += uniteAvancement(sansEspacesDevant);
+    ligne += QStringLiteral(" Incidence:");
+    ligne += texteFloat(AngleEnCours);
+    ligne += QStringLiteral(" Nbre carreaux:");
+    ligne += QString::number(nombreCarreauxComptes);
+    return ligne;
+}
+
+void Simulateur::Timer_Timer()
+{
+    if (termine_)
+        return;
+    try {
+        const qint64 temps = qint64(Temps_Ecoule) + Coeff;
+        if (temps > std::numeric_limits<qint32>::max() || temps < std::numeric_limits<qint32>::min())
+            throw OverflowError();
+        Temps_Ecoule = static_cast<qint32>(temps);
+
+        Executer_Actions();
+        if (termine_)
+            return;
+        Dessine_Table();
+        Dessine_Robot();
+        if (termine_)
+            return;
+
+        if (Temps_Ecoule > DureeMatch) {
+            Fin_Jeu();
+            if (termine_)
+                return;
+        }
+        // Written once more after the end, showing robot 1 at "FIN".
+        fixerMess(ligneEtat());
+    } catch (const std::exception &) {
+        erreurFatale(MessageErreurHorloge);
+    }
+}
+
+} // namespace vel
