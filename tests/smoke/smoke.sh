@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Smoke test of the real program under Xvfb:
+#   smoke.sh PATH_TO_VELMORA
+# Starts the program from a fresh program directory, waits for the
+# simulator window and the control panel, presses "Démarrer" with the
+# mouse, lets the match run, checks the colours of the table on a
+# screenshot, presses "Quitter" and checks that the program ended.
+# A display that cannot start is a failure, not a skip.
+set -uo pipefail
+
+programme="${1:?usage: smoke.sh PATH_TO_VELMORA}"
+travail=$(mktemp -d "${TMPDIR:-/tmp}/velmora-smoke.XXXXXX")
+# Screenshots are kept here for a look after a failure.
+sortie="${VELMORA_SMOKE_SORTIE:-$travail}"
+mkdir -p "$sortie"
+xvfb_pid=""
+velmora_pid=""
+
+echouer() {
+  echo "ÉCHEC : $*" >&2
+  exit 1
+}
+
+nettoyer() {
+  [ -n "$velmora_pid" ] && kill "$velmora_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  [ "$sortie" = "$travail" ] || rm -rf "$travail"
+}
+trap nettoyer EXIT
+
+for outil in Xvfb xdotool import convert; do
+  command -v "$outil" >/dev/null || echouer "$outil manque (./test.sh l'installe)"
+done
+[ -x "$programme" ] || echouer "programme introuvable : $programme"
+
+# Xvfb picks a free display number itself and writes it to the fd.
+exec 3>"$travail/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp -noreset >"$travail/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 1 100); do
+  [ -s "$travail/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$travail/display" ] || { cat "$travail/xvfb.log" >&2; echouer "l'affichage Xvfb n'a pas démarré"; }
+export DISPLAY=":$(head -n1 "$travail/display")"
+unset QT_QPA_PLATFORM XAUTHORITY
+echo "affichage $DISPLAY"
+
+# A fresh program directory: the program writes Configuration/ beside itself.
+mkdir -p "$travail/programme"
+cp "$programme" "$travail/programme/velmora"
+(cd / && exec "$travail/programme/velmora") >"$travail/velmora.log" 2>&1 &
+velmora_pid=$!
+
+attendre_fenetre() {
+  local nom="$1" id=""
+  for _ in $(seq 1 150); do
+    id=$(xdotool search --onlyvisible --name "^${nom}\$" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$velmora_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+geometrie() {
+  # X Y WIDTH HEIGHT of a window, in screen pixels.
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+simulateur=$(attendre_fenetre "Simulateur Velmora") || { cat "$travail/velmora.log" >&2; echouer "fenêtre « Simulateur Velmora » absente"; }
+panneau=$(attendre_fenetre "Option") || { cat "$travail/velmora.log" >&2; echouer "fenêtre « Option » absente"; }
+sleep 1
+
+# Move the panel off the table, as a user would to watch the match.
+read -r sx sy sw sh <<<"$(geometrie "$simulateur")"
+xdotool windowmove "$panneau" $((sx + sw + 20)) 0
+sleep 0.5
+read -r px py pw ph <<<"$(geometrie "$panneau")"
+echo "simulateur ${sw}x${sh}+${sx}+${sy}, panneau ${pw}x${ph}+${px}+${py}"
+
+# The panel's push buttons are the last widgets of its column, stacked
+# from the bottom: "Quitter" is the lowest band of the column and
+# "Démarrer" the seventh from the bottom. A band is a run of rows holding
+# any pixel other than the window's background, which the margin shows.
+import -window root "$travail/avant.png" || echouer "capture d'écran impossible"
+bandes() {
+  convert "$travail/avant.png" -crop "$((pw - 4))x${ph}+$((px + 2))+${py}" +repage -colorspace Gray \
+      -depth 8 txt:- |
+    awk -F'[,: ()]+' -v hauteur="$ph" 'NR == 2 { fond = $3 } NR > 1 && $3 != fond { marque[$2] = 1 }
+      END {
+        debut = -1
+        for (y = 0; y <= hauteur; y++) {
+          if (marque[y] && debut < 0) debut = y
+          if (!marque[y] && debut >= 0) { print debut, y - 1; debut = -1 }
+        }
+      }'
+}
+mapfile -t lignes < <(bandes)
+[ "${#lignes[@]}" -ge 7 ] || echouer "boutons du panneau introuvables (${#lignes[@]} bandes)"
+read -r d1 f1 <<<"${lignes[$((${#lignes[@]} - 7))]}"
+read -r d7 f7 <<<"${lignes[$((${#lignes[@]} - 1))]}"
+demarrer_y=$(( (d1 + f1) / 2 ))
+quitter_y=$(( (d7 + f7) / 2 ))
+echo "Démarrer à y=$demarrer_y, Quitter à y=$quitter_y dans le panneau"
+
+xdotool mousemove --window "$panneau" $((pw / 2)) "$demarrer_y" click 1
+sleep 3
+import -window root "$sortie/smoke.png" || echouer "capture d'écran impossible"
+
+# The table's colours, counted inside the simulator window only.
+convert "$sortie/smoke.png" -crop "${sw}x${sh}+${sx}+${sy}" +repage -format %c histogram:info:- >"$travail/couleurs.txt"
+compter() { awk -v c="$1" 'index($0, c) { gsub(":", "", $1); n += $1 } END { print n + 0 }' "$travail/couleurs.txt"; }
+verifier_couleur() {
+  local nom="$1" hex="$2" minimum="$3" n
+  n=$(compter "$hex")
+  echo "$nom ($hex) : $n pixels"
+  [ "$n" -ge "$minimum" ] && return 0
+  echo "  $nom absent de la table (au moins $minimum pixels attendus)" >&2
+  return 1
+}
+ok=0
+verifier_couleur "sol vert" "#008000" 10000 || ok=1
+verifier_couleur "bandes blanches" "#FFFFFF" 1000 || ok=1
+verifier_couleur "bordure rouge" "#FF0000" 500 || ok=1
+verifier_couleur "contour cyan du robot" "#00FFFF" 20 || ok=1
+[ "$ok" -eq 0 ] || echouer "couleurs de la table (capture : $sortie/smoke.png)"
+
+# The match is under way: the status line moved on from "Stop".
+import -window root "$travail/pendant.png"
+cmp -s "$sortie/smoke.png" "$travail/pendant.png" && echouer "l'écran ne change plus : la partie ne tourne pas"
+
+xdotool mousemove --window "$panneau" $((pw / 2)) "$quitter_y" click 1
+for _ in $(seq 1 50); do
+  kill -0 "$velmora_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$velmora_pid" 2>/dev/null && echouer "le programme ne s'est pas terminé après « Quitter »"
+wait "$velmora_pid"
+code=$?
+velmora_pid=""
+[ "$code" -eq 0 ] || { cat "$travail/velmora.log" >&2; echouer "le programme s'est terminé avec le code $code"; }
+n=$(ls "$travail/programme/Configuration" | wc -l)
+[ "$n" -eq 20 ] || echouer "Configuration/ contient $n fichiers au lieu de 20"
+echo "smoke : tout va bien"
