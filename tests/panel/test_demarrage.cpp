@@ -219,6 +219,35 @@ private slots:
         QCOMPARE(p.sim().etat.Act_Encours[1], codes::Fin);
     }
 
+    void ordreDuDemarrage()
+    {
+        // Every loader reports in start-up order, and the saved options are
+        // applied to what the loaders read: the named project's table is the
+        // one turned by "Horizontale".
+        Programme p;
+        p.parametres({"Défaut , Essai", "Horizontale, 1", "NbRobot, 2", "Rapide, x"});
+        QDir().mkpath(p.dossier.path() + "/Configuration");
+        ecrireLignes(p.configuration("Essai Table.ini"), {"M,Essai", "L, 0, 0, 150, 250", "Q, 1"});
+        ecrireLignes(p.configuration("Essai Robot2.ini"), {"Z,1"});
+        ecrireLignes(p.configuration("Essai Trajet1.ini"), {"Init,10,20,0", "Tourne,90"});
+        p.fenetre->Form_Load();
+        const QString debut = QStringLiteral("Erreur lors de la lecture du fichier ");
+        QCOMPARE(p.messages.textes,
+                 (QStringList{debut + p.configuration("Velmora.ini") + " Ligne 4",
+                              debut + p.configuration("Essai Table.ini") + " Ligne 3",
+                              debut + p.configuration("Essai Robot2.ini") + " Ligne 1",
+                              debut + p.configuration("Essai Trajet1.ini") + " Ligne 2"}));
+        QCOMPARE(p.sim().Nom_Projet, QStringLiteral("Essai"));
+        QCOMPARE(p.sim().LNom(), QStringLiteral("\r\nEssai"));
+        // The table fell back to 200 x 320, then the option turned it.
+        QVERIFY(p.sim().Option_Horizontal);
+        QCOMPARE(int(p.sim().modele.largeur), 320);
+        QCOMPARE(int(p.sim().modele.longueur), 200);
+        QCOMPARE(int(p.sim().Nb_Robot), 2);
+        QCOMPARE(p.panneau().Sauv_option, false);
+        QVERIFY(QFile::exists(p.configuration("Essai Trajet9.ini")));
+    }
+
     void clicSurLaTableMontreLePanneau()
     {
         Programme p;
