@@ -1,5 +1,6 @@
 #include "ui/drawing_surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vel {
@@ -82,6 +83,15 @@ static QPoint arrondi(QPointF p)
     return QPoint(static_cast<int>(std::floor(p.x() + 0.5)), static_cast<int>(std::floor(p.y() + 0.5)));
 }
 
+// The box whose corners are the two pixels, both included. QRect's
+// normalized() would not do: for corners given the wrong way round (as y
+// upward gives them) it drops one row or column at each end.
+static QRect boiteEntre(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 void DrawingSurface::ligne(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
     QPainter &p = peintre();
@@ -92,14 +102,14 @@ void DrawingSurface::ligne(double x1, double y1, double x2, double y2, std::opti
 void DrawingSurface::rectanglePlein(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
     QPainter &p = peintre();
-    QRect r = QRect(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2))).normalized();
+    QRect r = boiteEntre(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2)));
     p.fillRect(r, versQColor(c.value_or(couleurTrait_)));
 }
 
 void DrawingSurface::cadre(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
     QPainter &p = peintre();
-    QRect r = QRect(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2))).normalized();
+    QRect r = boiteEntre(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2)));
     if (styleRemplissage_ == StyleRemplissage::Plein)
         p.fillRect(r, versQColor(couleurRemplissage_));
     p.setPen(stylo(c.value_or(couleurTrait_)));
