@@ -92,8 +92,9 @@ void TestChargeurRobot::polaire()
     float d = -1, a = -1;
     versPolaire(x, y, 10, 14, d, a);
     QVERIFY2(std::fabs(d - distance) < 1e-4, qPrintable(QString::number(d)));
+    // QCOMPARE on floats is fuzzy: it would not tell 3.14159 from pi.
     if (angle == 1.5708 || angle == -1.5708 || angle == 3.14159 || angle == 0.0)
-        QCOMPARE(a, static_cast<float>(angle));
+        QVERIFY2(a == static_cast<float>(angle), qPrintable(QString::number(a, 'g', 9)));
     else
         QVERIFY2(std::fabs(a - angle) < 1e-4, qPrintable(QString::number(a)));
 }
