@@ -1,0 +1,155 @@
+// The quarter turn of the table model and of the robots' poses, and the
+// "Table horizontale" box that applies it, at start-up too.
+
+#include "files/fichier_texte.h"
+#include "files/parametres.h"
+#include "panel/foption_window.h"
+#include "simulation/sim1_window.h"
+#include "support/stand_ins.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+/// Every element of the model, flattened, to compare two models exactly.
+QList<int> elements(const ModeleTable &m)
+{
+    QList<int> v{m.largeur, m.longueur, m.nb_rectangles, m.nb_disques, m.nb_lignes, m.nb_zones, m.nb_ellipses};
+    for (int i = 1; i <= m.nb_rectangles; ++i)
+        v << m.rect_x1[i] << m.rect_y1[i] << m.rect_x2[i] << m.rect_y2[i] << m.rect_type[i].unicode();
+    for (int i = 1; i <= m.nb_disques; ++i)
+        v << m.disque_x[i] << m.disque_y[i] << m.disque_r[i];
+    for (int i = 1; i <= m.nb_lignes; ++i)
+        v << m.ligne_x1[i] << m.ligne_y1[i] << m.ligne_x2[i] << m.ligne_y2[i];
+    for (int i = 1; i <= m.nb_zones; ++i)
+        v << m.zone_x1[i] << m.zone_y1[i] << m.zone_x2[i] << m.zone_y2[i];
+    for (int i = 1; i <= m.nb_ellipses; ++i)
+        v << m.ellipse_x1[i] << m.ellipse_y1[i] << m.ellipse_x2[i] << m.ellipse_y2[i];
+    return v;
+}
+
+QList<int> rect(const ModeleTable &m, int i) { return {m.rect_x1[i], m.rect_y1[i], m.rect_x2[i], m.rect_y2[i]}; }
+
+const QStringList TableComplete{
+    QStringLiteral("M,Titre"),           QStringLiteral("L , 0, 19, 200, 21"), QStringLiteral("O, 10, 30, 50, 70"),
+    QStringLiteral("LN, 0, 0, 10, 20"),  QStringLiteral("DC, 5, 6, 40, 60"),    QStringLiteral("DR, 100, 160, 20"),
+    QStringLiteral("LE, 20, 30, 80, 50"), QStringLiteral("Y, 30, 40, 5"),       QStringLiteral("PB, -10, 400, 3"),
+    QStringLiteral("T, 0, 0, 200, 320")};
+
+} // namespace
+
+class TestOrientationTable : public QObject {
+    Q_OBJECT
+private slots:
+    void quartDeTour()
+    {
+        Banc b;
+        b.ecrire(QStringLiteral("Defaut Table.ini"), TableComplete);
+        b.sim->LoadTable();
+        QVERIFY(b.messages.textes.isEmpty());
+        Simulateur &s = *b.sim;
+        const ModeleTable &m = s.modele;
+        const QList<int> avant = elements(m);
+        const float baliseX = m.X_BaliseDroite, baliseY = m.y_BaliseDroite;
+
+        s.horizontal();
+        QCOMPARE((QList<int>{m.largeur, m.longueur}), (QList<int>{320, 200}));
+        QCOMPARE(rect(m, 1), (QList<int>{19, 0, 21, 200}));
+        QCOMPARE(rect(m, 2), (QList<int>{30, 150, 70, 190}));
+        QCOMPARE((QList<int>{m.ligne_x1[1], m.ligne_y1[1], m.ligne_x2[1], m.ligne_y2[1]}), (QList<int>{0, 200, 20, 190}));
+        QCOMPARE((QList<int>{m.zone_x1[1], m.zone_y1[1], m.zone_x2[1], m.zone_y2[1]}), (QList<int>{6, 160, 60, 195}));
+        QCOMPARE((QList<int>{m.zone_x1[2], m.zone_y1[2], m.zone_x2[2], m.zone_y2[2]}), (QList<int>{160, 100, 20, -1}));
+        QCOMPARE((QList<int>{m.ellipse_x1[1], m.ellipse_y1[1], m.ellipse_x2[1], m.ellipse_y2[1]}),
+                 (QList<int>{30, 120, 50, 180}));
+        QCOMPARE((QList<int>{m.disque_x[1], m.disque_y[1], m.disque_r[1]}), (QList<int>{40, 170, 5}));
+        QCOMPARE((QList<int>{m.disque_x[2], m.disque_y[2]}), (QList<int>{400, 210}));
+        // The beacons and the title stay as read.
+        QCOMPARE(m.X_BaliseDroite, baliseX);
+        QCOMPARE(m.y_BaliseDroite, baliseY);
+        QCOMPARE(m.titre, QStringLiteral("\r\nTitre"));
+
+        s.vertical();
+        QCOMPARE(elements(m), avant);
+
+        // Twice: a half turn.
+        s.horizontal();
+        s.horizontal();
+        QCOMPARE((QList<int>{m.largeur, m.longueur}), (QList<int>{200, 320}));
+        QCOMPARE(rect(m, 1), (QList<int>{0, 299, 200, 301}));
+        QCOMPARE((QList<int>{m.disque_x[1], m.disque_y[1]}), (QList<int>{170, 280}));
+        s.vertical();
+        s.vertical();
+        QCOMPARE(elements(m), avant);
+    }
+
+    void robots()
+    {
+        Banc b;
+        Simulateur &s = *b.sim;
+        s.Init_Table_Old();   // 200 x 320
+        for (int i : {1, 9}) {
+            s.robots.x_init[i] = 10.4f;
+            s.robots.y_init[i] = 20.6f;
+            s.robots.angle_init[i] = 0;
+            s.etat.X_Robot[i] = 50.5f;
+            s.etat.Y_Robot[i] = 60.25f;
+            s.etat.A_Robot[i] = 30;
+        }
+        s.horizontal();
+        for (int i : {1, 9}) {
+            QCOMPARE((QList<float>{s.robots.x_init[i], s.robots.y_init[i], s.robots.angle_init[i]}),
+                     (QList<float>{20.6f, 190, -90}));
+            // 50.5 rounds to the even 50.
+            QCOMPARE((QList<float>{s.etat.X_Robot[i], s.etat.Y_Robot[i], s.etat.A_Robot[i]}),
+                     (QList<float>{60.25f, 150, -60}));
+        }
+        s.vertical();
+        for (int i : {1, 9}) {
+            QCOMPARE((QList<float>{s.robots.x_init[i], s.robots.y_init[i], s.robots.angle_init[i]}),
+                     (QList<float>{10, 21, 0}));
+            QCOMPARE((QList<float>{s.etat.X_Robot[i], s.etat.Y_Robot[i], s.etat.A_Robot[i]}),
+                     (QList<float>{50, 60, 30}));
+        }
+    }
+
+    void caseTableHorizontale()
+    {
+        QTemporaryDir dossier;
+        MessagesEnregistres messages;
+        QDir().mkpath(dossier.path() + QStringLiteral("/Configuration"));
+        // A saved horizontal option turns the table at start-up.
+        ecrireLignes(dossier.path() + QStringLiteral("/Configuration/Velmora.ini"),
+                     parametresSauves(QStringLiteral("Defaut"), 1, 0, QStringLiteral("1"), 1));
+        Sim1 fenetre(dossier.path(), messages);
+        fenetre.Form_Load();
+        Simulateur &s = fenetre.sim();
+        FOption &p = fenetre.panneau();
+        QCOMPARE(messages.textes, QStringList());
+        QVERIFY(p.Check3->isChecked());
+        QVERIFY(s.Option_Horizontal);
+        QCOMPARE((QList<int>{s.modele.largeur, s.modele.longueur}), (QList<int>{320, 200}));
+        QCOMPARE(rect(s.modele, 1), (QList<int>{19, 0, 21, 200}));
+        // The surface is laid out for the turned table: wider than high.
+        QVERIFY(s.Table().taille().width() > s.Table().taille().height());
+        QVERIFY(!p.Sauv_option);
+
+        p.Check3->setChecked(false);
+        QVERIFY(!s.Option_Horizontal);
+        QCOMPARE((QList<int>{s.modele.largeur, s.modele.longueur}), (QList<int>{200, 320}));
+        QCOMPARE(rect(s.modele, 1), (QList<int>{0, 19, 200, 21}));
+        QVERIFY(s.Table().taille().width() < s.Table().taille().height());
+        QVERIFY(p.Sauv_option);
+        // "Affichage rapide" is ticked: persistent drawing is off again, and
+        // the persistent image holds the redrawn table.
+        QVERIFY(!s.Table().persistance());
+        const QPointF bord = s.Table().versPixels(100, -2.5);
+        QCOMPARE(s.Table().imagePersistante().pixel(bord.toPoint()) & 0xFFFFFF, QRgb(0xFF0000));
+    }
+};
+
+QTEST_MAIN(TestOrientationTable)
+#include "test_orientation_table.moc"
