@@ -1,5 +1,6 @@
 #include "simulation/simulateur.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The checkerboard under the table and the tile count predicted along the
@@ -59,8 +60,62 @@ int Simulateur::rangeeDamier(float y) const
     return RangeesDamier - 1;
 }
 
+namespace {
+
+/// The walker's coordinate v(k) = float(v0 + k * pas) only ever meets the
+/// tile search and the stop condition through strict comparisons with a
+/// few thresholds. Returns the largest step K >= k up to which v stays on
+/// the same side of all of them as at step k (where it is `courant`), so
+/// that the steps up to K can change neither the tile nor the condition.
+/// The margin keeps the float rounding on the safe side; the steps near a
+/// threshold are walked one by one.
+int sautSansChangement(double v0, double pas, float courant, const float *seuils, int nbSeuils, int k)
+{
+    if (pas == 0.0)
+        return PasMaximum;
+    if (!std::isfinite(courant))
+        return k;
+    bool trouve = false;
+    float borne = 0;
+    for (int n = 0; n < nbSeuils; ++n) {
+        const float t = seuils[n];
+        if (t == courant)
+            return k;
+        const bool devant = pas > 0 ? t > courant : t < courant;
+        if (devant && (!trouve || (pas > 0 ? t < borne : t > borne))) {
+            borne = t;
+            trouve = true;
+        }
+    }
+    if (!trouve || !std::isfinite(borne))
+        return PasMaximum;
+    const double marge = 4.0 * (std::nextafter(std::fabs(borne), INFINITY) - std::fabs(borne)) + 1e-6;
+    const double kLimite = pas > 0 ? (borne - marge - v0) / pas : (v0 - borne - marge) / -pas;
+    if (!(kLimite > k + 2.0))
+        return k;
+    if (kLimite > PasMaximum + 2.0)
+        return PasMaximum;
+    return std::max(k, static_cast<int>(std::floor(kLimite)) - 1);
+}
+
+} // namespace
+
 void Simulateur::calculer_nbre_carreaux(float X_depart, float Y_depart, float X_arrivee, float Y_arrivee)
 {
+    // Everything the column and row searches and the stop condition compare with.
+    std::array<float, 2 * (ColonnesDamier - 1) + 1> seuilsX{};
+    std::array<float, 2 * (RangeesDamier - 1) + 1> seuilsY{};
+    for (int c = 0; c < ColonnesDamier - 1; ++c) {
+        seuilsX[2 * c] = Lignes_X[c];
+        seuilsX[2 * c + 1] = float(Lignes_X[c] + CoteCarreau);
+    }
+    seuilsX.back() = X_arrivee;
+    for (int r = 0; r < RangeesDamier - 1; ++r) {
+        seuilsY[2 * r] = Lignes_Y[r];
+        seuilsY[2 * r + 1] = float(Lignes_Y[r] + CoteCarreau);
+    }
+    seuilsY.back() = Y_arrivee;
+
     nouvelleCouleurDetectee = false;
     Entier k = 0;
     float x = X_depart, y = Y_depart;
@@ -78,7 +133,11 @@ void Simulateur::calculer_nbre_carreaux(float X_depart, float Y_depart, float X_
         }
         if (k == PasMaximum)
             break;
-        ++k;
+        // Steps that stay inside the same tile, with the condition unchanged,
+        // would count nothing: go straight to the last of them.
+        const int saut = std::min(sautSansChangement(X_depart, c, x, seuilsX.data(), int(seuilsX.size()), k),
+                                  sautSansChangement(Y_depart, s, y, seuilsY.data(), int(seuilsY.size()), k));
+        k = saut > k ? static_cast<Entier>(saut) : static_cast<Entier>(k + 1);
         x = static_cast<float>(X_depart + k * c);
         y = static_cast<float>(Y_depart + k * s);
     }

@@ -1,0 +1,105 @@
+#pragma once
+// A small track for the interpreter tests: a simulator started on a fresh
+// project, whose robots are then given simple, known data and lists of
+// moves, and a way to play ticks the way the timer would.
+
+#include "model/texte.h"
+#include "support/stand_ins.h"
+
+#include <QtTest>
+#include <initializer_list>
+
+namespace vel::test {
+
+struct Mouvement {
+    const char *code;
+    int p1 = 0;
+    int p2 = 0;
+};
+
+class TelecommandeEnregistree : public PorteTelecommande {
+public:
+    QList<bool> appels;
+    void Active_Desactive(bool status) override { appels << status; }
+};
+
+struct Piste {
+    Banc banc;
+    Simulateur &s;
+
+    explicit Piste(int nbRobots = 1, Entier coeff = 1) : s(*banc.sim)
+    {
+        fixerSeparateurDecimal(u'.');
+        banc.demarrer();
+        s.Nb_Robot = static_cast<Entier>(nbRobots);
+        s.Coeff = coeff;
+        s.Mode_Tele = 0;
+        for (int i = 1; i <= RobotsMax; ++i) {
+            robot(i, 100, 100, 0);
+            s.robots.vitesse_lineaire[i] = 1;
+            s.robots.vitesse_rotation[i] = 1;
+            s.robots.axe_a3[i] = 10;
+            s.robots.nb_points_robot[i] = 0;
+            capteur(i, 100, 100, 0);
+            liste(i, {{"FIN"}});
+        }
+        banc.messages.textes.clear();
+    }
+
+    void robot(int i, float x, float y, float angle)
+    {
+        s.robots.x_init[i] = x;
+        s.robots.y_init[i] = y;
+        s.robots.angle_init[i] = angle;
+    }
+
+    /// Sensor-frame centre (x, y) with the tip e3 further along x.
+    void capteur(int i, float x, float y, float e3)
+    {
+        s.robots.centre_x_fichier[i] = x;
+        s.robots.centre_y_fichier[i] = y;
+        s.robots.extr_x_fichier[i] = x + e3;
+        s.robots.extr_y_fichier[i] = y;
+        s.robots.extr_e3[i] = e3;
+    }
+
+    void liste(int i, std::initializer_list<Mouvement> mouvements)
+    {
+        int k = 0;
+        for (const Mouvement &m : mouvements) {
+            ++k;
+            s.listes.action_code[i][k] = CodeAction::depuis(QString::fromUtf8(m.code));
+            s.listes.action_p1[i][k] = static_cast<Entier>(m.p1);
+            s.listes.action_p2[i][k] = static_cast<Entier>(m.p2);
+        }
+        s.listes.nb_actions[i] = static_cast<Entier>(k);
+    }
+
+    bool enCourse() const { return banc.minuterie.valeur != 0; }
+
+    /// Plays up to n ticks, stopping when the timer stops; returns the
+    /// ticks played.
+    int jouer(int n)
+    {
+        int joues = 0;
+        while (joues < n && enCourse() && !s.termine()) {
+            s.Timer_Timer();
+            ++joues;
+        }
+        return joues;
+    }
+
+    /// Plays until the timer stops (the match time bounds it).
+    int jouerMatch() { return jouer(100000); }
+
+    /// Ticks until robot i's move under way has ended (its code blank).
+    int jouerMouvement(int i)
+    {
+        int joues = jouer(1);   // takes the move
+        while (enCourse() && !s.termine() && s.etat.Act_Encours[i] != codes::Aucun && joues < 100000)
+            joues += jouer(1);
+        return joues;
+    }
+};
+
+} // namespace vel::test

@@ -1,0 +1,207 @@
+// The checkerboard, the tile walk and the prediction made when a move
+// starts.
+
+#include "piste.h"
+
+#include <QRandomGenerator>
+#include <cmath>
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+/// The walk done the plain way, one step at a time, as a reference for the
+/// simulator's walk, which jumps over the steps that cannot count.
+int compterPasAPas(const Simulateur &s, float x0, float y0, float x1, float y1)
+{
+    auto colonne = [&](float x) {
+        for (int c = 0; c <= 5; ++c)
+            if (s.Lignes_X[c] < x && x < s.Lignes_X[c] + 30)
+                return c;
+        return 6;
+    };
+    auto rangee = [&](float y) {
+        for (int r = 0; r <= 8; ++r)
+            if (s.Lignes_Y[r] < y && y < s.Lignes_Y[r] + 30)
+                return r;
+        return 9;
+    };
+    const double theta = radians(s.AngleEnCours);
+    const double c = std::cos(theta), sn = std::sin(theta);
+    bool couleur = s.Damier[colonne(x0)][rangee(y0)];
+    int n = 0;
+    float x = x0, y = y0;
+    for (int k = 0; x < x1 || y < y1; ++k) {
+        const bool d = s.Damier[colonne(x)][rangee(y)];
+        if (d != couleur) {
+            couleur = d;
+            ++n;
+        }
+        if (k == 32767)
+            break;
+        x = float(x0 + (k + 1) * c);
+        y = float(y0 + (k + 1) * sn);
+    }
+    return n;
+}
+
+} // namespace
+
+class TestDamier : public QObject {
+    Q_OBJECT
+
+private slots:
+    void damier();
+    void marche_data();
+    void marche();
+    void marcheCommeLePasAPas();
+    void prediction_data();
+    void prediction();
+};
+
+void TestDamier::damier()
+{
+    Piste p;
+    Simulateur &s = p.s;
+    s.Damier[7][3] = true;   // outside the board: rebuilding leaves it alone
+    s.initDamier();
+    QCOMPARE(s.Lignes_X[1], Entier(30));
+    QCOMPARE(s.Lignes_X[6], Entier(180));
+    QCOMPARE(s.Lignes_Y[9], Entier(270));
+    QCOMPARE(s.Damier[0][0], true);
+    QCOMPARE(s.Damier[1][0], false);
+    QCOMPARE(s.Damier[6][9], false);
+    QCOMPARE(s.Damier[6][8], true);
+    QCOMPARE(s.Damier[0][10], false);
+
+    bool couleur = true, nouvelle = true;
+    s.detecterCouleur(0, 0, nouvelle, couleur);
+    QVERIFY(!nouvelle && couleur);
+    s.detecterCouleur(1, 0, nouvelle, couleur);
+    QVERIFY(nouvelle && !couleur);
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, s.detecterCouleur(8, 0, nouvelle, couleur));
+}
+
+void TestDamier::marche_data()
+{
+    QTest::addColumn<float>("incidence");
+    QTest::addColumn<float>("x0");
+    QTest::addColumn<float>("y0");
+    QTest::addColumn<float>("x1");
+    QTest::addColumn<float>("y1");
+    QTest::addColumn<int>("attendu");
+    QTest::newRow("incidence 0 over two edges") << 0.f << 15.f << 15.f << 75.f << 15.f << 2;
+    QTest::newRow("end behind the start") << 225.f << 100.f << 100.f << 50.f << 50.f << 0;
+    QTest::newRow("zero length") << 0.f << 15.f << 15.f << 15.f << 15.f << 0;
+    // Off the columns (x > 180) the rows still count.
+    QTest::newRow("last column, true rows") << 90.f << 185.f << 15.5f << 185.f << 75.f << 2;
+    // x = 30 falls in column 6, the colour of column 0, not that of column 1.
+    QTest::newRow("point on x = 30") << 0.f << 29.f << 15.f << 31.f << 15.f << 0;
+    // Never meets its end point: stops after 32767 steps with what it counted.
+    QTest::newRow("capped, end never met") << 359.99f << 15.5f << 15.f << 15.5f << 15.001f << 6;
+    // Walks off the board to the left; column 6 has row 3's odd colour.
+    QTest::newRow("capped, walking away") << 180.f << 100.5f << 100.5f << 101.f << 101.f << 3;
+}
+
+void TestDamier::marche()
+{
+    QFETCH(float, incidence);
+    QFETCH(float, x0);
+    QFETCH(float, y0);
+    QFETCH(float, x1);
+    QFETCH(float, y1);
+    QFETCH(int, attendu);
+    Piste p;
+    p.s.AngleEnCours = incidence;
+    p.s.nombreCarreauxComptes = 7;
+    p.s.calculer_nbre_carreaux(x0, y0, x1, y1);
+    QCOMPARE(p.s.nombreCarreauxComptes, Entier(7 + attendu));
+    QCOMPARE(p.s.nouvelleCouleurDetectee, false);
+    QCOMPARE(compterPasAPas(p.s, x0, y0, x1, y1), attendu);
+}
+
+// Starts on and off the grid lines, incidences along the axes and just off
+// them, ends ahead and behind, walks that end and walks that are capped.
+void TestDamier::marcheCommeLePasAPas()
+{
+    Piste p;
+    Simulateur &s = p.s;
+    QRandomGenerator alea(20240607);
+    const float incidences[] = {0, 90, 180, 270, 45, 30, 359.99f, 0.01f, 89.99f, 1, -45, 400};
+    auto coordonnee = [&](int etendue) {
+        switch (alea.bounded(3)) {
+        case 0: return float(alea.bounded(-20, etendue));                    // often on a line
+        case 1: return float(alea.bounded(-40, 2 * etendue)) / 2;            // halves
+        default: return float(alea.generateDouble() * (etendue + 40) - 20);
+        }
+    };
+    for (int n = 0; n < 600; ++n) {
+        s.AngleEnCours = n % 3 == 0 ? float(alea.generateDouble() * 360) : incidences[n % std::size(incidences)];
+        const float x0 = coordonnee(230), y0 = coordonnee(320);
+        const float x1 = alea.bounded(4) == 0 ? x0 : coordonnee(230);
+        const float y1 = alea.bounded(4) == 0 ? y0 : coordonnee(320);
+        s.nombreCarreauxComptes = 0;
+        s.calculer_nbre_carreaux(x0, y0, x1, y1);
+        const int attendu = compterPasAPas(s, x0, y0, x1, y1);
+        if (s.nombreCarreauxComptes != attendu)
+            QFAIL(qPrintable(QStringLiteral("incidence %1 from (%2, %3) to (%4, %5): %6 instead of %7")
+                                 .arg(s.AngleEnCours)
+                                 .arg(x0)
+                                 .arg(y0)
+                                 .arg(x1)
+                                 .arg(y1)
+                                 .arg(s.nombreCarreauxComptes)
+                                 .arg(attendu)));
+    }
+}
+
+void TestDamier::prediction_data()
+{
+    QTest::addColumn<int>("robot");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("p1");
+    QTest::addColumn<int>("p2");
+    QTest::addColumn<float>("incidence");
+    QTest::addColumn<float>("xTip1");
+    QTest::addColumn<float>("yTip1");
+    QTest::addColumn<int>("attendu");
+    // Robot 2's tip at (100, 100) would cross nothing.
+    QTest::newRow("robot 2 from robot 1's tip") << 2 << "AVANCE" << 10 << 0 << 0.f << 25.5f << 15.f << 1;
+    QTest::newRow("DROITE 90, straight along the incidence") << 1 << "DROITE" << 90 << 0 << 0.f << 15.5f << 15.f << 3;
+    QTest::newRow("RECULE, value not negated") << 1 << "RECULE" << 60 << 0 << 0.f << 15.5f << 15.f << 2;
+    // End of the curve (46.5, 46.2), walked along the incidence 30.
+    QTest::newRow("VIRAVGA to the curve's end") << 1 << "VIRAVGA" << 90 << 31 << 30.f << 15.5f << 15.2f << 3;
+    // The centre on the other side puts the end behind the start.
+    QTest::newRow("VIRAVDR, end behind") << 1 << "VIRAVDR" << 90 << 31 << 30.f << 15.5f << 15.2f << 0;
+}
+
+void TestDamier::prediction()
+{
+    QFETCH(int, robot);
+    QFETCH(QString, code);
+    QFETCH(int, p1);
+    QFETCH(int, p2);
+    QFETCH(float, incidence);
+    QFETCH(float, xTip1);
+    QFETCH(float, yTip1);
+    QFETCH(int, attendu);
+    Piste p(2);
+    Simulateur &s = p.s;
+    s.etat.Xextr[1] = xTip1;
+    s.etat.Yextr[1] = yTip1;
+    s.etat.Xextr[2] = 100;
+    s.etat.Yextr[2] = 100;
+    s.etat.A_Robot[robot] = 0;
+    s.AngleEnCours = incidence;
+    s.etat.Act_Encours[robot] = CodeAction::depuis(code);
+    s.etat.Par_Encours[robot] = Entier(p1);
+    s.etat.Par2_Encours[robot] = Entier(p2);
+    s.nombreCarreauxComptes = 4;
+    s.predireCarreaux(robot);
+    QCOMPARE(s.nombreCarreauxComptes, Entier(4 + attendu));
+    QCOMPARE(p.banc.panneau.nbreCarreaux, QString::number(4 + attendu));
+}
+
+QTEST_GUILESS_MAIN(TestDamier)
+#include "test_damier.moc"
