@@ -1,0 +1,312 @@
+// velmora-bench: plays one match without any window, through the timer's
+// tick handler with the real interpreter and drawing surface, and prints
+// how long the ticks took and where the robots ended.
+//
+// The table is laid out for a 1920 x 1080 screen at 96 DPI, the size the
+// simulator window would take there. Messages are printed instead of shown;
+// questions are answered No.
+//
+//   velmora-bench [--project-dir DIR] [--project NAME] [--robots N]
+//                 [--coeff 1|5] [--ticks N] [--realtime S]
+
+#include "simulation/ports.h"
+#include "simulation/simulateur.h"
+#include "ui/qt_services.h"
+#include "ui/services.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vel;
+using Horloge = std::chrono::steady_clock;
+
+struct Reglages {
+    QString dossier;
+    std::optional<QString> projet;
+    std::optional<int> robots;
+    std::optional<int> coeff;
+    std::optional<long> ticks;
+    std::optional<double> tempsReel;
+};
+
+[[noreturn]] void usage(const char *erreur)
+{
+    if (erreur)
+        std::fprintf(stderr, "velmora-bench: %s\n", erreur);
+    std::fprintf(stderr,
+                 "usage: velmora-bench [--project-dir DIR] [--project NAME] [--robots 1-9] [--coeff 1|5]\n"
+                 "                     [--ticks N] [--realtime SECONDS]\n");
+    std::exit(2);
+}
+
+long entier(const char *texte, long min, long max, const char *option)
+{
+    char *fin = nullptr;
+    long v = std::strtol(texte, &fin, 10);
+    if (fin == texte || *fin != '\0' || v < min || v > max)
+        usage((std::string("valeur invalide pour ") + option).c_str());
+    return v;
+}
+
+Reglages lireArguments(int argc, char **argv)
+{
+    Reglages r;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h")
+            usage(nullptr);
+        if (i + 1 >= argc)
+            usage((a + " : valeur manquante").c_str());
+        const char *v = argv[++i];
+        if (a == "--project-dir")
+            r.dossier = QString::fromLocal8Bit(v);
+        else if (a == "--project")
+            r.projet = QString::fromLocal8Bit(v);
+        else if (a == "--robots")
+            r.robots = static_cast<int>(entier(v, 1, 9, "--robots"));
+        else if (a == "--coeff") {
+            r.coeff = static_cast<int>(entier(v, 1, 5, "--coeff"));
+            if (*r.coeff != 1 && *r.coeff != 5)
+                usage("--coeff vaut 1 ou 5");
+        } else if (a == "--ticks")
+            r.ticks = entier(v, 1, 100000000, "--ticks");
+        else if (a == "--realtime") {
+            char *fin = nullptr;
+            double s = std::strtod(v, &fin);
+            if (fin == v || *fin != '\0' || !(s > 0) || s > 90)
+                usage("--realtime : secondes de 0 à 90");
+            r.tempsReel = s;
+        } else
+            usage((a + " : option inconnue").c_str());
+    }
+    return r;
+}
+
+/// Messages go to the output, one line each, once the match is over.
+class MessagesImprimes : public ServiceMessages {
+public:
+    QStringList textes;
+    bool fin = false;
+    void information(const QString &texte) override { textes << texte; }
+    bool question(const QString &texte) override
+    {
+        textes << texte;
+        return false;
+    }
+    void terminer() override
+    {
+        fin = true;
+        QCoreApplication::exit(0);
+    }
+};
+
+class MinuterieManuelle : public MinuteriePeriodique {
+public:
+    void fixerIntervalle(int ms) override { valeur_ = ms; }
+    int intervalle() const override { return valeur_; }
+
+private:
+    int valeur_ = 0;
+};
+
+class PanneauMuet : public PanneauCommande {
+public:
+    void activerOptionsCourse(bool) override {}
+    void fixerLegendeCommande1(const QString &) override {}
+    void fixerNbreCarreaux(const QString &) override {}
+};
+
+/// The simulator window's measures on a 1920 x 1080 screen at 96 DPI
+/// (15 twips a pixel): the usual frame, the two text lines, the logo.
+class VueEcranHD : public VueSimulateur {
+public:
+    void legendesChangees() override {}
+    void logoVisible(bool) override {}
+    MesuresFenetre mesures() const override
+    {
+        MesuresFenetre m;
+        m.largeurInterieure = 6400;
+        m.hauteurInterieure = 10240 + 2 * 255;
+        m.largeurFenetre = m.largeurInterieure + 120;
+        m.hauteurFenetre = m.hauteurInterieure + 405;
+        m.hauteurMess = 255;
+        m.hauteurInfo = 255;
+        m.largeurEcran = 1920 * 15;
+        m.hauteurEcran = 1080 * 15;
+        m.largeurLogo = 64 * 15;
+        m.hauteurLogo = 64 * 15;
+        m.dpi = 96;
+        return m;
+    }
+    void appliquerDisposition(const Disposition &) override {}
+};
+
+/// The start-up of the simulator window and the control panel's handling
+/// of the saved options, then the command-line choices.
+void demarrer(Simulateur &s, const Reglages &r)
+{
+    s.Installe();
+    s.LoadGeneral();
+    if (r.projet) {
+        s.Nom_Projet = *r.projet;
+        s.Installe();
+    }
+    s.LoadTable();
+    s.Init_Table();
+    s.Init_Robot();
+    s.Init_Jeu();
+    s.initDamier();
+
+    const OptionsGenerales &o = s.options_generales;
+    s.Option_AutoRedraw = o[1] == 0;
+    s.Coeff = o[2] != 0 ? 5 : 1;
+    s.Nb_Robot = static_cast<Entier>(std::clamp<int>(o[3], 1, 9));
+    if (o[4] != 0) {
+        s.Option_Horizontal = true;
+        s.horizontal();
+        s.Init_Table();
+    }
+    if (r.robots)
+        s.Nb_Robot = static_cast<Entier>(*r.robots);
+    if (r.coeff)
+        s.Coeff = static_cast<Entier>(*r.coeff);
+
+    s.Table().fixerPersistance(true);
+    s.Dessine_Table();
+    if (!s.Option_AutoRedraw)
+        s.Table().fixerPersistance(false);
+    s.Dessine_Robot();
+    s.Table().terminer();
+}
+
+double centile(const std::vector<double> &tries, double p)
+{
+    if (tries.empty())
+        return 0;
+    const auto rang = static_cast<size_t>(std::ceil(p * static_cast<double>(tries.size())));
+    return tries[std::clamp<size_t>(rang, 1, tries.size()) - 1];
+}
+
+QString uneLigne(QString texte)
+{
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    texte.replace(u'\r', u' ');
+    texte.replace(u'\n', u' ');
+    return texte;
+}
+
+void imprimer(const Simulateur &s, std::vector<double> durees, const MessagesImprimes &messages)
+{
+    std::sort(durees.begin(), durees.end());
+    std::printf("ticks: %zu\n", durees.size());
+    std::printf("tick_us: median=%.1f p99=%.1f max=%.1f\n", centile(durees, 0.5), centile(durees, 0.99),
+                durees.empty() ? 0.0 : durees.back());
+    std::printf("status: %s\n", s.Mess.toUtf8().constData());
+    std::printf("tiles: %d\n", static_cast<int>(s.nombreCarreauxComptes));
+    for (int i = 1; i <= s.Nb_Robot && i <= RobotsMax; ++i) {
+        const EtatRobots &e = s.etat;
+        std::printf("robot %d: num=%d code=\"%s\" x=%.3f y=%.3f a=%.3f xm=%.3f ym=%.3f xextr=%.3f yextr=%.3f\n", i,
+                    static_cast<int>(e.Num_Action[i]), e.Act_Encours[i].texte().toUtf8().constData(),
+                    static_cast<double>(e.X_Robot[i]), static_cast<double>(e.Y_Robot[i]),
+                    static_cast<double>(e.A_Robot[i]), static_cast<double>(e.Xm[i]), static_cast<double>(e.Ym[i]),
+                    static_cast<double>(e.Xextr[i]), static_cast<double>(e.Yextr[i]));
+    }
+    for (const QString &m : messages.textes)
+        std::printf("message: %s\n", uneLigne(m).toUtf8().constData());
+}
+
+double microsecondes(Horloge::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const Reglages r = lireArguments(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    std::unique_ptr<QTemporaryDir> temporaire;
+    QString dossier = r.dossier;
+    if (dossier.isEmpty()) {
+        temporaire = std::make_unique<QTemporaryDir>();
+        if (!temporaire->isValid()) {
+            std::fprintf(stderr, "velmora-bench: répertoire temporaire impossible\n");
+            return 1;
+        }
+        dossier = temporaire->path();
+    }
+
+    MessagesImprimes messages;
+    PanneauMuet panneau;
+    VueEcranHD vue;
+    std::vector<double> durees;
+    durees.reserve(20000);
+
+    if (!r.tempsReel) {
+        // As fast as it can: every tick straight after the previous one.
+        MinuterieManuelle minuterie;
+        Simulateur s(dossier, messages, minuterie);
+        s.brancherVue(&vue);
+        s.brancherPanneau(&panneau);
+        demarrer(s, r);
+        if (!s.termine()) {
+            s.Mode_Tele = 0;
+            s.Run_Jeu();
+        }
+        while (minuterie.intervalle() != 0 && !s.termine() && (!r.ticks || static_cast<long>(durees.size()) < *r.ticks)) {
+            const auto debut = Horloge::now();
+            s.Timer_Timer();
+            s.Table().terminer();
+            durees.push_back(microsecondes(Horloge::now() - debut));
+        }
+        imprimer(s, std::move(durees), messages);
+        return 0;
+    }
+
+    // On the program's own precise timer, inside an event loop.
+    Simulateur *sim = nullptr;
+    const qint32 cible = static_cast<qint32>(std::lround(*r.tempsReel * 100));
+    Horloge::time_point depart;
+    double murSecondes = 0;
+    double simuleSecondes = 0;
+    QtMinuterie minuterie([&] {
+        const auto debut = Horloge::now();
+        sim->Timer_Timer();
+        sim->Table().terminer();
+        const auto fin = Horloge::now();
+        durees.push_back(microsecondes(fin - debut));
+        const bool assez = sim->Temps_Ecoule >= cible || (r.ticks && static_cast<long>(durees.size()) >= *r.ticks);
+        if (assez || sim->termine() || minuterie.intervalle() == 0) {
+            murSecondes = std::chrono::duration<double>(fin - depart).count();
+            simuleSecondes = sim->Temps_Ecoule / 100.0;
+            minuterie.fixerIntervalle(0);
+            QCoreApplication::exit(0);
+        }
+    });
+    Simulateur s(dossier, messages, minuterie);
+    sim = &s;
+    s.brancherVue(&vue);
+    s.brancherPanneau(&panneau);
+    demarrer(s, r);
+    if (!s.termine()) {
+        s.Mode_Tele = 0;
+        depart = Horloge::now();
+        s.Run_Jeu();
+        app.exec();
+    }
+    imprimer(s, std::move(durees), messages);
+    std::printf("realtime_ratio: %.4f\n", simuleSecondes > 0 ? murSecondes / simuleSecondes : 0.0);
+    return 0;
+}
