@@ -9,7 +9,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(vel::TitreApplication);
     vel::QtServiceMessages messages;
     vel::Sim1 fenetre(QCoreApplication::applicationDirPath(), messages);
-    fenetre.Form_Load();
+    fenetre.sim().proteger([&] { fenetre.Form_Load(); });
     if (messages.termine())
         return 0;
     return app.exec();

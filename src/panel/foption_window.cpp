@@ -87,14 +87,14 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
     for (QPushButton *b : {Command1, Command2, Command5, dessinAire, generer, Aide, Command4})
         colonne->addWidget(b);
 
-    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
-    connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
-    connect(utiliDamier, &QCheckBox::toggled, this, [this] { utiliDamier_Click(); });
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
-    connect(NbRO, &CaptionLabel::changed, this, [this] { NbRO_Change(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check1_Click(); }); });
+    connect(Check2, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check2_Click(); }); });
+    connect(Check3, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check3_Click(); }); });
+    connect(utiliDamier, &QCheckBox::toggled, this, [this] { sim().proteger([this] { utiliDamier_Click(); }); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { sim().proteger([this] { VScroll1_Change(); }); });
+    connect(NbRO, &CaptionLabel::changed, this, [this] { sim().proteger([this] { NbRO_Change(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command1_Click(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command4_Click(); }); });
 
     // The panel keeps its designed height; it is widened only as far as its
     // captions need with the fonts of this system.

@@ -16,7 +16,7 @@ constexpr int HauteurLigneTwips = 255;
 Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages) : messages_(messages)
 {
     setWindowTitle(QStringLiteral("Simulateur Velmora"));
-    minuterie_ = std::make_unique<QtMinuterie>([this] { sim_->Timer_Timer(); });
+    minuterie_ = std::make_unique<QtMinuterie>([this] { sim_->proteger([this] { sim_->Timer_Timer(); }); });
     sim_ = std::make_unique<Simulateur>(repertoireProgramme, messages_, *minuterie_);
     sim_->brancherVue(this);
 
@@ -41,8 +41,8 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages) : mess
     LNom->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LNom->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    connect(Table, &PictureBox::clicked, this, [this] { Table_Click(); });
-    connect(logo, &ClickableLabel::clicked, this, [this] { logo_Click(); });
+    connect(Table, &PictureBox::clicked, this, [this] { sim_->proteger([this] { Table_Click(); }); });
+    connect(logo, &ClickableLabel::clicked, this, [this] { sim_->proteger([this] { logo_Click(); }); });
 
     // A sensible size until the layout of the table sets it.
     resize(twips(6400), twips(10240 + 2 * HauteurLigneTwips));
@@ -109,7 +109,7 @@ void Sim1::Form_Unload() { panneau().Command4_Click(); }
 void Sim1::closeEvent(QCloseEvent *e)
 {
     e->accept();
-    Form_Unload();
+    sim_->proteger([this] { Form_Unload(); });
 }
 
 void Sim1::Table_Click()

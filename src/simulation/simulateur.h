@@ -114,6 +114,21 @@ public:
     /// Shows a fatal message, offers to save what was recorded, then ends.
     void erreurFatale(const QString &message);
 
+    /// Runs a handler of a window. A run-time error that no operation
+    /// handled ends the program with a message, as an error reaching no
+    /// handler must, instead of unwinding through the toolkit.
+    template <typename F>
+    void proteger(F &&gestionnaire)
+    {
+        if (termine_)
+            return;
+        try {
+            gestionnaire();
+        } catch (const RuntimeError &e) {
+            erreurFatale(QStringLiteral("Erreur d'exécution : ") + QString::fromUtf8(e.what()));
+        }
+    }
+
     /// Message of a loader failure.
     QString messageLecture(const QString &chemin, int ligne) const;
 

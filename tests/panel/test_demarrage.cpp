@@ -248,6 +248,21 @@ private slots:
         QVERIFY(QFile::exists(p.configuration("Essai Trajet9.ini")));
     }
 
+    void erreurSansGestionnaireTermineLeProgramme()
+    {
+        // Turning a disc at x = -32768 overflows 16 bits: the start-up has no
+        // handler of its own, so the program ends with a message instead of
+        // crashing.
+        Programme p;
+        p.parametres({"Défaut , Defaut", "Horizontale, 1"});
+        QDir().mkpath(p.dossier.path() + "/Configuration");
+        ecrireLignes(p.configuration("Defaut Table.ini"), {"L, 0, 0, 200, 320", "PB, -32768, 10, 5"});
+        p.fenetre->Form_Load();
+        QCOMPARE(p.messages.textes, QStringList{QStringLiteral("Erreur d'exécution : Dépassement de capacité")});
+        QCOMPARE(p.messages.fins, 1);
+        QVERIFY(p.sim().termine());
+    }
+
     void clicSurLaTableMontreLePanneau()
     {
         Programme p;
