@@ -1,6 +1,5 @@
 #include "files/chargeur_robot.h"
 
-#include "files/fichier_texte.h"
 #include "files/ligne_config.h"
 
 #include <array>
@@ -50,52 +49,32 @@ LectureFichier lireFichierRobot(const QString &chemin, int n, DonneesRobots &rob
     }
     robots.nb_points_robot[n] = 0;
 
-    auto lignes = lireLignes(chemin);
-    if (!lignes) {
-        r.echec = true;
-        return r;
-    }
-
     std::array<Segment, SegmentsLusMax + 1> segments{};
     int nbSegments = 0;
-    int compteur = 0;
-    auto echec = [&r, &compteur] {
-        r.echec = true;
-        r.ligneEchec = compteur;
-        return r;
-    };
-
-    for (const QString &ligne : *lignes) {
-        ++compteur;
-        LigneConfig l = analyserLigneConfig(ligne);
-        if (l.etat == LigneConfig::Etat::Ignoree)
-            continue;
-        if (l.etat == LigneConfig::Etat::SansVirgule)
-            return echec();
-
+    r = lireFichierConfig(chemin, [&](const LigneConfig &l) {
         if (l.cle == QLatin1String("R")) {
             auto v = lireChampsEntiers(l.reste, 4);
             if (!v || nbSegments >= SegmentsLusMax)
-                return echec();
+                return false;
             ++nbSegments;
             segments[nbSegments] = {(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
         } else if (l.cle == QLatin1String("I")) {
             auto v = lireChampsEntiers(l.reste, 3);
             if (!v)
-                return echec();
+                return false;
             robots.x_init[n] = (*v)[0];
             robots.y_init[n] = (*v)[1];
             robots.angle_init[n] = (*v)[2];
         } else if (l.cle == QLatin1String("V")) {
             auto v = lireChampsEntiers(l.reste, 2);
             if (!v)
-                return echec();
+                return false;
             robots.vitesse_lineaire[n] = static_cast<float>((*v)[0] / 100.0);
             robots.vitesse_rotation[n] = static_cast<float>((*v)[1] / 100.0);
         } else if (l.cle == QLatin1String("A")) {
             auto v = lireChampsEntiers(l.reste, 3);
             if (!v)
-                return echec();
+                return false;
             robots.centre_x_fichier[n] = (*v)[0];
             robots.centre_y_fichier[n] = (*v)[1];
             etat.Xm[n] = (*v)[0];
@@ -106,16 +85,24 @@ LectureFichier lireFichierRobot(const QString &chemin, int n, DonneesRobots &rob
         } else if (l.cle == QLatin1String("E")) {
             auto v = lireChampsEntiers(l.reste, 3);
             if (!v)
-                return echec();
+                return false;
             robots.extr_x_fichier[n] = (*v)[0];
             robots.extr_y_fichier[n] = (*v)[1];
             etat.Xextr[n] = (*v)[0];
             etat.Yextr[n] = (*v)[1];
             robots.extr_e3[n] = (*v)[2];
         } else {
-            return echec();
+            return false;
         }
-    }
+        return true;
+    });
+    if (r.echec)
+        return r;
+    auto echec = [&r] {
+        r.echec = true;
+        r.ligneEchec = r.nbLignes;
+        return r;
+    };
 
     // The points are written as they are converted; the count is only set
     // once every segment fits, so it never exceeds the points stored.

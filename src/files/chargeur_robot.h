@@ -4,6 +4,7 @@
 // centre and the tip. The simulator reads the nine files of a project in
 // turn with it and carries the pole of the conversion from file to file.
 
+#include "files/ligne_config.h"
 #include "model/robots.h"
 
 #include <QString>
@@ -17,19 +18,13 @@ struct PoleRobot {
     float cy = 0;
 };
 
-/// Outcome of reading one file: on failure, the line to report (0 when the
-/// file could not be opened, the number of lines for a conversion fault).
-struct LectureFichier {
-    bool echec = false;
-    int ligneEchec = 0;
-};
-
 /// The polar form of (x, y) around (cx, cy): the distance, and the angle
 /// in radians from the robot's forward direction (+y), positive toward -x.
 void versPolaire(double x, double y, double cx, double cy, float &distance, float &angle);
 
 /// Reads robot file n (1 to 9) into the robot data; the centre and the tip
 /// also go into the working sensor frame. Values read before a failure stay.
+/// A conversion fault is reported at the number of lines of the file.
 LectureFichier lireFichierRobot(const QString &chemin, int n, DonneesRobots &robots, EtatRobots &etat,
                                 PoleRobot &pole);
 

@@ -1,6 +1,5 @@
 #include "files/chargeur_table.h"
 
-#include "files/fichier_texte.h"
 #include "files/ligne_config.h"
 
 #include <utility>
@@ -166,30 +165,15 @@ QString titreTable(const QString &texte)
     return titre;
 }
 
-LectureTable lireTable(const QString &chemin, ModeleTable &modele)
+LectureFichier lireTable(const QString &chemin, ModeleTable &modele)
 {
-    LectureTable r;
-    auto lignes = lireLignes(chemin);
-    if (!lignes) {
+    LectureFichier r = lireFichierConfig(chemin, [&modele](const LigneConfig &l) {
+        return lireEnregistrement(l.cle, l.reste, modele);
+    });
+    if (!r.echec && (modele.largeur < 1 || modele.longueur < 1)) {
+        // A table needs at least one element that extends it.
         r.echec = true;
-        r.ligneEchec = 0;
-        return r;
-    }
-    int compteur = 0;
-    for (const QString &ligne : *lignes) {
-        ++compteur;
-        LigneConfig l = analyserLigneConfig(ligne);
-        if (l.etat == LigneConfig::Etat::Ignoree)
-            continue;
-        if (l.etat != LigneConfig::Etat::Valide || !lireEnregistrement(l.cle, l.reste, modele)) {
-            r.echec = true;
-            r.ligneEchec = compteur;
-            return r;
-        }
-    }
-    if (modele.largeur < 1 || modele.longueur < 1) {
-        r.echec = true;
-        r.ligneEchec = compteur;
+        r.ligneEchec = r.nbLignes;
     }
     return r;
 }

@@ -3,23 +3,19 @@
 // dotted zones, ellipses, the title and the beacons, with the extent of
 // the table taken from the elements that reach furthest.
 
+#include "files/ligne_config.h"
 #include "model/modele_table.h"
 
 #include <QString>
 
 namespace vel {
 
-struct LectureTable {
-    bool echec = false;
-    /// Number of the failing line (0 when the file cannot be opened; the
-    /// number of lines of the file for an empty extent).
-    int ligneEchec = 0;
-};
-
 /// Reads the file into the model, which the caller has emptied first.
 /// Reading stops at the first failure; what was stored before it stays,
 /// and no count is ever left above its list's capacity.
-LectureTable lireTable(const QString &chemin, ModeleTable &modele);
+/// On failure the line to report is the failing one; for an empty extent
+/// the number of lines of the file.
+LectureFichier lireTable(const QString &chemin, ModeleTable &modele);
 
 /// The title caption of an "M" record: a line break, then the text with
 /// every comma turned into a line break.

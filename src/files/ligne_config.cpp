@@ -1,5 +1,6 @@
 #include "files/ligne_config.h"
 
+#include "files/fichier_texte.h"
 #include "model/texte.h"
 
 namespace vel {
@@ -24,6 +25,29 @@ LigneConfig analyserLigneConfig(const QString &ligne)
     r.etat = LigneConfig::Etat::Valide;
     r.cle = sansEspaces(majuscules(utile.left(virgule)));
     r.reste = utile.mid(virgule + 1);
+    return r;
+}
+
+LectureFichier lireFichierConfig(const QString &chemin,
+                                 const std::function<bool(const LigneConfig &ligne)> &enregistrement)
+{
+    LectureFichier r;
+    auto lignes = lireLignes(chemin);
+    if (!lignes) {
+        r.echec = true;
+        return r;
+    }
+    for (const QString &ligne : *lignes) {
+        ++r.nbLignes;
+        LigneConfig l = analyserLigneConfig(ligne);
+        if (l.etat == LigneConfig::Etat::Ignoree)
+            continue;
+        if (l.etat != LigneConfig::Etat::Valide || !enregistrement(l)) {
+            r.echec = true;
+            r.ligneEchec = r.nbLignes;
+            return r;
+        }
+    }
     return r;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace vel {
@@ -18,6 +19,20 @@ struct LigneConfig {
     QString cle;    // upper-cased, trimmed
     QString reste;  // everything after the first comma
 };
+
+/// Outcome of reading a file: on failure, the line to report (0 when the
+/// file could not be opened).
+struct LectureFichier {
+    bool echec = false;
+    int ligneEchec = 0;
+    int nbLignes = 0;   // lines read, comments and empty lines included
+};
+
+/// Reads a configuration file line by line, counting every line, and hands
+/// each considered line to the record reader. A considered line without a
+/// comma, or a record the reader refuses, ends the reading at that line.
+LectureFichier lireFichierConfig(const QString &chemin,
+                                 const std::function<bool(const LigneConfig &ligne)> &enregistrement);
 
 /// Cuts the text at its first "#".
 QString sansCommentaire(const QString &ligne);

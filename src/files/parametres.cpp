@@ -1,7 +1,6 @@
 #include "files/parametres.h"
 
 #include "files/auteurs.h"
-#include "files/fichier_texte.h"
 #include "files/fichiers_projet.h"
 #include "files/ligne_config.h"
 #include "model/texte.h"
@@ -11,45 +10,31 @@ namespace vel {
 LectureParametres lireParametres(const QString &chemin, OptionsGenerales &options)
 {
     LectureParametres r;
-    auto lignes = lireLignes(chemin);
-    if (!lignes) {
-        r.echec = true;
-        r.ligneEchec = 0;
-        return r;
-    }
-    int compteur = 0;
-    for (const QString &ligne : *lignes) {
-        ++compteur;
-        LigneConfig l = analyserLigneConfig(ligne);
-        if (l.etat == LigneConfig::Etat::Ignoree)
-            continue;
-        bool ok = l.etat == LigneConfig::Etat::Valide;
-        if (ok && l.cle == QStringLiteral("DÉFAUT")) {
+    static_cast<LectureFichier &>(r) = lireFichierConfig(chemin, [&](const LigneConfig &l) {
+        if (l.cle == QStringLiteral("DÉFAUT")) {
             QString nom = sansEspaces(l.reste);
-            ok = FichiersProjet::nomAcceptable(nom);
-            if (ok)
-                r.nomProjet = nom;
-        } else if (ok) {
-            int index = 0;
-            if (l.cle == QLatin1String("RAPIDE"))
-                index = 1;
-            else if (l.cle == QLatin1String("ALLEGE"))
-                index = 2;
-            else if (l.cle == QLatin1String("NBROBOT"))
-                index = 3;
-            else if (l.cle == QLatin1String("HORIZONTALE"))
-                index = 4;
-            auto v = index ? lireEntier16(l.reste) : std::nullopt;
-            ok = v.has_value();
-            if (ok)
-                options[index] = *v;
+            // The name becomes part of file paths: refuse one reaching
+            // outside the Configuration directory.
+            if (!FichiersProjet::nomAcceptable(nom))
+                return false;
+            r.nomProjet = nom;
+            return true;
         }
-        if (!ok) {
-            r.echec = true;
-            r.ligneEchec = compteur;
-            return r;
-        }
-    }
+        int index = 0;
+        if (l.cle == QLatin1String("RAPIDE"))
+            index = 1;
+        else if (l.cle == QLatin1String("ALLEGE"))
+            index = 2;
+        else if (l.cle == QLatin1String("NBROBOT"))
+            index = 3;
+        else if (l.cle == QLatin1String("HORIZONTALE"))
+            index = 4;
+        auto v = index ? lireEntier16(l.reste) : std::nullopt;
+        if (!v)
+            return false;
+        options[index] = *v;
+        return true;
+    });
     return r;
 }
 

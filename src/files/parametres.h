@@ -2,6 +2,7 @@
 // The general settings file "Velmora.ini": the current project's name and
 // the four saved options of the control panel.
 
+#include "files/ligne_config.h"
 #include "model/num16.h"
 
 #include <QString>
@@ -13,12 +14,8 @@ namespace vel {
 /// Entries 1 to 4: "Rapide", "Allege", "NbRobot", "Horizontale".
 using OptionsGenerales = std::array<Entier, 5>;
 
-struct LectureParametres {
+struct LectureParametres : LectureFichier {
     QString nomProjet = QStringLiteral("Defaut");
-    /// 0 when the whole file was read; otherwise the failing line
-    /// (0 when the file could not be opened).
-    bool echec = false;
-    int ligneEchec = 0;
 };
 
 /// Reads the settings file into the options (entries absent from the file
