@@ -31,21 +31,22 @@ projet="$TMPDIR/graines"
 conf="$projet/Configuration"
 fixtures() { find "$velmora_root/tests" -type f -iname "$1" 2>/dev/null || true; }
 
-declare -A motifs=([parametres]="Velmora.ini" [table]="*Table*.ini" [robot]="*Robot*.ini" [trajet]="*Trajet*.ini")
+declare -A motifs=([parametres]="Velmora.ini" [table]="*Table*.ini" [dessin]="*Table*.ini" [robot]="*Robot*.ini" [trajet]="*Trajet*.ini")
 mkdir -p "$dir/fautes"
 echec=0
-for cible in parametres table robot trajet; do
+for cible in parametres table dessin robot trajet; do
   corpus="$velmora_root/fuzz/corpus-$cible"
   mkdir -p "$corpus"
   graines=$(mktemp -d "$TMPDIR/graines-$cible.XXXX")
   find "$conf" -maxdepth 1 -type f -name "${motifs[$cible]}" -exec cp {} "$graines/" \;
-  cp "$velmora_root/fuzz/graines/$cible/"* "$graines/" 2>/dev/null || true
+  source_graines="$cible"; [ "$cible" = dessin ] && source_graines=table
+  cp "$velmora_root/fuzz/graines/$source_graines/"* "$graines/" 2>/dev/null || true
   n=0
   while IFS= read -r f; do cp "$f" "$graines/fixture-$((n++))-$(basename "$f")"; done < <(fixtures "${motifs[$cible]}")
   echo "== fuzz_$cible : ${secondes} s"
   if ! (cd "$dir/fautes" && "$dir/fuzz/fuzz_$cible" -max_total_time="$secondes" -max_len=65536 -timeout=10 \
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/fautes/$cible-" \
-        -dict="$velmora_root/fuzz/$cible.dict" "$corpus" "$graines" 2>"$dir/fuzz-$cible.log"); then
+        -dict="$velmora_root/fuzz/$source_graines.dict" "$corpus" "$graines" 2>"$dir/fuzz-$cible.log"); then
     echo "fuzz_$cible : faute trouvée (voir $dir/fuzz-$cible.log et $dir/fautes/)" >&2
     tail -n 60 "$dir/fuzz-$cible.log" >&2
     echec=1

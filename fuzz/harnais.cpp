@@ -7,6 +7,8 @@
 // Built once per loader, chosen by one of:
 //   VELMORA_CIBLE_PARAMETRES  settings file, LoadGeneral
 //   VELMORA_CIBLE_TABLE       table file, LoadTable
+//   VELMORA_CIBLE_DESSIN      table file, then what the start-up does with
+//                             it: layout, drawing, quarter turn and back
 //   VELMORA_CIBLE_ROBOT       robot file 1, LoadRobot
 //   VELMORA_CIBLE_TRAJET      trajectory file 1, LoadTrajet
 
@@ -116,6 +118,35 @@ void charger(Simulateur &s)
     // Either the file gave an extent or the fallback 200 x 320 did.
     if (m.largeur < 1 || m.longueur < 1)
         faute("table sans étendue", m.largeur < 1 ? m.largeur : m.longueur);
+}
+
+#elif defined(VELMORA_CIBLE_DESSIN)
+
+QString fichierCible(const FichiersProjet &f) { return f.table(QStringLiteral("Defaut")); }
+
+void charger(Simulateur &s)
+{
+    // Whatever the loader accepted must lay out and draw, upright and turned
+    // ("Table horizontale"), without any error escaping: nothing handles one
+    // there, so the program would end.
+    s.LoadTable();
+    s.Init_Table();
+    s.Dessine_Table();
+    try {
+        s.horizontal();
+    } catch (const RuntimeError &) {
+        // A coordinate the loader accepts can leave 16 bits once turned
+        // (a disc at x -32768): the program ends there; nothing more to draw.
+        return;
+    }
+    s.Init_Table();
+    s.Dessine_Table();
+    s.vertical();
+    s.Init_Table();
+    s.Dessine_Table();
+    s.Table().terminer();
+    if (s.Table().taille().isEmpty())
+        faute("surface de dessin vide", s.Table().taille().width());
 }
 
 #elif defined(VELMORA_CIBLE_ROBOT)
