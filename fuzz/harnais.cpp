@@ -76,6 +76,10 @@ bool ecrireOctets(const QString &chemin, const uint8_t *data, size_t size)
     return f.write(reinterpret_cast<const char *>(data), n) == n;
 }
 
+#if !defined(VELMORA_CIBLE_DESSIN)
+void brancher(Simulateur &) {}
+#endif
+
 #if defined(VELMORA_CIBLE_PARAMETRES)
 
 QString fichierCible(const FichiersProjet &f) { return f.general(); }
@@ -121,6 +125,35 @@ void charger(Simulateur &s)
 }
 
 #elif defined(VELMORA_CIBLE_DESSIN)
+
+/// A window on a 480 x 270 screen at 96 DPI: small images keep every
+/// input quick to draw; the layout's arithmetic is the same.
+class PetiteVue : public VueSimulateur {
+public:
+    void legendesChangees() override {}
+    void logoVisible(bool) override {}
+    MesuresFenetre mesures() const override
+    {
+        MesuresFenetre m;
+        m.largeurInterieure = 1600;
+        m.hauteurInterieure = 2560 + 2 * 255;
+        m.largeurFenetre = m.largeurInterieure + 120;
+        m.hauteurFenetre = m.hauteurInterieure + 405;
+        m.hauteurMess = 255;
+        m.hauteurInfo = 255;
+        m.largeurEcran = 480 * 15;
+        m.hauteurEcran = 270 * 15;
+        m.largeurLogo = 960;
+        m.hauteurLogo = 960;
+        m.dpi = 96;
+        return m;
+    }
+    void appliquerDisposition(const Disposition &) override {}
+};
+
+PetiteVue g_vue;
+
+void brancher(Simulateur &s) { s.brancherVue(&g_vue); }
 
 QString fichierCible(const FichiersProjet &f) { return f.table(QStringLiteral("Defaut")); }
 
@@ -219,6 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     MessagesMuets messages;
     MinuterieArretee minuterie;
     auto sim = std::make_unique<Simulateur>(g_dossier->path(), messages, minuterie);
+    brancher(*sim);
     charger(*sim);
     return 0;
 }
