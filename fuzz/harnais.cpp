@@ -159,26 +159,23 @@ QString fichierCible(const FichiersProjet &f) { return f.table(QStringLiteral("D
 
 void charger(Simulateur &s)
 {
-    // Whatever the loader accepted must lay out and draw, upright and turned
-    // ("Table horizontale"), without any error escaping: nothing handles one
-    // there, so the program would end.
+    // Whatever the loader accepted is laid out and drawn, upright and turned
+    // ("Table horizontale"), inside the same guard as the windows' handlers:
+    // an error nothing handles ends the program with a message. Any other
+    // exception escaping is a crash.
     s.LoadTable();
-    s.Init_Table();
-    s.Dessine_Table();
-    try {
+    s.proteger([&] {
+        s.Init_Table();
+        s.Dessine_Table();
         s.horizontal();
-    } catch (const RuntimeError &) {
-        // A coordinate the loader accepts can leave 16 bits once turned
-        // (a disc at x -32768): the program ends there; nothing more to draw.
-        return;
-    }
-    s.Init_Table();
-    s.Dessine_Table();
-    s.vertical();
-    s.Init_Table();
-    s.Dessine_Table();
-    s.Table().terminer();
-    if (s.Table().taille().isEmpty())
+        s.Init_Table();
+        s.Dessine_Table();
+        s.vertical();
+        s.Init_Table();
+        s.Dessine_Table();
+        s.Table().terminer();
+    });
+    if (!s.termine() && s.Table().taille().isEmpty())
         faute("surface de dessin vide", s.Table().taille().width());
 }
 
