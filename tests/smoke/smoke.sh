@@ -47,6 +47,8 @@ done
 [ -s "$travail/display" ] || { cat "$travail/xvfb.log" >&2; echouer "l'affichage Xvfb n'a pas démarré"; }
 export DISPLAY=":$(head -n1 "$travail/display")"
 unset QT_QPA_PLATFORM XAUTHORITY
+# A sanitizer build must not fail at exit on the toolkit's own leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 echo "affichage $DISPLAY"
 
 # A fresh program directory: the program writes Configuration/ beside itself.
