@@ -10,6 +10,7 @@
 //                 [--coeff 1|5] [--ticks N] [--realtime S]
 
 #include "simulation/ports.h"
+#include "play_area/disposition_table.h"
 #include "simulation/simulateur.h"
 #include "ui/qt_services.h"
 #include "ui/services.h"
@@ -133,22 +134,7 @@ class VueEcranHD : public VueSimulateur {
 public:
     void legendesChangees() override {}
     void logoVisible(bool) override {}
-    MesuresFenetre mesures() const override
-    {
-        MesuresFenetre m;
-        m.largeurInterieure = 6400;
-        m.hauteurInterieure = 10240 + 2 * 255;
-        m.largeurFenetre = m.largeurInterieure + 120;
-        m.hauteurFenetre = m.hauteurInterieure + 405;
-        m.hauteurMess = 255;
-        m.hauteurInfo = 255;
-        m.largeurEcran = 1920 * 15;
-        m.hauteurEcran = 1080 * 15;
-        m.largeurLogo = 64 * 15;
-        m.hauteurLogo = 64 * 15;
-        m.dpi = 96;
-        return m;
-    }
+    MesuresFenetre mesures() const override { return mesuresSansFenetre(); }
     void appliquerDisposition(const Disposition &) override {}
 };
 
