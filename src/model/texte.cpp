@@ -120,36 +120,35 @@ QString texteFloat(float v) { return texteGeneral(static_cast<double>(v), 7); }
 
 QString texteDouble(double v) { return texteGeneral(v, 15); }
 
-QString formatZero(double v)
-{
-    double r = nearestEven(v);
-    if (r == 0.0)
-        return QStringLiteral("0");
-    return QString::number(r, 'f', 0);
-}
+namespace {
 
-QString formatZeroZero(double v)
+// A format pattern of `entiers` zeros, then `decimales` zeros after the
+// point: the value rounded to that many decimals, padded with leading
+// zeros, with a minus sign when the value is negative (even when it rounds
+// to zero, as the patterns write it).
+QString motif(double v, int entiers, int decimales)
 {
-    double r = nearestEven(v);
-    if (r == 0.0)
-        return QStringLiteral("00");
-    QString chiffres = QString::number(std::fabs(r), 'f', 0);
-    if (chiffres.size() < 2)
-        chiffres.prepend(u'0');
-    return r < 0 ? u'-' + chiffres : chiffres;
-}
-
-QString formatTroisDeux(double v)
-{
-    QString s = QString::number(std::fabs(v), 'f', 2);
-    bool negatif = v < 0 && s != QLatin1String("0.00");
-    int point = s.indexOf(u'.');
-    while (point < 3) {
+    double a = std::fabs(v);
+    QString s = decimales == 0 ? QString::number(nearestEven(a), 'f', 0) : QString::number(a, 'f', decimales);
+    qsizetype point = s.indexOf(u'.');
+    if (point < 0)
+        point = s.size();
+    while (point < entiers) {
         s.prepend(u'0');
         ++point;
     }
-    return avecSeparateur(negatif ? u'-' + s : s);
+    if (v < 0)
+        s.prepend(u'-');
+    return avecSeparateur(s);
 }
+
+} // namespace
+
+QString formatZero(double v) { return motif(v, 1, 0); }
+
+QString formatZeroZero(double v) { return motif(v, 2, 0); }
+
+QString formatTroisDeux(double v) { return motif(v, 3, 2); }
 
 float arrondiDeuxDecimales(float v)
 {

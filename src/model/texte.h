@@ -35,7 +35,7 @@ QString texteFloat(float v);
 QString texteDouble(double v);
 
 /// Format pattern "0" (nearest whole number, no padding) and "00" (at least
-/// two digits); a minus sign when the rounded value is negative.
+/// two digits); a minus sign when the value is negative.
 QString formatZero(double v);
 QString formatZeroZero(double v);
 /// Format pattern "000.00": at least three whole digits, two decimals, with

@@ -36,16 +36,19 @@ const QString &uniteAvancement(const CodeAction &code)
 
 } // namespace
 
-QString Simulateur::ligneEtat() const
+const QString &Simulateur::uniteEtat() const
+{
+    // Chosen on the code with its leading and trailing spaces removed.
+    return uniteAvancement(CodeAction::depuis(etat.Act_Encours[1].sansEspaces()));
+}
+
+QString Simulateur::ligneEtat(const QString &unite) const
 {
     // Whole seconds, in 16 bits like every counter of the program.
     const Entier t = checked16(Temps_Ecoule / 100);
     const int mn = t / 60;
     const int s = t % 60;
-    // Codes are compared padded, so a code written with leading spaces
-    // keeps no unit; only trailing spaces ever pad a stored code.
     const CodeAction &code = etat.Act_Encours[1];
-    const CodeAction sansEspacesDevant = CodeAction::depuis(code.sansEspaces());
 
     QString ligne;
     ligne.reserve(160);
@@ -64,7 +67,7 @@ QString Simulateur::ligneEtat() const
     ligne += u'/';
     ligne += QString::number(etat.Par_Encours[1]);
     ligne += u' ';
-    ligne += uniteAvancement(sansEspacesDevant);
+    ligne += unite;
     ligne += QStringLiteral(" Incidence:");
     ligne += texteFloat(AngleEnCours);
     ligne += QStringLiteral(" Nbre carreaux:");
@@ -90,13 +93,16 @@ void Simulateur::Timer_Timer()
         if (termine_)
             return;
 
+        // The unit is that of the move under way before the end of the
+        // match turns robot 1's move into "FIN".
+        const QString unite = uniteEtat();
         if (Temps_Ecoule > DureeMatch) {
             Fin_Jeu();
             if (termine_)
                 return;
         }
         // Written once more after the end, showing robot 1 at "FIN".
-        fixerMess(ligneEtat());
+        fixerMess(ligneEtat(unite));
     } catch (const std::exception &) {
         erreurFatale(MessageErreurHorloge);
     }

@@ -126,6 +126,8 @@ public:
             gestionnaire();
         } catch (const RuntimeError &e) {
             erreurFatale(QStringLiteral("Erreur d'exécution : ") + QString::fromUtf8(e.what()));
+        } catch (const std::exception &) {
+            erreurFatale(QStringLiteral("Erreur d'exécution"));
         }
     }
 
@@ -149,7 +151,8 @@ private:
     /// End-of-move rule, after the step has been added to the progress;
     /// returns the step actually applied to the pose.
     float finDeMouvement(float pas, float cible, int i);
-    QString ligneEtat() const;
+    QString ligneEtat(const QString &unite) const;
+    const QString &uniteEtat() const;
 
     // --- private helpers of the table operations ---
 

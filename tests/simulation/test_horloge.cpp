@@ -11,7 +11,35 @@ class TestHorloge : public QObject {
 private slots:
     void ligneEtat_data();
     void ligneEtat();
+    void uniteDeLaFinDuMatch_data();
+    void uniteDeLaFinDuMatch();
 };
+
+void TestHorloge::uniteDeLaFinDuMatch_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("fin");
+    QTest::newRow("pause") << "PAUSE" << "FIN         0/0 ms Incidence:";
+    QTest::newRow("avance") << "AVANCE" << "FIN         0/0 cm Incidence:";
+    QTest::newRow("gauche") << "GAUCHE" << "FIN         0/0 ° Incidence:";
+}
+
+// The match ends in the middle of robot 1's move: the last line shows the
+// "FIN" that ends the run, with the unit of the move it interrupted.
+void TestHorloge::uniteDeLaFinDuMatch()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, fin);
+    Piste p;
+    p.capteur(1, 15, 15, 0);
+    const QByteArray c = code.toLatin1();
+    p.liste(1, {{c.constData(), 30000}, {"FIN"}});
+    p.s.Run_Jeu();
+    QCOMPARE(p.jouer(9001), 9001);
+    QVERIFY2(p.s.Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s     Action 1/2 en cours : ") + fin),
+             qPrintable(p.s.Mess));
+    QVERIFY(!p.enCourse());
+}
 
 void TestHorloge::ligneEtat_data()
 {
