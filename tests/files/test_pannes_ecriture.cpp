@@ -20,14 +20,6 @@ using namespace vel::test;
 
 namespace {
 
-QByteArray contenu(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 QByteArray octetsAttendus(const QStringList &lignes)
 {
     QByteArray r;
@@ -117,14 +109,14 @@ void TestPannesEcriture::sauvegardeParametres()
         panneau.SaveGeneral(fenetre.sim().Nom_Projet);
 
     QCOMPARE(*pannes, 1);
-    QCOMPARE(contenu(chemin), avant);
+    QCOMPARE(octetsFichier(chemin), avant);
     QCOMPARE(fichiers(configuration), avantListe);   // no temporary file left behind
     QCOMPARE(messages.textes.size(), messagesAvant);  // silent
 
     // Without the fault the same call does write: the check above was not vacuous.
     fixerPanneEcriture({});
     panneau.SaveGeneral(fenetre.sim().Nom_Projet);
-    QCOMPARE(contenu(chemin), octetsAttendus(parametresSauves(QStringLiteral("Defaut"), 1, 1, QStringLiteral("1"), 0)));
+    QCOMPARE(octetsFichier(chemin), octetsAttendus(parametresSauves(QStringLiteral("Defaut"), 1, 1, QStringLiteral("1"), 0)));
 }
 
 void TestPannesEcriture::installationProjet_data()
@@ -167,13 +159,13 @@ void TestPannesEcriture::installationProjet()
 
     // The files written around the failure are whole.
     const FichiersProjet &f = banc.sim->fichiers();
-    QCOMPARE(contenu(f.robot(QStringLiteral("Defaut"), 9)),
+    QCOMPARE(octetsFichier(f.robot(QStringLiteral("Defaut"), 9)),
              octetsAttendus(robotParDefaut(QStringLiteral("Defaut"), 9)));
 
     fixerPanneEcriture({});
     banc.sim->Installe();
     QCOMPARE(fichiers(configuration).size(), 20);
-    QCOMPARE(contenu(configuration + u'/' + nom), octetsAttendus(entier));
+    QCOMPARE(octetsFichier(configuration + u'/' + nom), octetsAttendus(entier));
     QVERIFY(banc.messages.textes.isEmpty());
 }
 

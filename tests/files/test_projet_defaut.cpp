@@ -13,14 +13,6 @@ using namespace vel::test;
 
 namespace {
 
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<absent>";
-    return f.readAll();
-}
-
 // Lines joined with CR LF, Windows-1252 (\xE9 is "é").
 QByteArray crlf(std::initializer_list<const char *> lignes)
 {
@@ -163,13 +155,13 @@ private slots:
         b.sim->Installe();
         QDir conf(b.programme() + QStringLiteral("/Configuration"));
         QCOMPARE(conf.entryList(QDir::Files).size(), 20);
-        QCOMPARE(lire(b.configuration("Velmora.ini")), Parametres);
-        QCOMPARE(lire(b.configuration("Defaut Table.ini")), Table);
+        QCOMPARE(octetsFichier(b.configuration("Velmora.ini")), Parametres);
+        QCOMPARE(octetsFichier(b.configuration("Defaut Table.ini")), Table);
         for (int n = 1; n <= 9; ++n) {
-            QCOMPARE(lire(b.configuration(QStringLiteral("Defaut Robot%1.ini").arg(n))), robot(n));
-            QCOMPARE(lire(b.configuration(QStringLiteral("Defaut Trajet%1.ini").arg(n))), trajet(n));
+            QCOMPARE(octetsFichier(b.configuration(QStringLiteral("Defaut Robot%1.ini").arg(n))), robot(n));
+            QCOMPARE(octetsFichier(b.configuration(QStringLiteral("Defaut Trajet%1.ini").arg(n))), trajet(n));
         }
-        QVERIFY(lire(b.configuration("Defaut Trajet9.ini")).contains("\r\nPause, 0 \r\n"));
+        QVERIFY(octetsFichier(b.configuration("Defaut Trajet9.ini")).contains("\r\nPause, 0 \r\n"));
         QVERIFY(b.messages.textes.isEmpty());
     }
 
@@ -184,9 +176,9 @@ private slots:
         b.ecrire("Velmora.ini", {"Défaut , Defaut"});
         const QDateTime avant = QFileInfo(b.configuration("Defaut Robot5.ini")).lastModified();
         b.sim->Installe();
-        QCOMPARE(lire(robot4), robot(4));
-        QCOMPARE(lire(trajet1), QByteArray("FIN\r\n"));
-        QCOMPARE(lire(b.configuration("Velmora.ini")), QByteArray("D\xE9" "faut , Defaut\r\n"));
+        QCOMPARE(octetsFichier(robot4), robot(4));
+        QCOMPARE(octetsFichier(trajet1), QByteArray("FIN\r\n"));
+        QCOMPARE(octetsFichier(b.configuration("Velmora.ini")), QByteArray("D\xE9" "faut , Defaut\r\n"));
         QCOMPARE(QFileInfo(b.configuration("Defaut Robot5.ini")).lastModified(), avant);
     }
 
@@ -198,8 +190,8 @@ private slots:
         b.sim->Installe();
         QDir conf(b.programme() + QStringLiteral("/Configuration"));
         QCOMPARE(conf.entryList({"Essai *"}, QDir::Files).size(), 19);
-        QCOMPARE(lire(b.configuration("Velmora.ini")), QByteArray("D\xE9" "faut , Essai\r\n"));
-        QVERIFY(lire(b.configuration("Essai Robot3.ini")).startsWith("# Fichier Essai Robot3.inir\xE9" "alis\xE9 par "));
+        QCOMPARE(octetsFichier(b.configuration("Velmora.ini")), QByteArray("D\xE9" "faut , Essai\r\n"));
+        QVERIFY(octetsFichier(b.configuration("Essai Robot3.ini")).startsWith("# Fichier Essai Robot3.inir\xE9" "alis\xE9 par "));
     }
 
     void repertoireImpossibleEstSilencieux()

@@ -31,11 +31,7 @@ struct Programme {
         QDir().mkpath(dossier.path() + "/Configuration");
         ecrireLignes(configuration("Velmora.ini"), lignes);
     }
-    QByteArray octets(const QString &nom) const
-    {
-        QFile f(configuration(nom));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
+    QByteArray octets(const QString &nom) const { return octetsFichier(configuration(nom)); }
 };
 
 QStringList avecOptions(int rapide, int allege, int nbRobot, int horizontale)

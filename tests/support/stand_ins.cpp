@@ -3,8 +3,15 @@
 #include "files/fichier_texte.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace vel::test {
+
+QByteArray octetsFichier(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
 
 Banc::Banc()
 {

@@ -14,6 +14,9 @@
 
 namespace vel::test {
 
+/// The bytes of a file, or "<absent>" when it cannot be read.
+QByteArray octetsFichier(const QString &chemin);
+
 class MessagesEnregistres : public ServiceMessages {
 public:
     QStringList textes;          // every message and question, in order
