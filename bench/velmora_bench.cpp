@@ -12,7 +12,7 @@
 #include "simulation/ports.h"
 #include "play_area/disposition_table.h"
 #include "simulation/simulateur.h"
-#include "ui/qt_services.h"
+#include "ui/minuterie_precise.h"
 #include "ui/services.h"
 
 #include <QGuiApplication>
@@ -267,7 +267,7 @@ int main(int argc, char **argv)
     Horloge::time_point depart;
     double murSecondes = 0;
     double simuleSecondes = 0;
-    QtMinuterie minuterie([&] {
+    MinuteriePrecise minuterie([&] {
         const auto debut = Horloge::now();
         sim->Timer_Timer();
         sim->Table().terminer();

@@ -16,7 +16,7 @@ constexpr int HauteurLigneTwips = 255;
 Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages) : messages_(messages)
 {
     setWindowTitle(QStringLiteral("Simulateur Velmora"));
-    minuterie_ = std::make_unique<QtMinuterie>([this] { sim_->proteger([this] { sim_->Timer_Timer(); }); });
+    minuterie_ = std::make_unique<MinuteriePrecise>([this] { sim_->proteger([this] { sim_->Timer_Timer(); }); });
     sim_ = std::make_unique<Simulateur>(repertoireProgramme, messages_, *minuterie_);
     sim_->brancherVue(this);
 

@@ -5,6 +5,7 @@
 
 #include "simulation/ports.h"
 #include "simulation/simulateur.h"
+#include "ui/minuterie_precise.h"
 #include "ui/qt_services.h"
 #include "ui/qt_widgets.h"
 
@@ -50,7 +51,7 @@ private:
     void placerTitre();
 
     ServiceMessages &messages_;
-    std::unique_ptr<QtMinuterie> minuterie_;
+    std::unique_ptr<MinuteriePrecise> minuterie_;
     std::unique_ptr<Simulateur> sim_;
     std::unique_ptr<FOption> panneau_;
     Disposition disposition_;

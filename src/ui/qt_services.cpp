@@ -26,19 +26,4 @@ void QtServiceMessages::terminer()
     QCoreApplication::exit(0);
 }
 
-QtMinuterie::QtMinuterie(std::function<void()> tic, QObject *parent) : QObject(parent)
-{
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, this, [tic = std::move(tic)] { tic(); });
-}
-
-void QtMinuterie::fixerIntervalle(int ms)
-{
-    intervalle_ = ms < 0 ? 0 : ms;
-    if (intervalle_ == 0)
-        timer_.stop();
-    else
-        timer_.start(intervalle_);
-}
-
 } // namespace vel

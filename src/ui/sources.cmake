@@ -1,0 +1,15 @@
+# Sources of src/ui/, by layer.
+target_sources(velmora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/drawing_surface.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/minuterie_precise.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drawing_surface.h
+  ${CMAKE_CURRENT_LIST_DIR}/minuterie_precise.h
+  ${CMAKE_CURRENT_LIST_DIR}/services.h
+  ${CMAKE_CURRENT_LIST_DIR}/twips.h
+)
+target_sources(velmora_windows PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/qt_services.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_widgets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_services.h
+  ${CMAKE_CURRENT_LIST_DIR}/qt_widgets.h
+)
