@@ -1,0 +1,1 @@
+velmora_test(model/test_nombres velmora_core)

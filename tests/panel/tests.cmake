@@ -1,0 +1,1 @@
+velmora_test(panel/test_demarrage velmora_windows)

@@ -1,0 +1,3 @@
+velmora_test(play_area/test_disposition_table velmora_core)
+velmora_test(play_area/test_dessin_table velmora_core)
+velmora_test(play_area/test_orientation_table velmora_windows)

@@ -1,0 +1,3 @@
+foreach(t IN ITEMS test_damier test_dessin_robot test_horloge test_interpreteur test_match)
+  velmora_test(simulation/${t} velmora_core)
+endforeach()
