@@ -8,6 +8,7 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ligne_config.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parametres.cpp
   ${CMAKE_CURRENT_LIST_DIR}/projet_defaut.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/auteurs.h
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_robot.h
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_table.h
@@ -17,4 +18,5 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ligne_config.h
   ${CMAKE_CURRENT_LIST_DIR}/parametres.h
   ${CMAKE_CURRENT_LIST_DIR}/projet_defaut.h
+  ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers.h
 )
