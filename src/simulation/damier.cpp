@@ -150,8 +150,9 @@ void Simulateur::predireCarreaux(int i)
     const CodeAction &code = etat.Act_Encours[i];
     const Entier p = etat.Par_Encours[i];
     float xa, ya;
-    if (code == codes::VirAvDr || code == codes::VirAvGa || code == codes::VirArDr || code == codes::VirArGa) {
-        const float e = (code == codes::VirArDr || code == codes::VirAvGa) ? -90.0f : 90.0f;
+    const GenreAction g = genreAction(code);
+    if (g.regle == RegleAction::Virage) {
+        const float e = g.decalage;
         const Entier R = etat.Par2_Encours[i];
         const double a0 = radians(checkedFloat(double(etat.A_Robot[i]) + e));
         const double a1 = radians(checkedFloat(double(p) + etat.A_Robot[i] + e));

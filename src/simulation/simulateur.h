@@ -142,6 +142,8 @@ private:
     void Virage(Entier angle, Entier rayon, Entier decalage, int i);
     void Balise(std::uint8_t cote, int i);
     void prendreActionSuivante(int i);
+    /// The diagnostic line of robot 1's sensor frame and tip.
+    QString lignePosition() const;
     void ecrireLignePosition();
     /// Places the tip of robot j along the incidence whose cosine and sine
     /// are given.
