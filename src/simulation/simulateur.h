@@ -9,6 +9,7 @@
 #include "files/parametres.h"
 #include "model/modele_table.h"
 #include "model/robots.h"
+#include "simulation/damier.h"
 #include "simulation/ports.h"
 #include "ui/drawing_surface.h"
 #include "ui/services.h"
@@ -59,9 +60,7 @@ public:
     Entier redessin_xmin = 0, redessin_xmax = 0, redessin_ymin = 0, redessin_ymax = 0;
 
     // Checkerboard
-    std::array<Entier, 8> Lignes_X{};
-    std::array<Entier, 11> Lignes_Y{};
-    std::array<std::array<bool, 11>, 8> Damier{};
+    DamierCarreaux damier;
 
     // Captions of the main window's labels.
     QString Mess = QStringLiteral("Stop     0 mn 00 s     ");
@@ -163,9 +162,6 @@ private:
     // --- private helpers of the clock, interpreter and checkerboard ---
     /// One step of robot i's move under way (or the taking of its next one).
     void executerRobot(int i);
-    /// The tile of a point: column 0..6 and row 0..9.
-    int colonneDamier(float x) const;
-    int rangeeDamier(float y) const;
 
     FichiersProjet fichiers_;
     ServiceMessages &messages_;
