@@ -1,1 +1,2 @@
 velmora_test(panel/test_demarrage velmora_windows)
+velmora_test(panel/test_enregistrement velmora_core)
