@@ -69,6 +69,9 @@ void Simulateur::tele_set_xya(Entier I, Entier X, Entier Y, Entier A)
     etat.Y_Robot[I] = Y;
     etat.A_Robot[I] = A;
     Mode_Tele = I;
+    // A recording replaces the list: one with no move leaves it empty, not
+    // the previous moves under the new start pose.
+    listes.nb_actions[I] = 0;
     Run_Jeu();
     Dessine_Table();
     Dessine_Robot();
