@@ -190,11 +190,8 @@ void FOption::Command4_Click()
 
 void FOption::Command5_Click()
 {
-    Telecommande &t = sim1_.telecommande();
     hide();
-    t.move(pos());
-    t.show();
-    t.raise();
+    sim1_.telecommande().montrer();
 }
 
 void FOption::SaveGeneral(const QString &Projet)

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vel {
@@ -53,7 +54,6 @@ void Telecommande::construire()
         l = regle(this);
 
     NbRO = new CaptionLabel(QStringLiteral("1"), this);
-    NbRO->setAccessibleName(QStringLiteral("Numéro du robot"));
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setRange(1, 1);
     VScroll1->setValue(1);
@@ -115,8 +115,9 @@ void Telecommande::disposer()
     for (QLineEdit *b : {TextX, TextY, TextA})
         b->setMaximumWidth(twips(555));
     auto *xy = rangeePose({Label1[4], TextX, Label1[6]});
-    xy->addSpacing(6);
+    xy->addSpacing(8);
     xy->addLayout(rangeePose({Label1[3], TextY, Label1[7]}));
+    xy->addStretch(1);
     colonne->addLayout(xy);
     auto *a = rangeePose({Label1[2], TextA, Label1[5]});
     a->addStretch(1);
@@ -127,7 +128,7 @@ void Telecommande::disposer()
     auto *pave = new QGridLayout;
     pave->setSpacing(3);
     auto bouton = [&](int index, int rangee, int col) {
-        Command4[index]->setMinimumHeight(twips(450));
+        Command4[index]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         pave->addWidget(Command4[index], rangee, col);
     };
     auto caseMilieu = [&](QLineEdit *b, QLabel *unite, int rangee) {
@@ -145,23 +146,44 @@ void Telecommande::disposer()
     bouton(9, 3, 0), bouton(3, 3, 1), bouton(8, 3, 2);
     for (int c = 0; c < 3; ++c)
         pave->setColumnStretch(c, 1);
-    colonne->addLayout(pave);
+    colonne->addLayout(pave, 1);
 
     auto *balises = new QHBoxLayout;
     balises->addWidget(Command4[11]);
     balises->addWidget(Command4[10]);
     colonne->addLayout(balises);
     colonne->addWidget(Line1[2]);
-    colonne->addStretch(1);
     auto *bas = new QHBoxLayout;
     bas->addWidget(Command9);
     bas->addWidget(Command2);
     colonne->addLayout(bas);
 
+    // Tab goes through the controls as they are shown, row by row.
+    QWidget *ordre[] = {VScroll1, TextX, TextY, TextA, Command4[6], Command4[0], Command4[7], Command4[5],
+                        Text4, Command4[1], Command4[4], Text1, Command4[2], Command4[9], Command4[3],
+                        Command4[8], Command4[11], Command4[10], Command9, Command2};
+    for (size_t i = 1; i < std::size(ordre); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
+
     // The designed size, widened or lengthened only as far as this
     // system's fonts need.
     const QSize voulue = sizeHint();
     setFixedSize(std::max(twips(2670), voulue.width()), std::max(twips(5310), voulue.height()));
+}
+
+void Telecommande::montrer()
+{
+    // Beside the simulator window, on whichever side the screen has room.
+    const QRect sim = sim1_.frameGeometry();
+    const QRect ecran = sim1_.screen() ? sim1_.screen()->availableGeometry() : QRect();
+    const int largeur = frameGeometry().width();
+    QPoint coin(sim.right() + 1, sim.top());
+    if (!ecran.isNull() && coin.x() + largeur > ecran.right() + 1)
+        coin.setX(sim.left() - largeur >= ecran.left() ? sim.left() - largeur : ecran.right() + 1 - largeur);
+    move(coin);
+    show();
+    raise();
+    activateWindow();
 }
 
 void Telecommande::Form_Load() { VScroll1_Change(); }

@@ -30,6 +30,9 @@ public:
 
     Entier num_robot = 1;
 
+    /// Shows the window beside the simulator, inside the screen.
+    void montrer();
+
     void Form_Load();
     void VScroll1_Change();
     void Command4_Click(int Index);

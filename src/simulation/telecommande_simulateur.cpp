@@ -131,9 +131,14 @@ QString Simulateur::refusTeleAction(int I, const QString &Act, Entier Par, Entie
                                     const SaisiesEnregistrement &saisies)
 {
     const int numero = logoAffiche && I <= Nb_Robot ? 0 : etat.Num_Action[I];
+    const QString robot = QStringLiteral("Le trajet du robot ") + QString::number(I) + QStringLiteral(" compte déjà ");
     if (numero >= ActionsMax)
-        return QStringLiteral("Le trajet du robot ") + QString::number(I) + QStringLiteral(" compte déjà ")
-            + QString::number(ActionsMax) + QStringLiteral(" mouvements : ce mouvement n'est pas enregistré.");
+        return robot + QString::number(ActionsMax) + QStringLiteral(" mouvements : ce mouvement n'est pas enregistré.");
+    // The saved file ends with "FIN": the last place is kept for it, so that
+    // the file stays within what the loader reads.
+    if (numero >= ActionsMax - 1 && CodeAction::depuis(majuscules(Act)) != codes::Fin)
+        return robot + QString::number(ActionsMax - 1)
+            + QStringLiteral(" mouvements : seul « Fin » peut encore être enregistré.");
     if (nbre_a_generer + lignesPourAction(Act, saisies.utiliDamier) > LignesGeneration)
         return QStringLiteral("Le tableau à générer est plein (") + QString::number(LignesGeneration)
             + QStringLiteral(" lignes) : ce mouvement n'est pas enregistré.");

@@ -310,6 +310,8 @@ void TestEnregistrement::refus_data()
                                          "demande un nombre de 0 à 255.");
     const QString plein = QStringLiteral("Le trajet du robot 1 compte déjà 1000 mouvements : ce mouvement n'est pas "
                                          "enregistré.");
+    const QString finSeule = QStringLiteral("Le trajet du robot 1 compte déjà 999 mouvements : seul « Fin » peut "
+                                            "encore être enregistré.");
     const QString table = QStringLiteral("Le tableau à générer est plein (1001 lignes) : ce mouvement n'est pas "
                                          "enregistré.");
     const QString tuiles = QStringLiteral("Le nombre de carreaux comptés serait 256 : pour être enregistré, il doit "
@@ -324,8 +326,10 @@ void TestEnregistrement::refus_data()
                                                               << QString();
     QTest::newRow("beacons record no box") << "BALISE DROITE" << "999" << "-9" << false << 3 << 0 << 0 << QString();
     QTest::newRow("end records nothing") << "FIN" << "999" << "90" << false << 3 << 0 << 0 << QString();
-    QTest::newRow("1001st move") << "AVANCE" << "10" << "90" << false << 1000 << 0 << 0 << plein;
-    QTest::newRow("1000th move") << "AVANCE" << "10" << "90" << false << 999 << 0 << 0 << QString();
+    QTest::newRow("1001st move") << "FIN" << "10" << "90" << false << 1000 << 0 << 0 << plein;
+    QTest::newRow("1000th move, kept for the end") << "AVANCE" << "10" << "90" << false << 999 << 0 << 0 << finSeule;
+    QTest::newRow("1000th move is the end") << "FIN" << "10" << "90" << false << 999 << 0 << 0 << QString();
+    QTest::newRow("999th move") << "AVANCE" << "10" << "90" << false << 998 << 0 << 0 << QString();
     QTest::newRow("full list, new run") << "AVANCE" << "10" << "90" << false << -1 << 0 << 0 << QString();
     QTest::newRow("last row") << "AVANCE" << "10" << "90" << false << 3 << 1000 << 0 << QString();
     QTest::newRow("no row left") << "AVANCE" << "10" << "90" << false << 3 << 1001 << 0 << table;
