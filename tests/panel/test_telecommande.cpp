@@ -84,7 +84,9 @@ private slots:
     void valeursEnvoyees();
     void casesRefusees_data();
     void casesRefusees();
+    void poseHorsDeLaTableTournee();
     void fenetresEtQuitter();
+    void finFatale();
 };
 
 void TestTelecommande::etats()
@@ -266,6 +268,21 @@ void TestTelecommande::casesRefusees()
     }
 }
 
+void TestTelecommande::poseHorsDeLaTableTournee()
+{
+    Programme p;
+    p.panneau().Check3->setChecked(true);
+    Telecommande &t = p.tele();
+    t.TextX->setText(QStringLiteral("-32768"));   // its turn, 200 + 32768, leaves 16 bits
+    p.messages.textes.clear();
+    t.Command9->click();
+    QCOMPARE(p.messages.textes.size(), 1);
+    QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("La position initiale ne peut pas être tournée")));
+    verifierEtat(t, Repos, QStringLiteral("Début Enr."));
+    QVERIFY(!p.sim().termine());
+    QCOMPARE(p.sim().Timer().intervalle(), 0);
+}
+
 void TestTelecommande::fenetresEtQuitter()
 {
     Programme p;
@@ -298,6 +315,18 @@ void TestTelecommande::fenetresEtQuitter()
     QCOMPARE(octetsFichier(p.configuration(QStringLiteral("Defaut Trajet1.ini"))).split('\n').mid(8),
              (QList<QByteArray>{"Init,100,30,0\r", "AVANCE    ,100\r", "FIN\r", ""}));
     QVERIFY(octetsFichier(p.configuration(QStringLiteral("Defaut PourGenerer10.ini"))).endsWith("#\r\nAVANCE:100\r\n"));
+}
+
+void TestTelecommande::finFatale()
+{
+    Programme p;
+    p.tele().Command9->click();
+    p.messages.textes.clear();
+    p.sim().erreurFatale(QStringLiteral("Erreur majeure d'exécution : essai"));
+    // The recording is offered for saving before the program ends.
+    QCOMPARE(p.messages.textes.size(), 2);
+    QVERIFY(p.messages.textes[1].startsWith(QStringLiteral("Vous avez modifié le trajet du robot 1\r\n")));
+    QCOMPARE(p.messages.fins, 1);
 }
 
 QTEST_MAIN(TestTelecommande)
