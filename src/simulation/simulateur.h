@@ -10,6 +10,7 @@
 #include "model/modele_table.h"
 #include "model/robots.h"
 #include "simulation/damier.h"
+#include "panel/enregistrement.h"
 #include "simulation/ports.h"
 #include "ui/drawing_surface.h"
 #include "ui/services.h"
@@ -110,6 +111,26 @@ public:
     void fixerInfo(const QString &texte);
     void fixerMess(const QString &texte);
 
+    // --- Remote control ----------------------------------------------------
+    /// Robot I's start pose as the remote control's boxes show it: in the
+    /// frame of the trajectory file.
+    struct PoseTexte {
+        QString x, y, a;
+    };
+    PoseTexte tele_get_xya(Entier I) const;
+    /// Gives robot I a new start pose (typed in the file's frame), makes it
+    /// the driven robot and starts a run.
+    void tele_set_xya(Entier I, Entier X, Entier Y, Entier A);
+    /// Why a typed start pose cannot be given (its turn into the rotated
+    /// table's frame leaves 16 bits), or empty.
+    QString refusPoseTelecommande(Entier X, Entier A) const;
+    /// Plays, appends and records one move of robot I. A move whose values
+    /// cannot be recorded, or for which the list or the generation table has
+    /// no room left, is refused with a message: false, and nothing changed.
+    bool tele_action(Entier I, const QString &Act, Entier Par, Entier Par2, const SaisiesEnregistrement &saisies);
+    TableauAGenerer tableau_a_generer{};
+    ParRobot<bool> sauv_robot{};
+
     /// Shows a fatal message, offers to save what was recorded, then ends.
     void erreurFatale(const QString &message);
 
@@ -154,6 +175,10 @@ private:
     float finDeMouvement(float pas, float cible, int i);
     QString ligneEtat(const QString &unite) const;
     const QString &uniteEtat() const;
+
+    // --- private helpers of the remote control ---
+    QString refusTeleAction(int I, const QString &Act, Entier Par, Entier Par2, const SaisiesEnregistrement &saisies);
+    Entier carreauxPrevus(int I, const CodeAction &code, Entier Par, Entier Par2);
 
     // --- private helpers of the table operations ---
 
