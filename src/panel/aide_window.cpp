@@ -1,0 +1,143 @@
+#include "panel/aide_window.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QSplitter>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace vel {
+
+Aide::Aide(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Aide de Velmora"));
+
+    auto *lRecherche = new QLabel(QStringLiteral("Rechercher :"), this);
+    Recherche = new QLineEdit(this);
+    Recherche->setClearButtonEnabled(true);
+    lRecherche->setBuddy(Recherche);
+    Recherche->setAccessibleName(QStringLiteral("Rechercher :"));
+    Suivant = new QPushButton(QStringLiteral("Suivant"), this);
+    Suivant->setToolTip(QStringLiteral("Cherche le texte plus loin dans l'aide"));
+    Etat = new QLabel(this);
+    Etat->setAccessibleName(QStringLiteral("État de la recherche"));
+
+    Sommaire = new QTreeWidget(this);
+    Sommaire->setHeaderLabel(QStringLiteral("Sommaire"));
+    Sommaire->setAccessibleName(QStringLiteral("Sommaire"));
+    Page = new QTextBrowser(this);
+    Page->setAccessibleName(QStringLiteral("Page d'aide"));
+    Page->setOpenLinks(true);
+    Page->setOpenExternalLinks(false);
+    Fermer = new QPushButton(QStringLiteral("Fermer"), this);
+
+    auto *haut = new QHBoxLayout;
+    haut->addWidget(lRecherche);
+    haut->addWidget(Recherche, 1);
+    haut->addWidget(Suivant);
+    auto *partage = new QSplitter(Qt::Horizontal, this);
+    partage->addWidget(Sommaire);
+    partage->addWidget(Page);
+    partage->setStretchFactor(1, 1);
+    partage->setSizes({220, 560});
+    auto *bas = new QHBoxLayout;
+    bas->addWidget(Etat, 1);
+    bas->addWidget(Fermer);
+    auto *colonne = new QVBoxLayout(this);
+    colonne->addLayout(haut);
+    colonne->addWidget(partage, 1);
+    colonne->addLayout(bas);
+
+    connect(Recherche, &QLineEdit::returnPressed, this, [this] { rechercher(Recherche->text()); });
+    connect(Suivant, &QPushButton::clicked, this, [this] { rechercher(Recherche->text()); });
+    connect(Sommaire, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *e) { allerA(e); });
+    connect(Sommaire, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *e) { allerA(e); });
+    connect(Fermer, &QPushButton::clicked, this, &QWidget::close);
+
+    // Within a small screen, beside nothing in particular: help is read
+    // over the table.
+    QScreen *ecran = QGuiApplication::primaryScreen();
+    const QRect dispo = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(std::min(820, dispo.width() - 40), std::min(640, dispo.height() - 80));
+    move(dispo.center() - rect().center());
+}
+
+void Aide::ouvrir(const QString &chemin)
+{
+    document_ = lireAide(chemin);
+    Sommaire->clear();
+    Etat->clear();
+    if (!document_.lu) {
+        Page->setPlainText(document_.erreur);
+        Etat->setText(document_.erreur);
+        return;
+    }
+    Page->setHtml(document_.html);
+    QTreeWidgetItem *parents[4] = {nullptr, nullptr, nullptr, nullptr};
+    for (const EntreeSommaire &e : document_.sommaire) {
+        QTreeWidgetItem *parent = nullptr;
+        for (int n = e.niveau - 1; n >= 1 && !parent; --n)
+            parent = parents[n];
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Sommaire);
+        item->setText(0, e.titre);
+        item->setData(0, Qt::UserRole, e.ancre);
+        parents[e.niveau] = item;
+        for (int n = e.niveau + 1; n <= 3; ++n)
+            parents[n] = nullptr;
+    }
+    Sommaire->expandToDepth(0);
+}
+
+void Aide::allerA(QTreeWidgetItem *entree)
+{
+    if (entree)
+        Page->scrollToAnchor(entree->data(0, Qt::UserRole).toString());
+}
+
+bool Aide::rechercher(const QString &texte)
+{
+    if (texte.isEmpty()) {
+        Etat->clear();
+        return false;
+    }
+    bool trouve = Page->find(texte);
+    if (!trouve) {
+        // Round again from the top.
+        QTextCursor debut = Page->textCursor();
+        debut.movePosition(QTextCursor::Start);
+        Page->setTextCursor(debut);
+        trouve = Page->find(texte);
+    }
+    Etat->setText(trouve ? QString() : QStringLiteral("« %1 » ne figure pas dans l'aide.").arg(texte));
+    return trouve;
+}
+
+Aide *Afficher_Aide(QWidget *fenetre, Entier commande, const QString &motCle, const QString &repertoireProgramme)
+{
+    // One viewer for the program. It stands on its own, so that hiding the
+    // panel does not hide it, and goes away when closed or at the end.
+    static QPointer<Aide> visionneuse;
+    if (!visionneuse) {
+        visionneuse = new Aide;
+        visionneuse->setAttribute(Qt::WA_DeleteOnClose);
+        if (QCoreApplication::instance())
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, visionneuse,
+                             &QObject::deleteLater);
+        if (fenetre && fenetre->screen())
+            visionneuse->setScreen(fenetre->screen());
+    }
+    visionneuse->ouvrir(cheminAide(repertoireProgramme));
+    if (commande == commandes_aide::MotClePartiel && visionneuse->document().lu) {
+        visionneuse->Recherche->setText(motCle);
+        visionneuse->rechercher(motCle);
+    }
+    visionneuse->show();
+    visionneuse->raise();
+    visionneuse->activateWindow();
+    return visionneuse;
+}
+
+} // namespace vel
