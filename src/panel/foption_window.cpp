@@ -16,12 +16,15 @@ namespace vel {
 
 namespace {
 
-/// Room the title bar needs besides its caption: the window menu, the
-/// minimize and close buttons and their margins, with a usual theme.
-int largeurBoutonsTitre(const QWidget &w)
+/// Width the window manager's title bar needs to show the caption whole:
+/// the caption in a bold title font, the window menu icon and three
+/// buttons, with their margins, as usual themes draw them.
+int largeurTitre(const QWidget &w)
 {
+    QFont police = QApplication::font();
+    police.setBold(true);
     const int bouton = std::max(w.style()->pixelMetric(QStyle::PM_TitleBarHeight), 22);
-    return 3 * bouton + 32;
+    return QFontMetrics(police).horizontalAdvance(w.windowTitle()) * 5 / 4 + 4 * bouton + 24;
 }
 
 } // namespace
@@ -167,9 +170,8 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
     // The panel keeps its designed height; it is widened as far as its
     // controls and its caption in the title bar need with this system's
     // fonts, so that the window manager does not cut the caption.
-    const int titre = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle())
-        + largeurBoutonsTitre(*this);
-    setFixedSize(std::max({twips(1800), sizeHint().width(), titre}), std::max(twips(6195), sizeHint().height()));
+    setFixedSize(std::max({twips(1800), sizeHint().width(), largeurTitre(*this)}),
+                 std::max(twips(6195), sizeHint().height()));
 }
 
 Simulateur &FOption::sim() { return sim1_.sim(); }
