@@ -32,6 +32,9 @@ int largeurTitre(const QWidget &w)
 CompteurVertical::CompteurVertical(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
 {
     setInvertedAppearance(true);
+    // A scroll bar inverts keys and wheel by default; with the highest
+    // value at the top they already go the right way.
+    setInvertedControls(false);
     setPageStep(1);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         if (!souris_)
