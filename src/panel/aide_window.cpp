@@ -57,11 +57,26 @@ Aide::Aide(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(Sommaire, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *e) { allerA(e); });
     connect(Fermer, &QPushButton::clicked, this, &QWidget::close);
 
-    // Within a small screen, beside nothing in particular: help is read
-    // over the table.
-    QScreen *ecran = QGuiApplication::primaryScreen();
+    resize(820, 640);
+}
+
+void Aide::placer(const QWidget *aCote)
+{
+    // Beside the window that asked when the screen leaves room for a
+    // readable page, otherwise in the middle of the screen.
+    QScreen *ecran = aCote && aCote->screen() ? aCote->screen() : QGuiApplication::primaryScreen();
     const QRect dispo = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
-    resize(std::min(820, dispo.width() - 40), std::min(640, dispo.height() - 80));
+    const int hauteur = std::min(640, dispo.height() - 60);
+    if (aCote) {
+        const QRect cadre = aCote->frameGeometry();
+        const int place = dispo.right() - cadre.right() - 20;
+        if (place >= 600) {
+            resize(std::min(820, place), hauteur);
+            move(cadre.right() + 1, std::max(dispo.top(), cadre.top()));
+            return;
+        }
+    }
+    resize(std::min(820, dispo.width() - 40), hauteur);
     move(dispo.center() - rect().center());
 }
 
@@ -128,6 +143,7 @@ Aide *Afficher_Aide(QWidget *fenetre, Entier commande, const QString &motCle, co
                              &QObject::deleteLater);
         if (fenetre && fenetre->screen())
             visionneuse->setScreen(fenetre->screen());
+        visionneuse->placer(fenetre ? fenetre->window() : nullptr);
     }
     visionneuse->ouvrir(cheminAide(repertoireProgramme));
     if (commande == commandes_aide::MotClePartiel && visionneuse->document().lu) {

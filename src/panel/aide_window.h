@@ -33,6 +33,8 @@ public:
     /// false when the page does not hold it.
     bool rechercher(const QString &texte);
     const DocumentAide &document() const { return document_; }
+    /// Sizes and places the viewer for its screen, beside that window.
+    void placer(const QWidget *aCote);
 
     QTreeWidget *Sommaire = nullptr;
     QTextBrowser *Page = nullptr;
