@@ -62,21 +62,30 @@ Aide::Aide(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void Aide::placer(const QWidget *aCote)
 {
-    // Beside the window that asked when the screen leaves room for a
-    // readable page, otherwise in the middle of the screen.
+    // Beside the window that asked, right or left where the screen leaves
+    // room for a readable page, so that the panel stays in reach; otherwise
+    // in the middle of the screen.
     QScreen *ecran = aCote && aCote->screen() ? aCote->screen() : QGuiApplication::primaryScreen();
     const QRect dispo = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
     const int hauteur = std::min(640, dispo.height() - 60);
+    constexpr int LargeurMin = 600, LargeurVoulue = 820, Marge = 20;
     if (aCote) {
         const QRect cadre = aCote->frameGeometry();
-        const int place = dispo.right() - cadre.right() - 20;
-        if (place >= 600) {
-            resize(std::min(820, place), hauteur);
-            move(cadre.right() + 1, std::max(dispo.top(), cadre.top()));
+        const int top = std::max(dispo.top(), std::min(cadre.top(), dispo.bottom() - hauteur - 40));
+        const int aDroite = dispo.right() - cadre.right() - Marge;
+        const int aGauche = cadre.left() - dispo.left() - Marge;
+        if (aDroite >= LargeurMin) {
+            resize(std::min(LargeurVoulue, aDroite), hauteur);
+            move(cadre.right() + 1, top);
+            return;
+        }
+        if (aGauche >= LargeurMin) {
+            resize(std::min(LargeurVoulue, aGauche), hauteur);
+            move(cadre.left() - Marge / 2 - width(), top);
             return;
         }
     }
-    resize(std::min(820, dispo.width() - 40), hauteur);
+    resize(std::min(LargeurVoulue, dispo.width() - 40), hauteur);
     move(dispo.center() - rect().center());
 }
 

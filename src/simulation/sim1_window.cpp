@@ -53,10 +53,12 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages)
     connect(Table, &PictureBox::clicked, this, [this] { sim_->proteger([this] { Table_Click(); }); });
     connect(logo, &ClickableLabel::clicked, this, [this] { sim_->proteger([this] { logo_Click(); }); });
 
-    // A sensible size until the layout of the table sets it, at the top
-    // left corner: placed before it is first shown, the position is the
-    // program's own and window managers keep it.
-    resize(twips(6400), twips(10240 + 2 * HauteurLigneTwips));
+    // A sensible size until the layout of the table sets it, already fixed
+    // so that the window manager frames the window as it will stay (a
+    // resizable window gets a thicker frame), at the top left corner:
+    // placed before it is first shown, the position is the program's own
+    // and window managers keep it.
+    setFixedSize(twips(6400), twips(10240 + 2 * HauteurLigneTwips));
     move(0, 0);
     legendesChangees();
 }
@@ -168,7 +170,8 @@ void Sim1::placerPanneau()
         x = std::min(x, ecran.right() + 1 - taille.width());
         y = std::clamp(y, ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - taille.height()));
     }
-    p.move(std::max(x, ecran.isNull() ? 0 : ecran.left()), y);
+    positionPanneau_ = QPoint(std::max(x, ecran.isNull() ? 0 : ecran.left()), y);
+    p.move(positionPanneau_);
 }
 
 void Sim1::legendesChangees()
@@ -256,8 +259,10 @@ void Sim1::placerControles()
     Info->setGeometry(0, hMessConcu + extra, l, Info->height());
     Table->setGeometry(0, hMessConcu + hInfo + extra, l, px(d.hauteurTable));
     placerTitre();
-    // A table turned wider can reach the panel: move the panel aside.
-    if (panneauPlace_ && panneau_ && panneau_->isVisible() && panneau_->frameGeometry().intersects(frameGeometry()))
+    // The panel follows the window's new width while it stands where we put
+    // it, and moves aside if the window now reaches it wherever it is.
+    if (panneauPlace_ && panneau_ && panneau_->isVisible()
+        && (panneau_->pos() == positionPanneau_ || panneau_->frameGeometry().intersects(frameGeometry())))
         placerPanneau();
 }
 

@@ -67,6 +67,7 @@ private:
     bool dispose_ = false;
     int hauteurMess_ = 0;   // pixels, one line or more
     bool panneauPlace_ = false;
+    QPoint positionPanneau_;   // where the panel was last put
 };
 
 } // namespace vel

@@ -164,6 +164,27 @@ read -r d6 f6 <<<"${lignes[$((${#lignes[@]} - 2))]}"
 aide_y=$(( (d6 + f6) / 2 ))
 echo "Démarrer à y=$demarrer_y, Aide à y=$aide_y, Quitter à y=$quitter_y dans le panneau"
 
+# "Table horizontale" (the fourth band from the top) turns the table: the
+# panel moves aside if the wider window reaches it, and turning it back
+# gives the first layout again, at the same scale.
+read -r d4 f4 <<<"${lignes[3]}"
+horizontale_y=$(( (d4 + f4) / 2 ))
+xdotool mousemove --window "$panneau" 20 "$horizontale_y" click 1
+sleep 1
+read -r hx hy hw hh <<<"$(geometrie "$simulateur")"
+[ "$hw" -gt "$hh" ] || echouer "la table ne s'est pas tournée (${hw}x${hh})"
+read -r tg th td tb <<<"$(cadre "$simulateur")"
+read -r pg ph_ pd pb <<<"$(cadre "$panneau")"
+verifier_a_l_ecran "Simulateur Velmora" "$tg" "$th" "$td" "$tb"
+verifier_a_l_ecran "Option" "$pg" "$ph_" "$pd" "$pb"
+separees "$tg" "$th" "$td" "$tb" "$pg" "$ph_" "$pd" "$pb" || echouer "le panneau recouvre la table horizontale"
+xdotool mousemove --window "$panneau" 20 "$horizontale_y" click 1
+sleep 1
+read -r vx vy vw vh <<<"$(geometrie "$simulateur")"
+[ "$vw $vh" = "$sw $sh" ] || echouer "après deux quarts de tour le simulateur fait ${vw}x${vh} au lieu de ${sw}x${sh}"
+read -r pg ph_ pd pb <<<"$(cadre "$panneau")"
+separees "$sg" "$sh_" "$sd" "$sb" "$pg" "$ph_" "$pd" "$pb" || echouer "le panneau recouvre le simulateur"
+
 # "Aide" shows our help beside the panel, on the screen.
 xdotool mousemove --window "$panneau" $((pw / 2)) "$aide_y" click 1
 fenetre_aide=$(attendre_fenetre "Aide de Velmora") || { cat "$travail/velmora.log" >&2; echouer "fenêtre « Aide de Velmora » absente"; }
