@@ -17,13 +17,13 @@ Aide::Aide(QWidget *parent) : QWidget(parent, Qt::Window)
 
     auto *lRecherche = new QLabel(QStringLiteral("Rechercher :"), this);
     Recherche = new QLineEdit(this);
-    Recherche->setClearButtonEnabled(true);
     lRecherche->setBuddy(Recherche);
     Recherche->setAccessibleName(QStringLiteral("Rechercher :"));
     Suivant = new QPushButton(QStringLiteral("Suivant"), this);
     Suivant->setToolTip(QStringLiteral("Cherche le texte plus loin dans l'aide"));
     Etat = new QLabel(this);
-    Etat->setAccessibleName(QStringLiteral("État de la recherche"));
+    // Its text is its name, so that assistive tools read the answer.
+    Etat->setAccessibleDescription(QStringLiteral("État de la recherche"));
 
     Sommaire = new QTreeWidget(this);
     Sommaire->setHeaderLabel(QStringLiteral("Sommaire"));
@@ -39,6 +39,7 @@ Aide::Aide(QWidget *parent) : QWidget(parent, Qt::Window)
     haut->addWidget(Recherche, 1);
     haut->addWidget(Suivant);
     auto *partage = new QSplitter(Qt::Horizontal, this);
+    partage->setAccessibleName(QStringLiteral("Sommaire et page"));
     partage->addWidget(Sommaire);
     partage->addWidget(Page);
     partage->setStretchFactor(1, 1);

@@ -42,8 +42,10 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages)
     Mess->setWordWrap(true);
     hauteurMess_ = Mess->height();
     Table = new PictureBox(sim_->Table(), this);
+    Table->setAccessibleName(QStringLiteral("Aire de jeu"));
     logo = new ClickableLabel(Table);
     logo->setPixmap(logoVelmora());
+    logo->setAccessibleName(QStringLiteral("Logo Velmora"));
     logo->adjustSize();
     LNom = new QLabel(Table);
     LNom->setTextFormat(Qt::PlainText);
