@@ -70,8 +70,7 @@ Ouvrir::Ouvrir(FOption &panneau, Simulateur &sim, SystemeFichiers &systeme, QWid
 void Ouvrir::Form_Load()
 {
     Label2->setText(QStringLiteral("( Avec n  de 1 à 9 )"));
-    // The caption holds CR LF; a label breaks the line on LF alone.
-    Label3->setText(QStringLiteral(" Répertoire : ") + u'\n' + sim_.fichiers().repertoireConfiguration());
+    Label3->setText(QStringLiteral(" Répertoire : ") + sim_.CRLF + sim_.fichiers().repertoireConfiguration());
     Combo1->clear();
     Combo1->addItems(listerProjets(systeme_, sim_.fichiers().repertoireConfiguration()));
     if (Combo1->count() > 0)

@@ -155,7 +155,7 @@ private slots:
             QCOMPARE(o.Label1[1]->text(), QStringLiteral("Table.ini Robot(n).ini Trajet(n).ini"));
             QCOMPARE(o.Label2->text(), QStringLiteral("( Avec n  de 1 à 9 )"));
             QCOMPARE(o.Label1[2]->text(), QStringLiteral("du Projet :"));
-            QCOMPARE(o.Label3->text(), QStringLiteral(" Répertoire : \n") + p.configuration().chopped(1));
+            QCOMPARE(o.Label3->text(), QStringLiteral(" Répertoire : \r\n") + p.configuration().chopped(1));
             QCOMPARE(o.Combo1->count(), 2);
             QCOMPARE(o.Combo1->currentText(), QStringLiteral("Defaut"));
             QVERIFY(!o.Combo1->isEditable());
