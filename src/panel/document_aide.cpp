@@ -42,8 +42,10 @@ DocumentAide lireAide(const QString &chemin)
 
 QList<EntreeSommaire> sommaireAide(const QString &html)
 {
+    // Every repeat is bounded, so that a page without closing tags costs a
+    // bounded scan per heading start, not one to the end of the file.
     static const QRegularExpression titre(
-        QStringLiteral("<h([1-3])\\b[^>]*\\bid\\s*=\\s*\"([^\"]*)\"[^>]*>(.*?)</h\\1\\s*>"),
+        QStringLiteral("<h([1-3])\\b[^>]{0,200}?\\bid\\s*=\\s*\"([^\"]{0,200})\"[^>]{0,200}>(.{0,1000}?)</h\\1\\s*>"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     QList<EntreeSommaire> sommaire;
     for (auto it = titre.globalMatch(html); it.hasNext();) {

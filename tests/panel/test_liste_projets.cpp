@@ -90,6 +90,11 @@ private slots:
         QCOMPARE(s[1].ancre, QStringLiteral("f"));
         QCOMPARE(s[2].niveau, 3);
         QCOMPARE(s[2].titre, QStringLiteral("Trajet"));
+
+        // Headings never closed, over a large page, give no entry; each
+        // start is looked at over a bounded stretch only.
+        QVERIFY(sommaireAide(QStringLiteral("<h2 id=\"x\">titre ").repeated(20000)).isEmpty());
+        QVERIFY(sommaireAide(QStringLiteral("<h1 ") + QString(200000, u'a')).isEmpty());
     }
 
     void fichierAideIlisible_data()
