@@ -1,5 +1,6 @@
 #include "panel/foption_window.h"
 
+#include "editor/foutil_window.h"
 #include "files/fichier_texte.h"
 #include "simulation/sim1_window.h"
 
@@ -64,7 +65,7 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
     Command4 = bouton(QStringLiteral("Quitter"), QStringLiteral("Quitte le logiciel"));
 
     // The windows these buttons open come with later work.
-    for (QPushButton *b : {Command2, Command5, dessinAire, generer, Aide})
+    for (QPushButton *b : {Command2, Command5, generer, Aide})
         b->setEnabled(false);
 
     auto *colonne = new QVBoxLayout(this);
@@ -95,6 +96,12 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
     connect(NbRO, &CaptionLabel::changed, this, [this] { sim().proteger([this] { NbRO_Change(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command1_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command4_Click(); }); });
+    connect(dessinAire, &QPushButton::clicked, this, [this] {
+        sim().proteger([this] {
+            ouvrirEditeurProjet(*this, sim1_, sim().fichiers().repertoireProgramme(), sim().messages(),
+                                [this](const std::function<void()> &f) { sim().proteger(f); });
+        });
+    });
 
     // The panel keeps its designed height; it is widened only as far as its
     // captions need with the fonts of this system.
