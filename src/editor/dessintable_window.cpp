@@ -51,6 +51,9 @@ FenetreDessin::FenetreDessin(EditeurProjet &editeur, int capacite, Couleur fondS
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(defilement_);
+    // "Appliquer" may make the window as small as 200 x 500 twips.
+    defilement_->setMinimumSize(0, 0);
+    setMinimumSize(1, 1);
     placerZone(zone);
     resize(twips(client.width()), twips(client.height()));
     move(ecranDisponible(this).topLeft());

@@ -98,16 +98,4 @@ bool genererFichierDessin(SystemeFichiers &fs, ServiceMessages &messages, const 
     return true;
 }
 
-bool enregistrerDessin(SystemeFichiers &fs, ServiceMessages &messages, const FichiersProjet &fichiers,
-                       const QString &nomProjet, const std::vector<ElementDessin> &elements,
-                       const QString &messageFin)
-{
-    if (!FichiersProjet::nomAcceptable(nomProjet)) {
-        messages.information(messageNomRefuse(nomProjet));
-        return false;
-    }
-    return genererFichierDessin(fs, messages, cheminFichierDessin(fichiers, nomProjet), nomProjet, elements,
-                                messageFin);
-}
-
 } // namespace vel

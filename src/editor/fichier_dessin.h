@@ -39,11 +39,5 @@ bool genererFichierDessin(SystemeFichiers &fs, ServiceMessages &messages, const 
                           const QString &nomProjet, const std::vector<ElementDessin> &elements,
                           const QString &messageFin);
 
-/// Saving under a typed name: a name that would leave the Configuration
-/// directory is refused with a message and nothing is written; otherwise
-/// as genererFichierDessin.
-bool enregistrerDessin(SystemeFichiers &fs, ServiceMessages &messages, const FichiersProjet &fichiers,
-                       const QString &nomProjet, const std::vector<ElementDessin> &elements,
-                       const QString &messageFin);
 
 } // namespace vel

@@ -212,6 +212,7 @@ Foutil::Foutil(EditeurProjet &editeur) : QWidget(nullptr, Qt::Window | Qt::MSWin
     Couleur->setEditable(true);
     Couleur->setInsertPolicy(QComboBox::NoInsert);
     Couleur->setAccessibleName(QStringLiteral("Couleur:"));
+    Couleur->lineEdit()->setAccessibleName(QStringLiteral("Couleur:"));
     lb_coul->setBuddy(Couleur);
     auto [lLongueurAire, eLongueurAire] = champ(QStringLiteral("Longueur Aire:"));
     auto [lLargeurAire, eLargeurAire] = champ(QStringLiteral("Largeur Aire:"));
