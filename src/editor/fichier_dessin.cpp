@@ -48,8 +48,11 @@ QString ligneElement(const ElementDessin &e)
 
 QStringList lignesFichierDessin(const QString &nomProjet, const std::vector<ElementDessin> &elements)
 {
+    // The name sits in a comment line, which a line break would end.
+    QString nom = nomProjet;
+    nom.replace(u'\r', u' ').replace(u'\n', u' ');
     QStringList l{
-        QStringLiteral("# Fichier ") + nomProjet + QStringLiteral(".iniréalisé par ") + AdresseCourriel,
+        QStringLiteral("# Fichier ") + nom + QStringLiteral(".iniréalisé par ") + AdresseCourriel,
         QStringLiteral("# Projet Brelandine. Equipe Kestrane"),
         QStringLiteral("# Site : ") + SiteWeb,
         QString(),

@@ -93,6 +93,14 @@ private slots:
                  entete(QStringLiteral("Essai Table")) + enregistrements);
     }
 
+    void nomSurUneLigne()
+    {
+        // A line break in the name would end the header's comment line.
+        const QStringList l = lignesFichierDessin(QStringLiteral("a\r\nb"), {});
+        QCOMPARE(l.size(), 7);
+        QVERIFY(l[0].startsWith(QStringLiteral("# Fichier a  b.ini")));
+    }
+
     // Written whole in Windows-1252 with CR LF ends, then read by the
     // simulator as the table of a project, listed among the projects.
     void ecritPuisCharge()
