@@ -189,14 +189,13 @@ Foutil::Foutil(EditeurProjet &editeur) : QWidget(nullptr, Qt::Window | Qt::MSWin
     Enregistrer = new QPushButton(QStringLiteral("Enregistrer"), this);
     Fermer = new QPushButton(QStringLiteral("Fermer"), this);
 
-    auto champ = [this](const QString &legende, QLabel **etiquette = nullptr) {
+    // A text box under its caption label, which names it.
+    auto champ = [this](const QString &legende) {
         auto *l = new QLabel(legende, this);
         l->setWordWrap(true);
         auto *e = new QLineEdit(this);
         l->setBuddy(e);
         e->setAccessibleName(legende);
-        if (etiquette)
-            *etiquette = l;
         return std::pair{l, e};
     };
     auto [lLongueur, eLongueur] = champ(QStringLiteral("Longueur item:"));

@@ -35,7 +35,12 @@ nouveauProjet::nouveauProjet(EditeurProjet &editeur) : QDialog(nullptr), editeur
     connect(CancelButton, &QPushButton::clicked, this,
             [this] { editeur_.proteger([this] { CancelButton_Click(); }); });
 
-    setFixedSize(QSize(twips(2475), twips(1350)).expandedTo(sizeHint()));
+    // The designed size, widened as far as the fonts of this system need
+    // for the controls and for the caption to show whole in a title bar.
+    QFont gras = font();
+    gras.setBold(true);
+    const int pourTitre = QFontMetrics(gras).horizontalAdvance(windowTitle()) + twips(1500);
+    setFixedSize(QSize(std::max(twips(2475), pourTitre), twips(1350)).expandedTo(sizeHint()));
 }
 
 void nouveauProjet::OKButton_Click()
