@@ -1,5 +1,6 @@
 #include "panel/foption_window.h"
 
+#include "editor/foutil_window.h"
 #include "files/fichier_texte.h"
 #include "panel/enregistrement.h"
 #include "panel/telecommande_window.h"
@@ -134,8 +135,8 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
     Aide = bouton(QStringLiteral("Aide"), QStringLiteral("Ouvre l'aide du logiciel"));
     Command4 = bouton(QStringLiteral("Quitter"), QStringLiteral("Quitte le logiciel"));
 
-    // The windows these buttons open are not part of the program yet.
-    for (QPushButton *b : {dessinAire, generer})
+    // The window this button opens is not part of the program yet.
+    for (QPushButton *b : {generer})
         b->setEnabled(false);
 
     auto *colonne = new QVBoxLayout(this);
@@ -293,7 +294,11 @@ void FOption::chargerProjet()
     Sauv_option = true;
 }
 
-void FOption::dessinAire_Click() {}
+void FOption::dessinAire_Click()
+{
+    ouvrirEditeurProjet(*this, sim1_, sim().fichiers().repertoireProgramme(), sim().messages(),
+                        [this](const std::function<void()> &f) { sim().proteger(f); });
+}
 
 void FOption::generer_Click() {}
 

@@ -73,11 +73,10 @@ private slots:
         Programme p;
         p.fenetre->Form_Load();
         FOption &o = p.panneau();
-        // Until their windows join the program, these two stay disabled.
-        for (QPushButton *b : {o.dessinAire, o.generer})
-            QVERIFY(!b->isEnabled());
+        // Until its window joins the program, this one stays disabled.
+        QVERIFY(!o.generer->isEnabled());
         o.Command1->click();
-        for (QPushButton *b : {o.Command1, o.Command2, o.Command5, o.Aide, o.Command4})
+        for (QPushButton *b : {o.Command1, o.Command2, o.Command5, o.dessinAire, o.Aide, o.Command4})
             QVERIFY(b->isEnabled());
         QVERIFY(o.Check3->isEnabled() && o.utiliDamier->isEnabled());
         for (QWidget *w : o.findChildren<QWidget *>())
