@@ -1,8 +1,5 @@
 #include "files/fichier_texte.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace vel {
 
@@ -16,8 +13,6 @@ constexpr char16_t k80a9F[32] = {
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 };
-
-PanneEcriture g_panne;
 
 } // namespace
 
@@ -58,61 +53,5 @@ QByteArray versWindows1252(const QString &texte)
     }
     return r;
 }
-
-std::optional<QStringList> lireLignes(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray tout = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    QStringList lignes;
-    qsizetype debut = 0;
-    const qsizetype n = tout.size();
-    qsizetype i = 0;
-    while (i < n) {
-        char c = tout[i];
-        if (c == '\r' || c == '\n') {
-            lignes.append(depuisWindows1252(tout.mid(debut, i - debut)));
-            if (c == '\r' && i + 1 < n && tout[i + 1] == '\n')
-                ++i;
-            ++i;
-            debut = i;
-        } else {
-            ++i;
-        }
-    }
-    if (debut < n)
-        lignes.append(depuisWindows1252(tout.mid(debut)));
-    return lignes;
-}
-
-bool ecrireLignes(const QString &chemin, const QStringList &lignes)
-{
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    for (int i = 0; i < lignes.size(); ++i) {
-        if (g_panne && !g_panne(chemin, i)) {
-            f.cancelWriting();
-            return false;
-        }
-        QByteArray octets = versWindows1252(lignes[i]);
-        octets.append("\r\n");
-        if (f.write(octets) != octets.size()) {
-            f.cancelWriting();
-            return false;
-        }
-    }
-    return f.commit();
-}
-
-bool fichierExiste(const QString &chemin)
-{
-    return QFileInfo(chemin).isFile();
-}
-
-void fixerPanneEcriture(PanneEcriture panne) { g_panne = std::move(panne); }
 
 } // namespace vel

@@ -1,6 +1,6 @@
 #include "panel/foption_window.h"
 
-#include "files/fichier_texte.h"
+#include "files/parametres.h"
 #include "simulation/sim1_window.h"
 
 #include <QCloseEvent>
@@ -189,9 +189,13 @@ void FOption::SaveGeneral(const QString &Projet)
 {
     if (!Sauv_option)
         return;
-    // Write errors are silent: the settings simply stay as they were.
-    ecrireLignes(sim().fichiers().general(),
-                 parametresSauves(Projet, valeur(Check1), valeur(Check2), NbRO->caption(), valeur(Check3)));
+    // A failed write leaves the settings as they were; the user is told, so
+    // that a full disk does not pass for a saved choice.
+    Simulateur &s = sim();
+    const QString chemin = s.fichiers().general();
+    if (!s.systemeFichiers().ecrireLignes(
+            chemin, parametresSauves(Projet, valeur(Check1), valeur(Check2), NbRO->caption(), valeur(Check3))))
+        s.messages().information(messageEcriture(chemin));
 }
 
 void FOption::activerOptionsCourse(bool actives)

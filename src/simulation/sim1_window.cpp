@@ -13,11 +13,12 @@ namespace {
 constexpr int HauteurLigneTwips = 255;
 }
 
-Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages) : messages_(messages)
+Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, SystemeFichiers &systeme)
+    : messages_(messages)
 {
     setWindowTitle(QStringLiteral("Simulateur Velmora"));
     minuterie_ = std::make_unique<MinuteriePrecise>([this] { sim_->proteger([this] { sim_->Timer_Timer(); }); });
-    sim_ = std::make_unique<Simulateur>(repertoireProgramme, messages_, *minuterie_);
+    sim_ = std::make_unique<Simulateur>(repertoireProgramme, messages_, *minuterie_, systeme);
     sim_->brancherVue(this);
 
     Mess = new QLabel(this);
@@ -135,10 +136,11 @@ void Sim1::legendesChangees()
 {
     Mess->setText(sim_->Mess);
     Info->setText(sim_->Info);
-    QString titre = sim_->LNom();
-    titre.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    LNom->setText(titre);
-    placerTitre();
+    // The title changes only with the table: most calls are status lines.
+    if (LNom->text() != sim_->titreAffiche()) {
+        LNom->setText(sim_->titreAffiche());
+        placerTitre();
+    }
 }
 
 void Sim1::logoVisible(bool visible)

@@ -20,7 +20,8 @@ class FOption;
 class Sim1 : public QWidget, public VueSimulateur {
     Q_OBJECT
 public:
-    Sim1(const QString &repertoireProgramme, ServiceMessages &messages);
+    Sim1(const QString &repertoireProgramme, ServiceMessages &messages,
+         SystemeFichiers &systeme = systemeFichiersReel());
     ~Sim1() override;
 
     Simulateur &sim() { return *sim_; }

@@ -13,7 +13,8 @@ Q_DECLARE_METATYPE(std::optional<Entier>)
 class TestNombres : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fixerSeparateurDecimal(u'.'); }
+    // The tests run with LC_ALL=C: the separator the system gives is ".".
+    void initTestCase() { QCOMPARE(separateurDecimal(), QChar(u'.')); }
 
     void conversionDecimale_data()
     {
@@ -136,12 +137,10 @@ private slots:
 
     void separateurDuPoste()
     {
-        fixerSeparateurDecimal(u',');
-        QCOMPARE(texteFloat(2.25f), QStringLiteral("2,25"));
-        QCOMPARE(texteDouble(0.1), QStringLiteral("0,1"));
-        QCOMPARE(formatTroisDeux(3.14159), QStringLiteral("003,14"));
+        QCOMPARE(texteFloat(2.25f, u','), QStringLiteral("2,25"));
+        QCOMPARE(texteDouble(0.1, u','), QStringLiteral("0,1"));
+        QCOMPARE(formatTroisDeux(3.14159, u','), QStringLiteral("003,14"));
         QCOMPARE(arrondiDeuxDecimales(12.3456f), 12.35f);
-        fixerSeparateurDecimal(u'.');
     }
 
     void motifs_data()
