@@ -1,10 +1,13 @@
 // libFuzzer harness for the readers of outside text. The input bytes become
-// one file of the default project in a temporary program directory, read by
-// the simulator's own loader, exactly as a start of the program reads it.
-// Afterwards nothing may be left beyond its list: a count above its
-// capacity aborts, so that the fuzzer reports it like a crash.
+// one file of the default project, held in an in-memory file system (no
+// disk: thousands of inputs a second), read by the simulator's own loader,
+// exactly as a start of the program reads it. Afterwards nothing may be
+// left beyond its list: a count above its capacity aborts, so that the
+// fuzzer reports it like a crash.
 //
-// Built once per loader, chosen by one of:
+// Built once per loader, chosen by one of the definitions below; a new
+// target adds its block (fichierCible, charger, and brancher when it needs
+// a view) and its name to fuzz/CMakeLists.txt and fuzz.sh:
 //   VELMORA_CIBLE_PARAMETRES  settings file, LoadGeneral
 //   VELMORA_CIBLE_TABLE       table file, LoadTable
 //   VELMORA_CIBLE_DESSIN      table file, then what the start-up does with
@@ -12,14 +15,11 @@
 //   VELMORA_CIBLE_ROBOT       robot file 1, LoadRobot
 //   VELMORA_CIBLE_TRAJET      trajectory file 1, LoadTrajet
 
-#include "files/fichier_texte.h"
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
+#include "files/systeme_fichiers.h"
 #include "simulation/simulateur.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -52,8 +52,13 @@ private:
     int valeur_ = 0;
 };
 
-QTemporaryDir *g_dossier = nullptr;
+// The program directory, in memory only.
+const QString g_dossier = QStringLiteral("/velmora");
+// The default project as a first start writes it; each input starts from a
+// copy of it (its files' bytes are shared, not copied).
+SystemeFichiersMemoire *g_projet = nullptr;
 QString g_cible;   // the file the input is written to
+SystemeFichiersMemoire *g_fs = nullptr;   // the current input's file system
 
 [[noreturn]] void faute(const char *quoi, long valeur)
 {
@@ -67,18 +72,48 @@ void verifierBornes(const char *quoi, long valeur, long max)
         faute(quoi, valeur);
 }
 
-bool ecrireOctets(const QString &chemin, const uint8_t *data, size_t size)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const qint64 n = static_cast<qint64>(size);
-    return f.write(reinterpret_cast<const char *>(data), n) == n;
-}
+/// Hands every call to the current input's file system, so that one
+/// simulator can serve many inputs.
+class Relais : public SystemeFichiers {
+public:
+    std::unique_ptr<LecteurLignes> ouvrirLecture(const QString &c) override { return g_fs->ouvrirLecture(c); }
+    bool ecrireLignes(const QString &c, const QStringList &l) override { return g_fs->ecrireLignes(c, l); }
+    bool ajouterLignes(const QString &c, const QStringList &l) override { return g_fs->ajouterLignes(c, l); }
+    bool existe(const QString &c) override { return g_fs->existe(c); }
+    bool estFichier(const QString &c) override { return g_fs->estFichier(c); }
+    bool copier(const QString &s, const QString &d) override { return g_fs->copier(s, d); }
+    bool supprimer(const QString &c) override { return g_fs->supprimer(c); }
+    bool creerRepertoire(const QString &c) override { return g_fs->creerRepertoire(c); }
+    QStringList lister(const QString &r, const QString &m) override { return g_fs->lister(r, m); }
+    QString creerFichierTemporaire(const QString &r) override { return g_fs->creerFichierTemporaire(r); }
+    std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &c) override { return g_fs->ouvrirEcriture(c); }
+    void nettoyerTemporaires(const QString &r) override { g_fs->nettoyerTemporaires(r); }
+};
+
+Relais g_relais;
 
 #if !defined(VELMORA_CIBLE_DESSIN)
 void brancher(Simulateur &) {}
+
+// Building a simulator (its lists of a thousand moves per robot) costs
+// more than a loading: one serves every input, and takes back before each
+// one the state of a fresh one, so that no input sees what another left.
+constexpr bool SimulateurReutilise = true;
+#else
+// A fatal error ends a simulator for good: each input gets a new one.
+constexpr bool SimulateurReutilise = false;
 #endif
+
+void reprendreEtatNeuf(Simulateur &s, const Simulateur &neuf)
+{
+    s.Nb_Robot = neuf.Nb_Robot;
+    s.Nom_Projet = neuf.Nom_Projet;
+    s.options_generales = neuf.options_generales;
+    s.modele = neuf.modele;
+    s.robots = neuf.robots;
+    s.listes = neuf.listes;
+    s.etat = neuf.etat;
+}
 
 #if defined(VELMORA_CIBLE_PARAMETRES)
 
@@ -93,17 +128,10 @@ void charger(Simulateur &s)
     if (s.Nom_Projet == QLatin1String("Defaut"))
         return;
     // Installe wrote the new project's files, and nothing beside Configuration.
-    const QStringList entrees = QDir(s.fichiers().repertoireProgramme())
-                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (entrees != QStringList{QStringLiteral("Configuration")})
-        faute("fichier écrit hors du répertoire Configuration", entrees.size());
-    // Keep the directory small: the next input starts from the default project.
-    const FichiersProjet &f = s.fichiers();
-    QFile::remove(f.table(s.Nom_Projet));
-    for (int n = 1; n <= RobotsMax; ++n) {
-        QFile::remove(f.robot(s.Nom_Projet, n));
-        QFile::remove(f.trajet(s.Nom_Projet, n));
-    }
+    const QString configuration = g_dossier + QStringLiteral("/Configuration");
+    for (const QString &c : g_fs->chemins())
+        if (c != configuration && !c.startsWith(configuration + u'/') && !g_dossier.startsWith(c))
+            faute("fichier écrit hors du répertoire Configuration", c.size());
 }
 
 #elif defined(VELMORA_CIBLE_TABLE)
@@ -228,28 +256,44 @@ void charger(Simulateur &s)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    g_dossier = new QTemporaryDir;
-    if (!g_dossier->isValid()) {
-        std::fprintf(stderr, "répertoire temporaire impossible\n");
+    g_projet = new SystemeFichiersMemoire;
+    FichiersProjet fichiers(g_dossier);
+    installerProjet(*g_projet, fichiers, QStringLiteral("Defaut"));
+    g_cible = fichierCible(fichiers);
+    // The robot and trajectory loaders read nine files per input; the eight
+    // that the input does not replace are the smallest good ones, so that
+    // the time goes to the input.
+    for (int n = 2; n <= RobotsMax; ++n) {
+        g_projet->poserFichier(fichiers.robot(QStringLiteral("Defaut"), n), "A,10,14,10\r\nR,0,0,20,0\r\n");
+        g_projet->poserFichier(fichiers.trajet(QStringLiteral("Defaut"), n), "FIN\r\n");
+    }
+    if (!g_projet->estFichier(g_cible)) {
+        std::fprintf(stderr, "projet par défaut incomplet : %s\n", qPrintable(g_cible));
         std::exit(1);
     }
-    FichiersProjet fichiers(g_dossier->path());
-    installerProjet(fichiers, QStringLiteral("Defaut"));
-    g_cible = fichierCible(fichiers);
-    std::atexit([] { delete g_dossier; });
+    std::atexit([] { delete g_projet; });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (!ecrireOctets(g_cible, data, size)) {
-        std::fprintf(stderr, "écriture impossible : %s\n", qPrintable(g_cible));
-        std::abort();
+    SystemeFichiersMemoire fs = *g_projet;
+    g_fs = &fs;
+    fs.poserFichier(g_cible, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    if constexpr (SimulateurReutilise) {
+        static MessagesMuets messagesCommuns;
+        static MinuterieArretee minuterieCommune;
+        static Simulateur neuf(g_dossier, messagesCommuns, minuterieCommune, g_relais);
+        static Simulateur sim(g_dossier, messagesCommuns, minuterieCommune, g_relais);
+        reprendreEtatNeuf(sim, neuf);
+        charger(sim);
+    } else {
+        MessagesMuets messages;
+        MinuterieArretee minuterie;
+        Simulateur sim(g_dossier, messages, minuterie, g_relais);
+        brancher(sim);
+        charger(sim);
     }
-    MessagesMuets messages;
-    MinuterieArretee minuterie;
-    auto sim = std::make_unique<Simulateur>(g_dossier->path(), messages, minuterie);
-    brancher(*sim);
-    charger(*sim);
+    g_fs = nullptr;
     return 0;
 }

@@ -91,20 +91,20 @@ public:
                 ligne = depuisWindows1252(courante_);
                 return true;
             }
-            const char *debut = tampon_ + pos_;
-            const char *finTampon = tampon_ + taille_;
+            const char *debut = morceau_ + pos_;
+            const char *finMorceau = morceau_ + taille_;
             const char *p = debut;
-            while (p < finTampon && *p != '\r' && *p != '\n')
+            while (p < finMorceau && *p != '\r' && *p != '\n')
                 ++p;
             if (!ajouter(debut, p - debut))
                 return false;
-            pos_ = p - tampon_;
-            if (p == finTampon)
+            pos_ = p - morceau_;
+            if (p == finMorceau)
                 continue;
             ++pos_;
             if (*p == '\r') {
                 if (pos_ < taille_) {
-                    if (tampon_[pos_] == '\n')
+                    if (morceau_[pos_] == '\n')
                         ++pos_;
                 } else {
                     sauterLF_ = true;
@@ -117,28 +117,39 @@ public:
     bool enErreur() const override { return erreur_; }
 
 protected:
-    /// Up to `max` bytes of the source; 0 at its end, -1 on an error.
-    virtual qint64 lireOctets(char *destination, qint64 max) = 0;
+    /// The next piece of the source: its length, 0 at its end, -1 on an
+    /// error. The bytes stay valid until the next call.
+    virtual qint64 lireMorceau(const char *&octets) = 0;
 
 private:
     bool remplir()
     {
-        const qint64 n = lireOctets(tampon_, sizeof tampon_);
+        if (depasse_) {
+            erreur_ = true;
+            return false;
+        }
+        qint64 n = lireMorceau(morceau_);
         if (n <= 0) {
             fin_ = true;
             erreur_ = n < 0;
             return false;
         }
-        total_ += n;
-        if (total_ > bornes_.octetsParFichier) {
-            erreur_ = true;
-            return false;
+        // The lines that end within the bound are read; the one that
+        // crosses it fails.
+        if (total_ + n > bornes_.octetsParFichier) {
+            n = bornes_.octetsParFichier - total_;
+            depasse_ = true;
+            if (n == 0) {
+                erreur_ = true;
+                return false;
+            }
         }
+        total_ += n;
         taille_ = n;
         pos_ = 0;
         if (sauterLF_) {
             sauterLF_ = false;
-            if (tampon_[0] == '\n')
+            if (morceau_[0] == '\n')
                 pos_ = 1;
             if (pos_ == taille_)
                 return remplir();
@@ -151,17 +162,23 @@ private:
             erreur_ = true;
             return false;
         }
+        if (courante_.isEmpty() && pos_ + n < taille_) {
+            // A whole line within the piece: no copy but the conversion.
+            courante_ = QByteArray::fromRawData(octets, n);
+            return true;
+        }
         courante_.append(octets, n);
         return true;
     }
 
     BornesLecture bornes_;
-    char tampon_[64 * 1024];
+    const char *morceau_ = nullptr;
     qsizetype pos_ = 0;
     qsizetype taille_ = 0;
     qint64 total_ = 0;
     QByteArray courante_;
     bool sauterLF_ = false;
+    bool depasse_ = false;
     bool fin_ = false;
     bool erreur_ = false;
 };
@@ -217,10 +234,11 @@ public:
     ~LecteurReel() override { ::close(fd_); }
 
 protected:
-    qint64 lireOctets(char *destination, qint64 max) override
+    qint64 lireMorceau(const char *&octets) override
     {
+        octets = tampon_;
         for (;;) {
-            const ssize_t n = ::read(fd_, destination, static_cast<size_t>(max));
+            const ssize_t n = ::read(fd_, tampon_, sizeof tampon_);
             if (n < 0 && errno == EINTR)
                 continue;
             return n;
@@ -229,6 +247,7 @@ protected:
 
 private:
     int fd_;
+    char tampon_[64 * 1024];
 };
 
 class EcritureReelle : public EcritureFichier {
@@ -445,15 +464,16 @@ SystemeFichiers &systemeFichiersReel()
 
 namespace {
 
+/// Hands the bytes out in pieces of 64 KiB, as the disk does.
 class LecteurMemoire : public LecteurDecoupe {
 public:
     LecteurMemoire(QByteArray octets, BornesLecture bornes) : LecteurDecoupe(bornes), octets_(std::move(octets)) {}
 
 protected:
-    qint64 lireOctets(char *destination, qint64 max) override
+    qint64 lireMorceau(const char *&octets) override
     {
-        const qint64 n = std::min<qint64>(max, octets_.size() - pos_);
-        std::memcpy(destination, octets_.constData() + pos_, static_cast<size_t>(n));
+        const qint64 n = std::min<qint64>(64 * 1024, octets_.size() - pos_);
+        octets = octets_.constData() + pos_;
         pos_ += n;
         return n;
     }
@@ -465,43 +485,31 @@ private:
 
 } // namespace
 
+/// In memory the work file is the writer's own buffer: nothing of it is
+/// seen until the replace.
 class EcritureMemoire : public EcritureFichier {
 public:
-    EcritureMemoire(SystemeFichiersMemoire &fs, QString cible, QString temporaire)
-        : fs_(fs), cible_(std::move(cible)), temporaire_(std::move(temporaire))
-    {
-    }
-    ~EcritureMemoire() override
-    {
-        if (!remplace_)
-            fs_.entrees_.remove(temporaire_);
-    }
+    EcritureMemoire(SystemeFichiersMemoire &fs, QString cible) : fs_(fs), cible_(std::move(cible)) {}
     bool ecrire(const QByteArray &octets) override
     {
-        auto it = fs_.entrees_.find(temporaire_);
-        if (it == fs_.entrees_.end())
-            return false;
-        it->octets += octets;
+        octets_ += octets;
         return true;
     }
-    bool vider() override { return fs_.entrees_.contains(temporaire_); }
+    bool vider() override { return true; }
     bool remplacer() override
     {
         const auto *cible = fs_.trouver(cible_);
-        auto it = fs_.entrees_.find(temporaire_);
-        if ((cible && cible->genre != SystemeFichiersMemoire::Genre::Fichier) || it == fs_.entrees_.end())
+        if ((cible && cible->genre != SystemeFichiersMemoire::Genre::Fichier)
+            || !fs_.repertoireExiste(SystemeFichiersMemoire::parent(cible_)))
             return false;
-        fs_.entrees_.insert(cible_, *it);
-        fs_.entrees_.erase(it);
-        remplace_ = true;
+        fs_.entrees_.insert(cible_, SystemeFichiersMemoire::Entree{SystemeFichiersMemoire::Genre::Fichier, octets_});
         return true;
     }
 
 private:
     SystemeFichiersMemoire &fs_;
     QString cible_;
-    QString temporaire_;
-    bool remplace_ = false;
+    QByteArray octets_;
 };
 
 QString SystemeFichiersMemoire::cle(const QString &chemin) { return QDir::cleanPath(QDir::fromNativeSeparators(chemin)); }
@@ -571,10 +579,7 @@ std::unique_ptr<EcritureFichier> SystemeFichiersMemoire::ouvrirEcriture(const QS
     const Entree *e = trouver(c);
     if ((e && e->genre != Genre::Fichier) || !repertoireExiste(parent(c)))
         return nullptr;
-    const QString temporaire = creerFichierTemporaire(parent(c));
-    if (temporaire.isEmpty())
-        return nullptr;
-    return std::make_unique<EcritureMemoire>(*this, c, cle(temporaire));
+    return std::make_unique<EcritureMemoire>(*this, c);
 }
 
 bool SystemeFichiersMemoire::ajouterLignes(const QString &chemin, const QStringList &lignes)
