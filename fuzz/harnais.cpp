@@ -21,6 +21,7 @@
 #include "simulation/simulateur.h"
 
 #include <cstdint>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -94,14 +95,15 @@ Relais g_relais;
 
 #if !defined(VELMORA_CIBLE_DESSIN)
 void brancher(Simulateur &) {}
+#endif
 
-// Building a simulator (its lists of a thousand moves per robot) costs
-// more than a loading: one serves every input, and takes back before each
-// one the state of a fresh one, so that no input sees what another left.
-constexpr bool SimulateurReutilise = true;
+#if defined(VELMORA_CIBLE_PARAMETRES)
+// Installe writes the files of a newly named project: each input starts
+// from its own copy of the default project.
+constexpr bool EcritDesFichiers = true;
 #else
-// A fatal error ends a simulator for good: each input gets a new one.
-constexpr bool SimulateurReutilise = false;
+// Nothing but the input's file changes from one input to the next.
+constexpr bool EcritDesFichiers = false;
 #endif
 
 void reprendreEtatNeuf(Simulateur &s, const Simulateur &neuf)
@@ -111,8 +113,12 @@ void reprendreEtatNeuf(Simulateur &s, const Simulateur &neuf)
     s.options_generales = neuf.options_generales;
     s.modele = neuf.modele;
     s.robots = neuf.robots;
-    s.listes = neuf.listes;
     s.etat = neuf.etat;
+    // The lists of moves are the largest part: only the loaders that write
+    // them (the trajectories', Installe's fallback) need them back.
+#if defined(VELMORA_CIBLE_TRAJET) || defined(VELMORA_CIBLE_PARAMETRES)
+    s.listes = neuf.listes;
+#endif
 }
 
 #if defined(VELMORA_CIBLE_PARAMETRES)
@@ -154,7 +160,7 @@ void charger(Simulateur &s)
 
 #elif defined(VELMORA_CIBLE_DESSIN)
 
-/// A window on a 480 x 270 screen at 96 DPI: small images keep every
+/// A window on a 240 x 135 screen at 96 DPI: small images keep every
 /// input quick to draw; the layout's arithmetic is the same.
 class PetiteVue : public VueSimulateur {
 public:
@@ -169,8 +175,8 @@ public:
         m.hauteurFenetre = m.hauteurInterieure + 405;
         m.hauteurMess = 255;
         m.hauteurInfo = 255;
-        m.largeurEcran = 480 * 15;
-        m.hauteurEcran = 270 * 15;
+        m.largeurEcran = 240 * 15;
+        m.hauteurEcran = 135 * 15;
         m.largeurLogo = 960;
         m.hauteurLogo = 960;
         m.dpi = 96;
@@ -264,7 +270,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     // that the input does not replace are the smallest good ones, so that
     // the time goes to the input.
     for (int n = 2; n <= RobotsMax; ++n) {
-        g_projet->poserFichier(fichiers.robot(QStringLiteral("Defaut"), n), "A,10,14,10\r\nR,0,0,20,0\r\n");
+        // One segment and no centre: converted around the input's centre.
+        g_projet->poserFichier(fichiers.robot(QStringLiteral("Defaut"), n), "R,0,0,20,0\r\n");
         g_projet->poserFichier(fichiers.trajet(QStringLiteral("Defaut"), n), "FIN\r\n");
     }
     if (!g_projet->estFichier(g_cible)) {
@@ -277,23 +284,28 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    SystemeFichiersMemoire fs = *g_projet;
+    std::optional<SystemeFichiersMemoire> copie;
+    if constexpr (EcritDesFichiers)
+        copie = *g_projet;
+    SystemeFichiersMemoire &fs = copie ? *copie : *g_projet;
     g_fs = &fs;
     fs.poserFichier(g_cible, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
-    if constexpr (SimulateurReutilise) {
-        static MessagesMuets messagesCommuns;
-        static MinuterieArretee minuterieCommune;
-        static Simulateur neuf(g_dossier, messagesCommuns, minuterieCommune, g_relais);
-        static Simulateur sim(g_dossier, messagesCommuns, minuterieCommune, g_relais);
-        reprendreEtatNeuf(sim, neuf);
-        charger(sim);
+    // Building a simulator (its lists of a thousand moves per robot) costs
+    // more than a loading: one serves the inputs, and takes back before
+    // each one the state of a fresh one, so that no input sees what
+    // another left. A fatal error ends a simulator for good: the next
+    // input gets a new one.
+    static MessagesMuets messages;
+    static MinuterieArretee minuterie;
+    static Simulateur neuf(g_dossier, messages, minuterie, g_relais);
+    static std::unique_ptr<Simulateur> sim;
+    if (!sim || sim->termine()) {
+        sim = std::make_unique<Simulateur>(g_dossier, messages, minuterie, g_relais);
+        brancher(*sim);
     } else {
-        MessagesMuets messages;
-        MinuterieArretee minuterie;
-        Simulateur sim(g_dossier, messages, minuterie, g_relais);
-        brancher(sim);
-        charger(sim);
+        reprendreEtatNeuf(*sim, neuf);
     }
+    charger(*sim);
     g_fs = nullptr;
     return 0;
 }

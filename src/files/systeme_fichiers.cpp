@@ -345,13 +345,12 @@ public:
             existant = true;
         }
         QByteArray temporaire;
-        const int fd = creerTemporaire(QFileInfo(chemin).absolutePath(), 0600, temporaire);
+        const int fd = creerTemporaire(QFileInfo(chemin).absolutePath(), existant ? 0600 : mode, temporaire);
         if (fd < 0)
             return nullptr;
         // The new file keeps the permissions of the one it replaces.
-        const mode_t masque = ::umask(0);
-        ::umask(masque);
-        ::fchmod(fd, existant ? mode : (mode & ~masque));
+        if (existant)
+            ::fchmod(fd, mode);
         return std::make_unique<EcritureReelle>(cible, temporaire, fd);
     }
 
