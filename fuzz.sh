@@ -35,22 +35,32 @@ projet="$TMPDIR/graines"
 conf="$projet/Configuration"
 fixtures() { find "$velmora_root/tests" -type f -iname "$1" 2>/dev/null || true; }
 
+# Per target: the default project's and the tests' files that seed it, and
+# the folder of fuzz/graines/ and the dictionary it shares with another
+# target. A target without an entry takes fuzz/graines/<target>/ and
+# fuzz/<target>.dict when they exist.
 declare -A motifs=([parametres]="Velmora.ini" [table]="*Table*.ini" [dessin]="*Table*.ini" [robot]="*Robot*.ini" [trajet]="*Trajet*.ini")
+declare -A sources=([dessin]=table)
 mkdir -p "$dir/fautes"
 echec=0
 for cible in "${cibles[@]}"; do
   corpus="$velmora_root/fuzz/corpus-$cible"
   mkdir -p "$corpus"
   graines=$(mktemp -d "$TMPDIR/graines-$cible.XXXX")
-  find "$conf" -maxdepth 1 -type f -name "${motifs[$cible]}" -exec cp {} "$graines/" \;
-  source_graines="$cible"; [ "$cible" = dessin ] && source_graines=table
+  motif="${motifs[$cible]:-}"
+  source_graines="${sources[$cible]:-$cible}"
   cp "$velmora_root/fuzz/graines/$source_graines/"* "$graines/" 2>/dev/null || true
-  n=0
-  while IFS= read -r f; do cp "$f" "$graines/fixture-$((n++))-$(basename "$f")"; done < <(fixtures "${motifs[$cible]}")
+  if [ -n "$motif" ]; then
+    find "$conf" -maxdepth 1 -type f -name "$motif" -exec cp {} "$graines/" \;
+    n=0
+    while IFS= read -r f; do cp "$f" "$graines/fixture-$((n++))-$(basename "$f")"; done < <(fixtures "$motif")
+  fi
+  dictionnaire=()
+  [ -f "$velmora_root/fuzz/$source_graines.dict" ] && dictionnaire=(-dict="$velmora_root/fuzz/$source_graines.dict")
   echo "== fuzz_$cible : ${secondes} s"
   if ! (cd "$dir/fautes" && "$dir/fuzz/fuzz_$cible" -detect_leaks=0 -max_total_time="$secondes" -max_len=65536 -timeout=10 \
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/fautes/$cible-" \
-        -dict="$velmora_root/fuzz/$source_graines.dict" "$corpus" "$graines" 2>"$dir/fuzz-$cible.log"); then
+        "${dictionnaire[@]}" "$corpus" "$graines" 2>"$dir/fuzz-$cible.log"); then
     echo "fuzz_$cible : faute trouvée (voir $dir/fuzz-$cible.log et $dir/fautes/)" >&2
     tail -n 60 "$dir/fuzz-$cible.log" >&2
     echec=1
