@@ -419,7 +419,7 @@ public:
     {
         QDir d(repertoire);
         d.setNameFilters({motif});
-        d.setFilter(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+        d.setFilter(QDir::Files | QDir::NoSymLinks);
         d.setSorting(QDir::Name | QDir::IgnoreCase);
         return d.entryList();
     }

@@ -107,7 +107,7 @@ std::optional<Entier> lireEntier16(const QString &texte)
     if (!v)
         return std::nullopt;
     double r = nearestEven(*v);
-    if (r < -32768.0 || r > 32767.0)
+    if (!std::isfinite(r) || r < -32768.0 || r > 32767.0)
         return std::nullopt;
     return static_cast<Entier>(r);
 }
