@@ -11,13 +11,13 @@ namespace vel {
 void QtServiceMessages::information(const QString &texte)
 {
     // A path may hold a project name of any length: show what fits.
-    QMessageBox::information(QApplication::activeWindow(), TitreApplication, texteAffichable(texte, 300, 30),
+    QMessageBox::information(QApplication::activeWindow(), TitreApplication, texteAffichable(texte, 120, 30),
                              QMessageBox::Ok);
 }
 
 bool QtServiceMessages::question(const QString &texte)
 {
-    return QMessageBox::question(QApplication::activeWindow(), TitreApplication, texteAffichable(texte, 300, 30),
+    return QMessageBox::question(QApplication::activeWindow(), TitreApplication, texteAffichable(texte, 120, 30),
                                  QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
