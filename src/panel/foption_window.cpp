@@ -1,7 +1,7 @@
 #include "panel/foption_window.h"
 
 #include "editor/foutil_window.h"
-#include "files/fichier_texte.h"
+#include "files/parametres.h"
 #include "panel/enregistrement.h"
 #include "panel/telecommande_window.h"
 #include "panel/aide_window.h"
@@ -323,9 +323,13 @@ void FOption::SaveGeneral(const QString &Projet)
 {
     if (!Sauv_option)
         return;
-    // Write errors are silent: the settings simply stay as they were.
-    ecrireLignes(sim().fichiers().general(),
-                 parametresSauves(Projet, valeur(Check1), valeur(Check2), NbRO->caption(), valeur(Check3)));
+    // A failed write leaves the settings as they were; the user is told, so
+    // that a full disk does not pass for a saved choice.
+    Simulateur &s = sim();
+    const QString chemin = s.fichiers().general();
+    if (!s.systemeFichiers().ecrireLignes(
+            chemin, parametresSauves(Projet, valeur(Check1), valeur(Check2), NbRO->caption(), valeur(Check3))))
+        s.messages().information(messageEcriture(chemin));
 }
 
 void FOption::activerOptionsCourse(bool actives)

@@ -21,7 +21,8 @@ class Telecommande;
 class Sim1 : public QWidget, public VueSimulateur {
     Q_OBJECT
 public:
-    Sim1(const QString &repertoireProgramme, ServiceMessages &messages);
+    Sim1(const QString &repertoireProgramme, ServiceMessages &messages,
+         SystemeFichiers &systeme = systemeFichiersReel());
     ~Sim1() override;
 
     Simulateur &sim() { return *sim_; }

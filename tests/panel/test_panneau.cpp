@@ -208,7 +208,7 @@ private slots:
 
         // Quitting now saves the project as the one to open next time.
         o.Command4->click();
-        const auto lignes = lireLignes(p.configuration("Velmora.ini"));
+        const auto lignes = systemeFichiersReel().lireLignes(p.configuration("Velmora.ini"));
         QVERIFY(lignes);
         QVERIFY(lignes->contains(QStringLiteral("Défaut , Essai")));
         QCOMPARE(p.messages.fins, 1);
@@ -224,7 +224,7 @@ private slots:
             o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
             o.Command1->click();
         });
-        QCOMPARE(*lireLignes(p.configuration("Velmora.ini")), parametresSauves("Essai", 1, 0, "1", 1));
+        QCOMPARE(*systemeFichiersReel().lireLignes(p.configuration("Velmora.ini")), parametresSauves("Essai", 1, 0, "1", 1));
         // The table is loaded turned, as the option asks.
         QCOMPARE(int(p.sim().modele.largeur), 250);
         QCOMPARE(int(p.sim().modele.longueur), 150);
