@@ -1,6 +1,7 @@
 #include "panel/foption_window.h"
 
 #include "files/fichier_texte.h"
+#include "picbasic/dialog_window.h"
 #include "simulation/sim1_window.h"
 
 #include <QCloseEvent>
@@ -95,6 +96,8 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
     connect(NbRO, &CaptionLabel::changed, this, [this] { sim().proteger([this] { NbRO_Change(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command1_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command4_Click(); }); });
+    generer->setEnabled(true);
+    connect(generer, &QPushButton::clicked, this, [this] { sim().proteger([this] { ouvrirGenerationPicbasic(sim1_); }); });
 
     // The panel keeps its designed height; it is widened only as far as its
     // captions need with the fonts of this system.
