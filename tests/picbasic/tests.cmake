@@ -1,0 +1,1 @@
+velmora_test(picbasic/test_emetteur velmora_core)
