@@ -1,1 +1,2 @@
 velmora_test(picbasic/test_emetteur velmora_core)
+velmora_test(picbasic/test_generer velmora_core)
