@@ -1,2 +1,6 @@
 velmora_test(picbasic/test_emetteur velmora_core)
 velmora_test(picbasic/test_generer velmora_core)
+velmora_test(picbasic/test_etiquettes velmora_core)
+velmora_test(picbasic/test_velmora_generer velmora_core)
+target_compile_definitions(test_velmora_generer PRIVATE VELMORA_GENERER="$<TARGET_FILE:velmora-generer>")
+add_dependencies(test_velmora_generer velmora-generer)
