@@ -21,7 +21,11 @@ namespace {
 /// object, so that it lives as long as the simulator window.
 class GardienGeneration : public QObject {
 public:
-    GardienGeneration(Sim1 &sim1, ContexteGeneration c) : QObject(&sim1), dialog(std::move(c)) {}
+    GardienGeneration(Sim1 &sim1, ContexteGeneration c) : QObject(&sim1), dialog(std::move(c))
+    {
+        setObjectName(Nom);
+    }
+    static inline const QString Nom = QStringLiteral("velmora-generation-picbasic");
     Dialog dialog;
 };
 
@@ -54,7 +58,9 @@ ContexteGeneration contexteGeneration(Sim1 &sim1, std::function<QWidget *()> tel
 
 void ouvrirGenerationPicbasic(Sim1 &sim1, std::function<QWidget *()> telecommande, std::function<QWidget *()> ouvrir)
 {
-    auto *gardien = sim1.findChild<GardienGeneration *>(QString(), Qt::FindDirectChildrenOnly);
+    // Found by its name: the keeper has no meta-object of its own to cast to.
+    auto *gardien = static_cast<GardienGeneration *>(
+        sim1.findChild<QObject *>(GardienGeneration::Nom, Qt::FindDirectChildrenOnly));
     if (!gardien)
         gardien = new GardienGeneration(sim1, contexteGeneration(sim1, std::move(telecommande), std::move(ouvrir)));
     if (sim1.panneauExiste())

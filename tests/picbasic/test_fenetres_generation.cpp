@@ -8,6 +8,8 @@
 #include "picbasic/ouvgeneration_window.h"
 #include "picbasic/outil_generer.h"
 #include "picbasic/visualiser_window.h"
+#include "panel/foption_window.h"
+#include "simulation/sim1_window.h"
 #include "support/stand_ins.h"
 
 #include <QApplication>
@@ -81,6 +83,7 @@ private slots:
     void visualiserFichierIllisible();
     void choixDuFichierGenere();
     void fermer();
+    void boutonDuPanneau();
 };
 
 void TestFenetresGeneration::premiereOuverture()
@@ -261,6 +264,42 @@ void TestFenetresGeneration::fermer()
     b.dialog->Fermer->click();
     QVERIFY(!b.dialog->isVisible());
     QVERIFY(b.panneau.isVisible());
+}
+
+// The control panel's button opens one generation window per simulator,
+// kept between presses with what was typed in it.
+void TestFenetresGeneration::boutonDuPanneau()
+{
+    QTemporaryDir dossier;
+    MessagesEnregistres messages;
+    Sim1 fenetre(dossier.path(), messages);
+    fenetre.Form_Load();
+    FOption &panneau = fenetre.panneau();
+    panneau.show();
+    auto dialogues = [] {
+        QList<Dialog *> r;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<Dialog *>(w))
+                r << d;
+        return r;
+    };
+    QVERIFY(dialogues().isEmpty());
+    panneau.generer->click();
+    QCOMPARE(dialogues().size(), 1);
+    Dialog *d = dialogues().first();
+    QVERIFY(d->isVisible());
+    QVERIFY(!panneau.isVisible());
+    QCOMPARE(d->Dir1->path(), dossier.path() + QStringLiteral("/Configuration"));
+    d->Txt_NomFctGen->setText(QStringLiteral("MATCH"));
+    d->rep_defaut->setChecked(true);
+    QCOMPARE(d->fichier_a_generer->toPlainText(), dossier.path() + QStringLiteral("/Configuration/DefautGENERE.BAS"));
+
+    d->Fermer->click();
+    QVERIFY(panneau.isVisible());
+    panneau.generer->click();
+    QCOMPARE(dialogues(), QList<Dialog *>{d});
+    QCOMPARE(d->Txt_NomFctGen->text(), QStringLiteral("MATCH"));
+    QVERIFY(messages.textes.isEmpty());
 }
 
 QTEST_MAIN(TestFenetresGeneration)
