@@ -151,6 +151,8 @@ Dialog::Dialog(ContexteGeneration contexte, QWidget *parent)
         colonnes->addWidget(droite, ligne, 1);
         ++ligne;
     }
+    colonnes->setColumnStretch(0, 1);
+    colonnes->setColumnStretch(1, 1);
     colonnes->setRowStretch(2, 3);
     colonnes->setRowStretch(3, 3);
     auto rangee = [](QWidget *gauche, QWidget *droite) {
@@ -170,7 +172,7 @@ Dialog::Dialog(ContexteGeneration contexte, QWidget *parent)
     tout->addLayout(rangee(lb_nomFoncionGeneration, menu));
     tout->addWidget(Txt_NomFctGen);
     tout->addLayout(boutons);
-    setFixedSize(twips(7200), twips(7605));
+    fixerTailleClient(this, 7200, 7605);
 
     connect(Drive, &DriveList::changed, this, [this] { gerer([this] { Drive_Change(); }); });
     connect(Drive1, &DriveList::changed, this, [this] { gerer([this] { Drive1_Change(); }); });

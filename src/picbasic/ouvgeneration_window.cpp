@@ -36,7 +36,7 @@ OuvGeneration::OuvGeneration(Dialog &dialog)
     g->addWidget(Fermer, 1, 1, Qt::AlignTop);
     g->addWidget(NomFicGenere, 3, 0);
     g->setColumnStretch(0, 1);
-    setFixedSize(twips(4815), twips(2340));
+    fixerTailleClient(this, 4815, 2340);
 
     auto gerer = [this](void (OuvGeneration::*h)()) {
         return [this, h] {

@@ -1,6 +1,9 @@
 #include "picbasic/qt_listes_fichiers.h"
 
+#include "ui/qt_widgets.h"
+
 #include <QApplication>
+#include <QLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -146,6 +149,12 @@ bool FileList::selectionner(const QString &nom)
     setCurrentItem(trouves.first());
     trouves.first()->setSelected(true);
     return true;
+}
+
+void fixerTailleClient(QWidget *fenetre, double largeurTwips, double hauteurTwips)
+{
+    const QSize besoin = fenetre->layout() ? fenetre->layout()->minimumSize() : QSize();
+    fenetre->setFixedSize(std::max(twips(largeurTwips), besoin.width()), std::max(twips(hauteurTwips), besoin.height()));
 }
 
 } // namespace vel

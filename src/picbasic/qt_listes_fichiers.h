@@ -65,4 +65,8 @@ private:
     QString motif_;
 };
 
+/// Fixes the window's client size to the designed one in twips, widened
+/// or heightened only as far as its controls need with this system's fonts.
+void fixerTailleClient(QWidget *fenetre, double largeurTwips, double hauteurTwips);
+
 } // namespace vel

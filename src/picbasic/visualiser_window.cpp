@@ -28,6 +28,7 @@ Visualiser::Visualiser(Dialog &dialog)
     Visu = new QPlainTextEdit(this);
     Visu->setReadOnly(true);
     Visu->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Visu->setTabStopDistance(4 * Visu->fontMetrics().horizontalAdvance(u' '));
     Visu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Visu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Visu->setToolTip(QStringLiteral("Visualisation d'une fonction sélectionnée"));
@@ -45,7 +46,7 @@ Visualiser::Visualiser(Dialog &dialog)
     g->addWidget(Fermer, 2, 1, Qt::AlignRight);
     g->setColumnStretch(0, 1);
     g->setColumnStretch(1, 1);
-    setFixedSize(twips(11430), twips(10530));
+    fixerTailleClient(this, 11430, 10530);
 
     connect(LFonc, &QListWidget::itemSelectionChanged, this, [this] { gerer(&Visualiser::LFonc_Click); });
     connect(Fermer, &QPushButton::clicked, this, [this] { gerer(&Visualiser::Fermer_Click); });
