@@ -1,6 +1,8 @@
 #include "panel/foption_window.h"
 
 #include "files/fichier_texte.h"
+#include "panel/enregistrement.h"
+#include "panel/telecommande_window.h"
 #include "picbasic/dialog_window.h"
 #include "simulation/sim1_window.h"
 
@@ -65,7 +67,7 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
     Command4 = bouton(QStringLiteral("Quitter"), QStringLiteral("Quitte le logiciel"));
 
     // The windows these buttons open come with later work.
-    for (QPushButton *b : {Command2, Command5, dessinAire, generer, Aide})
+    for (QPushButton *b : {Command2, dessinAire, generer, Aide})
         b->setEnabled(false);
 
     auto *colonne = new QVBoxLayout(this);
@@ -95,6 +97,7 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { sim().proteger([this] { VScroll1_Change(); }); });
     connect(NbRO, &CaptionLabel::changed, this, [this] { sim().proteger([this] { NbRO_Change(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command1_Click(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command5_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command4_Click(); }); });
     generer->setEnabled(true);
     connect(generer, &QPushButton::clicked, this, [this] { sim().proteger([this] { ouvrirGenerationPicbasic(sim1_); }); });
@@ -159,7 +162,7 @@ void FOption::utiliDamier_Click()
 void FOption::VScroll1_Change()
 {
     NbRO->setCaption(QString::number(VScroll1->value()));
-    // The remote control's robot selector follows once that window exists.
+    sim1_.telecommande().VScroll1->setMaximum(NbRO->caption().toInt());
 }
 
 void FOption::NbRO_Change()
@@ -184,8 +187,14 @@ void FOption::Command1_Click()
 void FOption::Command4_Click()
 {
     SaveGeneral(sim().Nom_Projet);
-    // Recorded trajectories are offered for saving here once recording exists.
+    SauvRobot(sim(), systemeFichiersReel());
     sim().messages().terminer();
+}
+
+void FOption::Command5_Click()
+{
+    hide();
+    sim1_.telecommande().montrer();
 }
 
 void FOption::SaveGeneral(const QString &Projet)

@@ -41,6 +41,7 @@ public:
     void VScroll1_Change();
     void NbRO_Change();
     void Command1_Click();
+    void Command5_Click();
     void Command4_Click();
 
     // PanneauCommande

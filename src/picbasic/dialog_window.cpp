@@ -2,11 +2,13 @@
 
 #include "files/fichiers_projet.h"
 #include "panel/foption_window.h"
+#include "panel/telecommande_window.h"
 #include "picbasic/ouvgeneration_window.h"
 #include "picbasic/visualiser_window.h"
 #include "simulation/sim1_window.h"
 #include "ui/qt_widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
@@ -50,7 +52,14 @@ ContexteGeneration contexteGeneration(Sim1 &sim1, std::function<QWidget *()> tel
     c.fichiers = &systemeFichiersReel();
     c.simulateur = [&sim1]() -> QWidget * { return &sim1; };
     c.panneau = [&sim1]() -> QWidget * { return sim1.panneauExiste() ? &sim1.panneau() : nullptr; };
-    c.telecommande = std::move(telecommande);
+    // The remote control is looked for, not built: a window never opened
+    // needs no hiding.
+    c.telecommande = telecommande ? std::move(telecommande) : []() -> QWidget * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<Telecommande *>(w))
+                return w;
+        return nullptr;
+    };
     c.ouvrir = std::move(ouvrir);
     c.proteger = [&sim1](const std::function<void()> &f) { sim1.sim().proteger(f); };
     return c;

@@ -39,8 +39,8 @@ struct ContexteGeneration {
 };
 
 /// The generation window's context for this simulator and its control
-/// panel; the remote control and the project opening window are given by
-/// their getters (empty while they are not built).
+/// panel. The remote control is the simulator's, when it was opened; the
+/// project opening window is given by its getter (none when empty).
 ContexteGeneration contexteGeneration(Sim1 &sim1, std::function<QWidget *()> telecommande = {},
                                       std::function<QWidget *()> ouvrir = {});
 

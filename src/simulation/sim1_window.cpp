@@ -1,6 +1,8 @@
 #include "simulation/sim1_window.h"
 
+#include "panel/enregistrement.h"
 #include "panel/foption_window.h"
+#include "panel/telecommande_window.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -19,6 +21,13 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages) : mess
     minuterie_ = std::make_unique<MinuteriePrecise>([this] { sim_->proteger([this] { sim_->Timer_Timer(); }); });
     sim_ = std::make_unique<Simulateur>(repertoireProgramme, messages_, *minuterie_);
     sim_->brancherVue(this);
+    // What was recorded is offered for saving before a fatal error ends the program.
+    sim_->surFinFatale([this] {
+        try {
+            SauvRobot(*sim_, systemeFichiersReel());
+        } catch (const std::exception &) {
+        }
+    });
 
     Mess = new QLabel(this);
     Info = new QLabel(this);
@@ -58,6 +67,15 @@ FOption &Sim1::panneau()
         sim_->brancherPanneau(panneau_.get());
     }
     return *panneau_;
+}
+
+Telecommande &Sim1::telecommande()
+{
+    if (!telecommande_) {
+        telecommande_ = std::make_unique<Telecommande>(*this);
+        sim_->brancherTelecommande(telecommande_.get());
+    }
+    return *telecommande_;
 }
 
 void Sim1::Form_Load()
@@ -126,7 +144,7 @@ void Sim1::Table_Click()
     }
     p.show();
     p.raise();
-    // The remote control window is hidden here once it exists.
+    telecommande().hide();
 }
 
 void Sim1::logo_Click() { Table_Click(); }

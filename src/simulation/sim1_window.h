@@ -16,6 +16,7 @@
 namespace vel {
 
 class FOption;
+class Telecommande;
 
 class Sim1 : public QWidget, public VueSimulateur {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     Simulateur &sim() { return *sim_; }
     FOption &panneau();
     bool panneauExiste() const { return panneau_ != nullptr; }
+    Telecommande &telecommande();
 
     void Form_Load();
     void Form_Unload();
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<MinuteriePrecise> minuterie_;
     std::unique_ptr<Simulateur> sim_;
     std::unique_ptr<FOption> panneau_;
+    std::unique_ptr<Telecommande> telecommande_;
     Disposition disposition_;
     bool panneauPlace_ = false;
 };

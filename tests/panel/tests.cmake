@@ -1,1 +1,3 @@
 velmora_test(panel/test_demarrage velmora_windows)
+velmora_test(panel/test_enregistrement velmora_core)
+velmora_test(panel/test_telecommande velmora_windows)

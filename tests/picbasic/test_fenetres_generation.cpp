@@ -9,6 +9,7 @@
 #include "picbasic/outil_generer.h"
 #include "picbasic/visualiser_window.h"
 #include "panel/foption_window.h"
+#include "panel/telecommande_window.h"
 #include "simulation/sim1_window.h"
 #include "support/stand_ins.h"
 
@@ -300,6 +301,14 @@ void TestFenetresGeneration::boutonDuPanneau()
     QCOMPARE(dialogues(), QList<Dialog *>{d});
     QCOMPARE(d->Txt_NomFctGen->text(), QStringLiteral("MATCH"));
     QVERIFY(messages.textes.isEmpty());
+
+    // "Générer" hides the simulator's remote control once it was opened.
+    fenetre.telecommande().show();
+    panneau.show();
+    d->generer->click();
+    QCOMPARE(messages.textes, QStringList{"Sélectionner une ligne dans la liste des fichier du projet"});
+    QVERIFY(!fenetre.telecommande().isVisible());
+    QVERIFY(!panneau.isVisible());
 }
 
 QTEST_MAIN(TestFenetresGeneration)
