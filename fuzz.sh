@@ -31,10 +31,10 @@ projet="$TMPDIR/graines"
 conf="$projet/Configuration"
 fixtures() { find "$velmora_root/tests" -type f -iname "$1" 2>/dev/null || true; }
 
-declare -A motifs=([parametres]="Velmora.ini" [table]="*Table*.ini" [dessin]="*Table*.ini" [robot]="*Robot*.ini" [trajet]="*Trajet*.ini" [enregistrement]="*Trajet*.ini")
+declare -A motifs=([parametres]="Velmora.ini" [table]="*Table*.ini" [dessin]="*Table*.ini" [robot]="*Robot*.ini" [trajet]="*Trajet*.ini" [enregistrement]="*Trajet*.ini" [editeur]="*.editeur")
 mkdir -p "$dir/fautes"
 echec=0
-for cible in parametres table dessin robot trajet enregistrement; do
+for cible in parametres table dessin robot trajet enregistrement editeur; do
   corpus="$velmora_root/fuzz/corpus-$cible"
   mkdir -p "$corpus"
   graines=$(mktemp -d "$TMPDIR/graines-$cible.XXXX")

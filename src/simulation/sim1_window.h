@@ -51,6 +51,15 @@ protected:
 
 private:
     void placerTitre();
+    /// Waits a little for the window manager to frame the shown window, so
+    /// that the layout starts from the real frame sizes.
+    void attendreCadre();
+    /// Sets the heights of the status lines and the table below them, and
+    /// the window's fixed size; the status line takes a second line when it
+    /// is wider than the window.
+    void placerControles();
+    /// Puts the panel beside the window, inside the screen.
+    void placerPanneau();
 
     ServiceMessages &messages_;
     std::unique_ptr<MinuteriePrecise> minuterie_;
@@ -58,7 +67,10 @@ private:
     std::unique_ptr<FOption> panneau_;
     std::unique_ptr<Telecommande> telecommande_;
     Disposition disposition_;
+    bool dispose_ = false;
+    int hauteurMess_ = 0;   // pixels, one line or more
     bool panneauPlace_ = false;
+    QPoint positionPanneau_;   // where the panel was last put
 };
 
 } // namespace vel
