@@ -6,6 +6,7 @@
 #include "panel/telecommande_window.h"
 #include "panel/aide_window.h"
 #include "panel/ouvrir_window.h"
+#include "picbasic/dialog_window.h"
 #include "simulation/sim1_window.h"
 
 #include <QApplication>
@@ -134,10 +135,6 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
     generer->setMinimumHeight(twips(600));
     Aide = bouton(QStringLiteral("Aide"), QStringLiteral("Ouvre l'aide du logiciel"));
     Command4 = bouton(QStringLiteral("Quitter"), QStringLiteral("Quitte le logiciel"));
-
-    // The window this button opens is not part of the program yet.
-    for (QPushButton *b : {generer})
-        b->setEnabled(false);
 
     auto *colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(4, 4, 4, 4);
@@ -300,7 +297,7 @@ void FOption::dessinAire_Click()
                         [this](const std::function<void()> &f) { sim().proteger(f); });
 }
 
-void FOption::generer_Click() {}
+void FOption::generer_Click() { ouvrirGenerationPicbasic(sim1_); }
 
 void FOption::Aide_Click() { Afficher_Aide(this, 3, QString(), sim().fichiers().repertoireProgramme()); }
 

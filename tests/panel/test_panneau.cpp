@@ -73,10 +73,8 @@ private slots:
         Programme p;
         p.fenetre->Form_Load();
         FOption &o = p.panneau();
-        // Until its window joins the program, this one stays disabled.
-        QVERIFY(!o.generer->isEnabled());
         o.Command1->click();
-        for (QPushButton *b : {o.Command1, o.Command2, o.Command5, o.dessinAire, o.Aide, o.Command4})
+        for (QPushButton *b : {o.Command1, o.Command2, o.Command5, o.dessinAire, o.generer, o.Aide, o.Command4})
             QVERIFY(b->isEnabled());
         QVERIFY(o.Check3->isEnabled() && o.utiliDamier->isEnabled());
         for (QWidget *w : o.findChildren<QWidget *>())
