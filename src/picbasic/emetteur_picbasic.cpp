@@ -38,13 +38,12 @@ QString nomFichierSeul(const QString &chemin)
 
 QString ligneEtoiles() { return u'\'' + QString(56, u'*'); }
 
-std::optional<Entier> valeurGeneration(const QString &texte)
+std::optional<Entier> valeurGeneration(const QString &texte, QChar separateur)
 {
     static const QRegularExpression forme(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     QString t = sansEspaces(texte);
-    const QChar sep = separateurDecimal();
-    if (sep != u'.')
-        t.replace(sep, u'.');
+    if (separateur != u'.')
+        t.replace(separateur, u'.');
     if (!forme.match(t).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -57,7 +56,7 @@ std::optional<Entier> valeurGeneration(const QString &texte)
     return static_cast<Entier>(r);
 }
 
-SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &nom)
+SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &nom, QChar separateur)
 {
     SousProgramme r;
     QStringList &s = r.lignes;
@@ -72,7 +71,7 @@ SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &
         const QString &l = generation[i];
         const QString k = majuscules(l.left(6));
         auto valeur = [&](qsizetype debut) {
-            auto v = valeurGeneration(l.mid(debut));
+            auto v = valeurGeneration(l.mid(debut), separateur);
             if (!v)
                 r.faute = LigneFautive{int(i + 1), QStringLiteral("nombre absent ou hors limites après « ")
                                                        + l.left(debut) + QStringLiteral(" »")};

@@ -6,6 +6,7 @@
 // generer_picbasic.h.
 
 #include "model/num16.h"
+#include "model/texte.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,7 @@ QString ligneEtoiles();
 /// exponent as the default number-to-text form writes very small values.
 /// Rounded to nearest-even; nothing when it is not a number or does not
 /// fit 16 bits.
-std::optional<Entier> valeurGeneration(const QString &texte);
+std::optional<Entier> valeurGeneration(const QString &texte, QChar separateur = separateurDecimal());
 
 struct SousProgramme {
     QStringList lignes;
@@ -38,7 +39,8 @@ struct SousProgramme {
 
 /// The star header, the label `nom` + ":" and one group of lines per line
 /// of the generation file after its first, ending with Tab "Return".
-SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &nom);
+SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &nom,
+                                  QChar separateur = separateurDecimal());
 
 struct Retrait {
     QStringList lignes;    // the start program without the subroutines the user gave up

@@ -4,6 +4,7 @@
 // subroutine spelled out line by line.
 
 #include "files/fichier_texte.h"
+#include "files/systeme_fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,14 +12,6 @@
 #include <QTemporaryDir>
 
 namespace vel::test {
-
-inline QByteArray octetsLignes(const QStringList &lignes)
-{
-    QByteArray r;
-    for (const QString &l : lignes)
-        r += versWindows1252(l) + "\r\n";
-    return r;
-}
 
 inline bool ecrireOctets(const QString &chemin, const QByteArray &octets)
 {

@@ -14,7 +14,6 @@ class TestEmetteur : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { fixerSeparateurDecimal(u'.'); }
     void exempleDuSousProgramme();
     void lignesDeGeneration_data();
     void lignesDeGeneration();
@@ -85,8 +84,8 @@ void TestEmetteur::lignesDeGeneration()
 // The recorder writes curve lengths with the user's decimal separator.
 void TestEmetteur::separateurDecimalDuSysteme()
 {
-    fixerSeparateurDecimal(u',');
-    const auto r = sousProgrammeGenere({QString(), QStringLiteral("AVANCE:70,7106781186548")}, QStringLiteral("T"));
+    const auto r = sousProgrammeGenere({QString(), QStringLiteral("AVANCE:70,7106781186548")}, QStringLiteral("T"),
+                                       u',');
     QVERIFY(!r.faute);
     QCOMPARE(r.lignes.at(8), QStringLiteral("\tVal_Action=71"));
 }

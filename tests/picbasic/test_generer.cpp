@@ -247,12 +247,13 @@ void TestGenerer::fautesDeLecture()
 
 void TestGenerer::pannesEcriture_data()
 {
+    using Etape = SystemeFichiersEnPanne::Etape;
     QTest::addColumn<QString>("enPanne");   // file name whose write fails
-    QTest::addColumn<int>("ligne");         // line it fails at; -1: at the start
-    QTest::newRow("cible refusée") << "robot.bas" << -1;
-    QTest::newRow("cible, à mi-chemin") << "robot.bas" << 20;
-    QTest::newRow("départ refusé") << "depart.bas" << -1;
-    QTest::newRow("départ, à mi-chemin") << "depart.bas" << 5;
+    QTest::addColumn<Etape>("etape");       // where the write fails
+    QTest::newRow("cible refusée") << "robot.bas" << Etape::Ouverture;
+    QTest::newRow("cible, au dernier octet") << "robot.bas" << Etape::DernierOctet;
+    QTest::newRow("départ refusé") << "depart.bas" << Etape::Ouverture;
+    QTest::newRow("départ, au renommage") << "depart.bas" << Etape::Renommage;
 }
 
 // A failing disk while the start program and then the target are written:
@@ -261,7 +262,7 @@ void TestGenerer::pannesEcriture_data()
 void TestGenerer::pannesEcriture()
 {
     QFETCH(QString, enPanne);
-    QFETCH(int, ligne);
+    QFETCH(SystemeFichiersEnPanne::Etape, etape);
     Atelier a(programmeAvecMenu());
     a.d.menu = true;
     ecrireOctets(a.d.fichierCible, "ancienne cible\r\n");
@@ -269,12 +270,9 @@ void TestGenerer::pannesEcriture()
     const QStringList avant = a.fichiers();
 
     SystemeFichiersEnPanne fs(systemeFichiersReel());
-    if (ligne < 0)
-        fs.panne = [&](const QString &c) { return QFileInfo(c).fileName() == enPanne; };
-    else
-        fixerPanneEcriture([&](const QString &c, int i) { return QFileInfo(c).fileName() != enPanne || i != ligne; });
+    fs.etape = etape;
+    fs.panne = [&](const QString &c) { return QFileInfo(c).fileName() == enPanne; };
     const IssueGeneration issue = a.generer(fs);
-    fixerPanneEcriture({});
 
     QCOMPARE(issue, IssueGeneration::Refusee);
     QCOMPARE(a.messages.textes,
