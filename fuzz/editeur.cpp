@@ -24,6 +24,7 @@
 #include "files/projet_defaut.h"
 #include "model/texte.h"
 #include "simulation/simulateur.h"
+#include "bouchons.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,26 +38,8 @@ namespace {
 
 using namespace vel;
 
-class MessagesComptes : public ServiceMessages {
-public:
-    int nombre = 0;
-    void information(const QString &) override { ++nombre; }
-    bool question(const QString &) override
-    {
-        ++nombre;
-        return false;
-    }
-    void terminer() override {}
-};
-
-class MinuterieArretee : public MinuteriePeriodique {
-public:
-    void fixerIntervalle(int ms) override { valeur_ = ms; }
-    int intervalle() const override { return valeur_; }
-
-private:
-    int valeur_ = 0;
-};
+using fuzz::MessagesMuets;
+using fuzz::MinuterieArretee;
 
 QTemporaryDir *g_dossier = nullptr;
 
@@ -107,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool table = nom.endsWith(QLatin1String(" Table"));
     const int capacite = table ? CapaciteTable : CapaciteRobot;
 
-    MessagesComptes messages;
+    MessagesMuets messages;
     SurfaceEdition surface(capacite, rgb(128, 255, 128), QSizeF(3855, 3375), 15.0, messages);
     int acceptes = 0;
     int tailles = 0;

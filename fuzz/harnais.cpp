@@ -24,6 +24,7 @@
 #include "files/systeme_fichiers.h"
 #include "panel/enregistrement.h"
 #include "simulation/simulateur.h"
+#include "bouchons.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,28 +36,8 @@ namespace {
 
 using namespace vel;
 
-// Stand-ins for the windowing services: messages are only counted, the
-// timer never runs.
-class MessagesMuets : public ServiceMessages {
-public:
-    int nombre = 0;
-    void information(const QString &) override { ++nombre; }
-    bool question(const QString &) override
-    {
-        ++nombre;
-        return false;
-    }
-    void terminer() override {}
-};
-
-class MinuterieArretee : public MinuteriePeriodique {
-public:
-    void fixerIntervalle(int ms) override { valeur_ = ms; }
-    int intervalle() const override { return valeur_; }
-
-private:
-    int valeur_ = 0;
-};
+using fuzz::MessagesMuets;
+using fuzz::MinuterieArretee;
 
 // The program directory, in memory only.
 const QString g_dossier = QStringLiteral("/velmora");

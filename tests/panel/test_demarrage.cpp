@@ -5,6 +5,7 @@
 #include "files/parametres.h"
 #include "panel/foption_window.h"
 #include "simulation/sim1_window.h"
+#include "support/programme_fenetres.h"
 #include "support/stand_ins.h"
 
 #include <QDir>
@@ -17,21 +18,8 @@ using namespace vel::test;
 
 namespace {
 
-struct Programme {
-    QTemporaryDir dossier;
-    MessagesEnregistres messages;
-    std::unique_ptr<Sim1> fenetre;
-
-    Programme() { fenetre = std::make_unique<Sim1>(dossier.path(), messages); }
-    Simulateur &sim() { return fenetre->sim(); }
-    FOption &panneau() { return fenetre->panneau(); }
-    QString configuration(const QString &nom) const { return dossier.path() + "/Configuration/" + nom; }
-    void parametres(const QStringList &lignes)
-    {
-        QDir().mkpath(dossier.path() + "/Configuration");
-        ecrireLignes(configuration("Velmora.ini"), lignes);
-    }
-    QByteArray octets(const QString &nom) const { return octetsFichier(configuration(nom)); }
+struct Programme : ProgrammeFenetres {
+    void parametres(const QStringList &lignes) { ecrire(QStringLiteral("Velmora.ini"), lignes); }
 };
 
 QStringList avecOptions(int rapide, int allege, int nbRobot, int horizontale)

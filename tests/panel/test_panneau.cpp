@@ -7,6 +7,7 @@
 #include "panel/foption_window.h"
 #include "panel/ouvrir_window.h"
 #include "simulation/sim1_window.h"
+#include "support/programme_fenetres.h"
 #include "support/stand_ins.h"
 
 #include <QApplication>
@@ -23,24 +24,7 @@ using namespace vel::test;
 
 namespace {
 
-struct Programme {
-    QTemporaryDir dossier;
-    MessagesEnregistres messages;
-    std::unique_ptr<Sim1> fenetre;
-
-    Programme() { fenetre = std::make_unique<Sim1>(dossier.path(), messages); }
-    Simulateur &sim() { return fenetre->sim(); }
-    FOption &panneau() { return fenetre->panneau(); }
-    QString configuration(const QString &nom = QString()) const
-    {
-        return QDir::toNativeSeparators(dossier.path() + "/Configuration/" + nom);
-    }
-    void ecrire(const QString &nom, const QStringList &lignes)
-    {
-        QDir().mkpath(configuration());
-        QVERIFY(ecrireLignes(configuration(nom), lignes));
-    }
-    QByteArray octets(const QString &nom) const { return octetsFichier(configuration(nom)); }
+struct Programme : ProgrammeFenetres {
     int nombreFichiers() const { return QDir(configuration()).entryList(QDir::Files).size(); }
 };
 
@@ -142,7 +126,7 @@ private slots:
     {
         Programme p;
         p.fenetre->Form_Load();
-        p.ecrire("Essai Table.ini", TableEssai);
+        QVERIFY(p.ecrire("Essai Table.ini", TableEssai));
         const QByteArray avant = p.octets("Velmora.ini");
         const int fichiers = p.nombreFichiers();
         p.panneau().Command1->click();   // "Annuler" leaves a run under way
@@ -177,7 +161,7 @@ private slots:
     {
         Programme p;
         p.fenetre->Form_Load();
-        p.ecrire("Essai Table.ini", TableEssai);
+        QVERIFY(p.ecrire("Essai Table.ini", TableEssai));
         const QByteArray avant = p.octets("Velmora.ini");
         p.panneau().Command1->click();
         charger(p.panneau(), [&](Ouvrir &o) {
@@ -216,7 +200,7 @@ private slots:
     {
         Programme p;
         p.fenetre->Form_Load();
-        p.ecrire("Essai Table.ini", TableEssai);
+        QVERIFY(p.ecrire("Essai Table.ini", TableEssai));
         p.panneau().Check3->setChecked(true);
         charger(p.panneau(), [&](Ouvrir &o) {
             o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
@@ -232,7 +216,7 @@ private slots:
     {
         Programme p;
         p.fenetre->Form_Load();
-        p.ecrire("Essai Table.ini", TableEssai);
+        QVERIFY(p.ecrire("Essai Table.ini", TableEssai));
         // Never answered yet: closing the window loads nothing.
         charger(p.panneau(), [&](Ouvrir &o) { o.close(); });
         QCOMPARE(int(p.panneau().Reponse), 0);
@@ -245,7 +229,7 @@ private slots:
         QCOMPARE(int(p.sim().modele.largeur), 150);
         // After that "Ok", a window closed by its close box keeps Reponse at
         // 1 and the current project, changed on disk meanwhile, loads again.
-        p.ecrire("Essai Table.ini", {"L, 0, 0, 120, 240"});
+        QVERIFY(p.ecrire("Essai Table.ini", {"L, 0, 0, 120, 240"}));
         charger(p.panneau(), [&](Ouvrir &o) {
             QCOMPARE(o.Combo1->currentText(), QStringLiteral("Essai"));
             o.Combo1->setCurrentIndex(o.Combo1->findText("Defaut"));
@@ -276,16 +260,16 @@ private slots:
     void projetCourantAbsentDeLaListe()
     {
         Programme p;
-        p.ecrire("Zeta Table.ini", TableEssai);
-        p.ecrire("alpha Table.ini", TableEssai);
-        p.ecrire("Beta Table.ini", TableEssai);
+        QVERIFY(p.ecrire("Zeta Table.ini", TableEssai));
+        QVERIFY(p.ecrire("alpha Table.ini", TableEssai));
+        QVERIFY(p.ecrire("Beta Table.ini", TableEssai));
         p.sim().Nom_Projet = QStringLiteral("beta");   // letter case counts
         Ouvrir o(p.panneau(), p.sim(), systemeFichiersReel());
         QCOMPARE(o.Combo1->currentIndex(), 0);
         QCOMPARE(o.Combo1->itemText(0), QStringLiteral("alpha"));
         QCOMPARE(o.Combo1->itemText(2), QStringLiteral("Zeta"));
         // Built anew at each opening: a table file added since is listed.
-        p.ecrire("beta Table.ini", TableEssai);
+        QVERIFY(p.ecrire("beta Table.ini", TableEssai));
         Ouvrir autre(p.panneau(), p.sim(), systemeFichiersReel());
         QCOMPARE(autre.Combo1->count(), 4);
         QCOMPARE(autre.Combo1->currentText(), QStringLiteral("beta"));

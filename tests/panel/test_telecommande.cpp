@@ -7,6 +7,7 @@
 #include "panel/foption_window.h"
 #include "panel/telecommande_window.h"
 #include "simulation/sim1_window.h"
+#include "support/programme_fenetres.h"
 #include "support/stand_ins.h"
 
 #include <QTemporaryDir>
@@ -17,20 +18,9 @@ using namespace vel::test;
 
 namespace {
 
-struct Programme {
-    QTemporaryDir dossier;
-    MessagesEnregistres messages;
-    std::unique_ptr<Sim1> fenetre;
-
-    Programme()
-    {
-        fenetre = std::make_unique<Sim1>(dossier.path(), messages);
-        fenetre->Form_Load();
-    }
-    Simulateur &sim() { return fenetre->sim(); }
-    FOption &panneau() { return fenetre->panneau(); }
+struct Programme : ProgrammeFenetres {
+    Programme() { fenetre->Form_Load(); }
     Telecommande &tele() { return fenetre->telecommande(); }
-    QString configuration(const QString &nom) const { return dossier.path() + "/Configuration/" + nom; }
     QPushButton *bouton(const char *legende)
     {
         for (QPushButton *b : tele().Command4)

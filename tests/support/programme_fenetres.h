@@ -1,0 +1,36 @@
+#pragma once
+// The real program's windows over a temporary program directory, with
+// recorded messages: the fixture of the window tests.
+
+#include "panel/foption_window.h"
+#include "simulation/sim1_window.h"
+#include "support/stand_ins.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace vel::test {
+
+struct ProgrammeFenetres {
+    QTemporaryDir dossier;
+    MessagesEnregistres messages;
+    std::unique_ptr<Sim1> fenetre;
+
+    ProgrammeFenetres() { fenetre = std::make_unique<Sim1>(dossier.path(), messages); }
+    Simulateur &sim() { return fenetre->sim(); }
+    FOption &panneau() { return fenetre->panneau(); }
+    QString configuration(const QString &nom = QString()) const
+    {
+        return QDir::toNativeSeparators(dossier.path() + "/Configuration/" + nom);
+    }
+    /// Writes a file of the Configuration directory.
+    bool ecrire(const QString &nom, const QStringList &lignes)
+    {
+        QDir().mkpath(configuration());
+        return ecrireLignes(configuration(nom), lignes);
+    }
+    QByteArray octets(const QString &nom) const { return octetsFichier(configuration(nom)); }
+};
+
+} // namespace vel::test
