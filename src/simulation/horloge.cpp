@@ -88,8 +88,12 @@ void Simulateur::Timer_Timer()
         Executer_Actions();
         if (termine_)
             return;
-        Dessine_Table();
-        Dessine_Robot();
+        if (observateur_)
+            observateur_->apresPas();
+        if (dessinCourse) {
+            Dessine_Table();
+            Dessine_Robot();
+        }
         if (termine_)
             return;
 

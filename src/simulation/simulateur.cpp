@@ -59,6 +59,8 @@ void Simulateur::Init_Jeu_Old()
 
 void Simulateur::Run_Jeu()
 {
+    if (observateur_)
+        observateur_->departCourse();
     if (panneau_) {
         panneau_->fixerNbreCarreaux(QStringLiteral("0"));
     }

@@ -9,6 +9,7 @@
 #include "files/parametres.h"
 #include "model/modele_table.h"
 #include "model/robots.h"
+#include "simulation/observateur_course.h"
 #include "simulation/ports.h"
 #include "ui/drawing_surface.h"
 #include "ui/services.h"
@@ -26,6 +27,10 @@ public:
     void brancherVue(VueSimulateur *vue) { vue_ = vue; }
     void brancherPanneau(PanneauCommande *panneau) { panneau_ = panneau; }
     void brancherTelecommande(PorteTelecommande *tele) { tele_ = tele; }
+    void brancherObservateur(ObservateurCourse *o) { observateur_ = o; }
+    /// False: ticks draw neither the table nor the robots (a match played
+    /// for its numbers only).
+    bool dessinCourse = true;
     /// Called after a fatal message and before the program ends, so that
     /// recorded trajectories can be offered for saving.
     void surFinFatale(std::function<void()> rappel) { avantFinFatale_ = std::move(rappel); }
@@ -171,6 +176,7 @@ private:
     VueSimulateur *vue_ = nullptr;
     PanneauCommande *panneau_ = nullptr;
     PorteTelecommande *tele_ = nullptr;
+    ObservateurCourse *observateur_ = nullptr;
     std::function<void()> avantFinFatale_;
     DrawingSurface table_;
     bool termine_ = false;

@@ -152,6 +152,11 @@ void DrawingSurface::cercle(double x, double y, double rayon, std::optional<Coul
     p.drawEllipse(boite);
 }
 
+void DrawingSurface::image(QPoint pixel, const QImage &source, const QRect &zone)
+{
+    peintre().drawImage(pixel, source, zone);
+}
+
 void DrawingSurface::rafraichir()
 {
     if (persistance_)

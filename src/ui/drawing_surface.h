@@ -60,6 +60,10 @@ public:
                 std::optional<double> debut = std::nullopt, std::optional<double> fin = std::nullopt,
                 double aspect = 1.0);
 
+    /// The zone of an image drawn at a pixel position of the surface, over
+    /// what is there (the image's transparency shows it through).
+    void image(QPoint pixel, const QImage &source, const QRect &zone);
+
     /// A repaint while persistent drawing is off shows the persistent image.
     void rafraichir();
 
