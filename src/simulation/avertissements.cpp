@@ -173,9 +173,50 @@ void placerContour(const DonneesRobots &robots, const EtatRobots &etat, int i, C
     contour.calculerBoite();
 }
 
+void PointsPolaires::prendre(const DonneesRobots &robots, int i)
+{
+    distance.clear();
+    cosinus.clear();
+    sinus.clear();
+    const int n = i >= 1 && i < IndicesRobots ? std::min<int>(robots.nb_points_robot[i], PointsMax) : 0;
+    for (int k = 1; k <= n; ++k) {
+        distance.push_back(robots.dist_point[i][k]);
+        cosinus.push_back(std::cos(static_cast<double>(robots.angle_point[i][k])));
+        sinus.push_back(std::sin(static_cast<double>(robots.angle_point[i][k])));
+    }
+    // An odd last point has no partner and draws nothing.
+    if (distance.size() % 2 != 0) {
+        distance.pop_back();
+        cosinus.pop_back();
+        sinus.pop_back();
+    }
+}
+
+void PointsPolaires::placer(float x, float y, float cap, ContourRobot &contour) const
+{
+    contour.effacer();
+    const double a = radians(cap);
+    const double ca = std::cos(a), sa = std::sin(a);
+    for (size_t k = 0; k + 1 < distance.size(); k += 2) {
+        double px[2], py[2];
+        for (size_t m = 0; m < 2; ++m) {
+            const size_t j = k + m;
+            px[m] = x + distance[j] * (ca * cosinus[j] - sa * sinus[j]);
+            py[m] = y + distance[j] * (sa * cosinus[j] + ca * sinus[j]);
+        }
+        if (std::isfinite(px[0]) && std::isfinite(py[0]) && std::isfinite(px[1]) && std::isfinite(py[1]))
+            contour.segments.push_back({px[0], py[0], px[1], py[1]});
+    }
+    contour.calculerBoite();
+}
+
 bool horsTable(const ContourRobot &c, double largeur, double longueur)
 {
-    return !c.vide() && (c.xmin < 0 || c.ymin < 0 || c.xmax > largeur || c.ymax > longueur);
+    // A robot driven exactly onto the border stays on the table whatever
+    // the last digits of its floats say.
+    constexpr double Marge = 0.01;
+    return !c.vide()
+        && (c.xmin < -Marge || c.ymin < -Marge || c.xmax > largeur + Marge || c.ymax > longueur + Marge);
 }
 
 bool contoursSeTouchent(const ContourRobot &a, const ContourRobot &b)
@@ -216,6 +257,7 @@ QString Avertissement::texte() const
 void Avertissements::reinitialiser()
 {
     liste_.clear();
+    poses_.fill(Pose{});
     dehors_.fill(false);
     for (auto &rangee : contact_)
         rangee.fill(false);
@@ -224,6 +266,16 @@ void Avertissements::reinitialiser()
 int Avertissements::examiner(qint32 temps, int nbRobots, double largeur, double longueur,
                              const std::array<ContourRobot, IndicesRobots> &contours,
                              const ParRobot<Entier> &actions, const ParRobot<CodeAction> &codes)
+{
+    std::array<bool, IndicesRobots> tous;
+    tous.fill(true);
+    return examinerContours(temps, nbRobots, largeur, longueur, contours, actions, codes, tous);
+}
+
+int Avertissements::examinerContours(qint32 temps, int nbRobots, double largeur, double longueur,
+                                     const std::array<ContourRobot, IndicesRobots> &contours,
+                                     const ParRobot<Entier> &actions, const ParRobot<CodeAction> &codes,
+                                     const std::array<bool, IndicesRobots> &bouge)
 {
     const size_t avant = liste_.size();
     const int n = std::clamp(nbRobots, 0, RobotsMax);
@@ -243,6 +295,8 @@ int Avertissements::examiner(qint32 temps, int nbRobots, double largeur, double 
     }
     for (int i = 1; i < IndicesRobots; ++i)
         for (int j = i + 1; j < IndicesRobots; ++j) {
+            if (j <= n && !bouge[i] && !bouge[j])
+                continue;
             const bool touche = j <= n && contoursSeTouchent(contours[i], contours[j]);
             if (touche && !contact_[i][j]) {
                 Avertissement a;
@@ -261,12 +315,23 @@ int Avertissements::examiner(qint32 temps, int nbRobots, double largeur, double 
                              const DonneesRobots &robots, const EtatRobots &etat, const ListesActions &listes)
 {
     const int n = std::clamp(nbRobots, 0, RobotsMax);
+    std::array<bool, IndicesRobots> bouge{};
     for (int i = 1; i < IndicesRobots; ++i) {
+        Pose &p = poses_[i];
         if (i > n) {
             contours_[i].effacer();
+            p.valide = false;
+            bouge[i] = true;
             continue;
         }
-        placerContour(robots, etat, i, contours_[i]);
+        const float x = etat.X_Robot[i], y = etat.Y_Robot[i], a = etat.A_Robot[i];
+        bouge[i] = !(p.valide && p.x == x && p.y == y && p.a == a);
+        if (bouge[i]) {
+            if (!p.valide)
+                polaires_[i].prendre(robots, i);
+            polaires_[i].placer(x, y, a, contours_[i]);
+            p = Pose{true, x, y, a};
+        }
         // The move shown is the one the robot is making or has just ended:
         // its number, and its code as the list gives it.
         const Entier k = etat.Num_Action[i];
@@ -274,7 +339,7 @@ int Avertissements::examiner(qint32 temps, int nbRobots, double largeur, double 
         codes_[i] = k >= 1 && k <= ActionsMax && k <= listes.nb_actions[i] ? listes.action_code[i][k]
                                                                             : etat.Act_Encours[i];
     }
-    return examiner(temps, nbRobots, largeur, longueur, contours_, actions_, codes_);
+    return examinerContours(temps, nbRobots, largeur, longueur, contours_, actions_, codes_, bouge);
 }
 
 } // namespace vel

@@ -43,6 +43,15 @@ struct ContourRobot {
 /// robot drawing does. A point that is not a finite number is left out.
 void placerContour(const DonneesRobots &robots, const EtatRobots &etat, int i, ContourRobot &contour);
 
+/// The outline points of one robot in a form that turns fast: distance and
+/// the cosine and sine of the angle, taken once for a run.
+struct PointsPolaires {
+    std::vector<double> distance, cosinus, sinus;
+    void prendre(const DonneesRobots &robots, int i);
+    /// The same outline as placerContour, to within a few millionths.
+    void placer(float x, float y, float cap, ContourRobot &contour) const;
+};
+
 /// True when some part of the outline lies outside 0..largeur x 0..longueur
 /// (a line lying on the border is still on the table).
 bool horsTable(const ContourRobot &c, double largeur, double longueur);
@@ -90,6 +99,18 @@ private:
     std::array<bool, IndicesRobots> dehors_{};
     std::array<std::array<bool, IndicesRobots>, IndicesRobots> contact_{};
     std::array<ContourRobot, IndicesRobots> contours_;
+    // The pose each outline was placed at: a robot standing still keeps its
+    // outline, and a pair of robots standing still keeps its contact.
+    struct Pose {
+        bool valide = false;
+        float x = 0, y = 0, a = 0;
+    };
+    std::array<Pose, IndicesRobots> poses_{};
+    std::array<PointsPolaires, IndicesRobots> polaires_;
+
+    int examinerContours(qint32 temps, int nbRobots, double largeur, double longueur,
+                         const std::array<ContourRobot, IndicesRobots> &contours, const ParRobot<Entier> &actions,
+                         const ParRobot<CodeAction> &codes, const std::array<bool, IndicesRobots> &bouge);
     ParRobot<Entier> actions_{};
     ParRobot<CodeAction> codes_{};
 };

@@ -133,6 +133,8 @@ void Simulateur::recalculerExtremite(int j, double cosIncidence, double sinIncid
 
 void Simulateur::ecrireLignePosition()
 {
+    if (!affichageCourse)
+        return;
     fixerInfo(QStringLiteral("Xm=") + formatZeroZero(etat.Xm[1]) + QStringLiteral(" Ym=")
               + formatZeroZero(etat.Ym[1]) + QStringLiteral(" Xextr=") + formatZeroZero(etat.Xextr[1])
               + QStringLiteral(" Yextr=") + formatZeroZero(etat.Yextr[1]));

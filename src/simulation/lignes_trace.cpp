@@ -6,49 +6,33 @@ namespace vel {
 
 namespace {
 
-void nombre(QByteArray &sortie, float v)
+QString nombre(float v)
 {
     // Three decimals: a thousandth of a centimetre is below anything the
     // table shows, and the columns stay short.
-    sortie += QByteArray::number(static_cast<double>(v), 'f', 3);
+    return QString::number(static_cast<double>(v), 'f', 3);
 }
 
-/// A field quoted when it holds a comma, a quote or a line break.
-void champTexte(QByteArray &sortie, const QString &texte)
+/// A field quoted when it holds a comma or a quote.
+QString champTexte(QString texte)
 {
-    const QByteArray octets = texte.toUtf8();
-    if (!octets.contains(',') && !octets.contains('"') && !octets.contains('\n') && !octets.contains('\r')) {
-        sortie += octets;
-        return;
-    }
-    QByteArray double_ = octets;
-    double_.replace("\"", "\"\"");
-    sortie += '"' + double_ + '"';
+    if (!texte.contains(u',') && !texte.contains(u'"'))
+        return texte;
+    texte.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + texte + u'"';
 }
 
 } // namespace
 
-QByteArray enteteTrace() { return QByteArrayLiteral("temps,robot,x,y,cap,action,code\r\n"); }
+QString enteteTrace() { return QStringLiteral("temps,robot,x,y,cap,action,code"); }
 
-void ajouterLignesTrace(QByteArray &sortie, qint32 temps, int nbRobots, const EtatRobots &etat)
+void ajouterLignesTrace(QStringList &lignes, qint32 temps, int nbRobots, const EtatRobots &etat)
 {
     const int n = std::clamp(nbRobots, 0, RobotsMax);
-    for (int i = 1; i <= n; ++i) {
-        sortie += QByteArray::number(temps);
-        sortie += ',';
-        sortie += QByteArray::number(i);
-        sortie += ',';
-        nombre(sortie, etat.X_Robot[i]);
-        sortie += ',';
-        nombre(sortie, etat.Y_Robot[i]);
-        sortie += ',';
-        nombre(sortie, etat.A_Robot[i]);
-        sortie += ',';
-        sortie += QByteArray::number(etat.Num_Action[i]);
-        sortie += ',';
-        champTexte(sortie, etat.Act_Encours[i].sansEspaces());
-        sortie += "\r\n";
-    }
+    for (int i = 1; i <= n; ++i)
+        lignes << QString::number(temps) + u',' + QString::number(i) + u',' + nombre(etat.X_Robot[i]) + u','
+                + nombre(etat.Y_Robot[i]) + u',' + nombre(etat.A_Robot[i]) + u','
+                + QString::number(etat.Num_Action[i]) + u',' + champTexte(etat.Act_Encours[i].sansEspaces());
 }
 
 } // namespace vel

@@ -6,16 +6,16 @@
 
 #include "model/robots.h"
 
-#include <QByteArray>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace vel {
 
-/// The header row, ended by CR LF.
-QByteArray enteteTrace();
+/// The header row.
+QString enteteTrace();
 
 /// Appends the rows of robots 1 to nbRobots at simulated time temps (in
-/// hundredths of a second), each ended by CR LF.
-void ajouterLignesTrace(QByteArray &sortie, qint32 temps, int nbRobots, const EtatRobots &etat);
+/// hundredths of a second).
+void ajouterLignesTrace(QStringList &lignes, qint32 temps, int nbRobots, const EtatRobots &etat);
 
 } // namespace vel

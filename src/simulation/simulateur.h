@@ -28,9 +28,11 @@ public:
     void brancherPanneau(PanneauCommande *panneau) { panneau_ = panneau; }
     void brancherTelecommande(PorteTelecommande *tele) { tele_ = tele; }
     void brancherObservateur(ObservateurCourse *o) { observateur_ = o; }
-    /// False: ticks draw neither the table nor the robots (a match played
-    /// for its numbers only).
-    bool dessinCourse = true;
+    /// False: a run shows nothing while it goes (a match played for its
+    /// numbers only): the ticks draw neither the table nor the robots, the
+    /// position line is not written, and the status line is written only by
+    /// the tick after which the timer has stopped.
+    bool affichageCourse = true;
     /// Called after a fatal message and before the program ends, so that
     /// recorded trajectories can be offered for saving.
     void surFinFatale(std::function<void()> rappel) { avantFinFatale_ = std::move(rappel); }

@@ -28,7 +28,7 @@ void SuiviCourse::apresPas()
             for (int k = avant; k < avant + nouveaux; ++k)
                 rappelAvertissement_(avertissements_.liste()[static_cast<size_t>(k)]);
     }
-    if (tracer_ && s_.dessinCourse)
+    if (tracer_ && s_.affichageCourse)
         for (int i = 1; i <= s_.Nb_Robot && i <= RobotsMax; ++i)
             traces_.suivre(s_.Table(), i, s_.etat.X_Robot[i], s_.etat.Y_Robot[i], couleurs::Cyan);
     if (rappelPas_)
