@@ -1,3 +1,8 @@
 foreach(t IN ITEMS test_damier test_dessin_robot test_horloge test_interpreteur test_match)
   velmora_test(simulation/${t} velmora_core)
 endforeach()
+
+# Following a run: warnings, speed, traced paths, per-tick rows.
+foreach(t IN ITEMS test_avertissements test_cadence)
+  velmora_test(simulation/${t} velmora_core)
+endforeach()
