@@ -1,33 +1,47 @@
 #include "simulation/traces_trajets.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace vel {
 
 void TracesTrajets::effacer()
 {
-    if (marque_)
-        calque_.fill(Qt::transparent);
-    std::fill(tuiles_.begin(), tuiles_.end(), 0);
-    marque_ = false;
+    if (nombre_ != 0) {
+        std::fill(couvert_.begin(), couvert_.end(), 0);
+        for (auto &t : tuiles_)
+            t.clear();
+    }
+    nombre_ = 0;
     dernier_.fill(std::nullopt);
 }
 
 void TracesTrajets::adapter(const DrawingSurface &table)
 {
-    if (calque_.size() == table.taille())
+    if (taille_ == table.taille())
         return;
     // A new layout (another table, a quarter turn) makes the old lines
     // meaningless.
-    calque_ = QImage(table.taille(), QImage::Format_ARGB32_Premultiplied);
-    calque_.fill(Qt::transparent);
-    colonnes_ = (calque_.width() + Tuile - 1) / Tuile;
-    rangees_ = (calque_.height() + Tuile - 1) / Tuile;
-    tuiles_.assign(static_cast<size_t>(colonnes_) * rangees_, 0);
-    marque_ = false;
+    taille_ = table.taille();
+    colonnes_ = (taille_.width() + Tuile - 1) / Tuile;
+    rangees_ = (taille_.height() + Tuile - 1) / Tuile;
+    couvert_.assign(static_cast<size_t>(taille_.width()) * taille_.height(), 0);
+    tuiles_.assign(static_cast<size_t>(colonnes_) * rangees_, {});
+    nombre_ = 0;
     dernier_.fill(std::nullopt);
+}
+
+void TracesTrajets::ajouterPixel(int x, int y, Couleur couleur)
+{
+    if (x < 0 || y < 0 || x >= taille_.width() || y >= taille_.height())
+        return;
+    char &c = couvert_[static_cast<size_t>(y) * taille_.width() + x];
+    if (c)
+        return;
+    c = 1;
+    tuiles_[static_cast<size_t>(y / Tuile) * colonnes_ + x / Tuile].push_back({x, y, couleur});
+    ++nombre_;
 }
 
 void TracesTrajets::suivre(const DrawingSurface &table, int i, float x, float y, Couleur couleur)
@@ -35,51 +49,57 @@ void TracesTrajets::suivre(const DrawingSurface &table, int i, float x, float y,
     if (i < 0 || i >= IndicesRobots || !std::isfinite(x) || !std::isfinite(y))
         return;
     adapter(table);
-    const QPointF ici = table.versPixels(x, y);
-    const std::optional<QPointF> avant = dernier_[i];
-    dernier_[i] = ici;
-    if (!avant)
+    const QPointF p = table.versPixels(x, y);
+    // Far outside the surface a point is of no use and would overflow.
+    if (!(std::fabs(p.x()) < 1e6 && std::fabs(p.y()) < 1e6)) {
+        dernier_[i] = std::nullopt;
         return;
-    const QPoint a(static_cast<int>(std::floor(avant->x() + 0.5)), static_cast<int>(std::floor(avant->y() + 0.5)));
-    const QPoint b(static_cast<int>(std::floor(ici.x() + 0.5)), static_cast<int>(std::floor(ici.y() + 0.5)));
-    if (a == b)
-        return;
-    {
-        // Opaque, without smoothing: drawing the layer again over itself
-        // changes nothing, so whole tiles can be drawn back.
-        QPainter p(&calque_);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(versQColor(couleur), 1));
-        p.drawLine(a, b);
     }
-    const int c0 = std::clamp(std::min(a.x(), b.x()) - 1, 0, calque_.width() - 1) / Tuile;
-    const int c1 = std::clamp(std::max(a.x(), b.x()) + 1, 0, calque_.width() - 1) / Tuile;
-    const int r0 = std::clamp(std::min(a.y(), b.y()) - 1, 0, calque_.height() - 1) / Tuile;
-    const int r1 = std::clamp(std::max(a.y(), b.y()) + 1, 0, calque_.height() - 1) / Tuile;
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            tuiles_[static_cast<size_t>(r) * colonnes_ + c] = 1;
-    marque_ = true;
+    const QPoint b(static_cast<int>(std::floor(p.x() + 0.5)), static_cast<int>(std::floor(p.y() + 0.5)));
+    const std::optional<QPoint> avant = dernier_[i];
+    dernier_[i] = b;
+    if (!avant || *avant == b)
+        return;
+    // A one-pixel line from the previous point, both ends included.
+    int x0 = avant->x(), y0 = avant->y();
+    const int dx = std::abs(b.x() - x0), dy = -std::abs(b.y() - y0);
+    const int sx = x0 < b.x() ? 1 : -1, sy = y0 < b.y() ? 1 : -1;
+    int erreur = dx + dy;
+    for (;;) {
+        ajouterPixel(x0, y0, couleur);
+        if (x0 == b.x() && y0 == b.y())
+            break;
+        const int e2 = 2 * erreur;
+        if (e2 >= dy) {
+            erreur += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            erreur += dx;
+            y0 += sy;
+        }
+    }
 }
 
 void TracesTrajets::restaurer(DrawingSurface &table, double x1, double y1, double x2, double y2) const
 {
-    if (!marque_ || calque_.size() != table.taille())
+    if (nombre_ == 0 || taille_ != table.taille())
         return;
     const QPointF p = table.versPixels(x1, y1);
     const QPointF q = table.versPixels(x2, y2);
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(q.x()) || !std::isfinite(q.y()))
         return;
-    auto colonne = [&](double px) { return std::clamp(static_cast<int>(std::floor(px)), 0, calque_.width() - 1) / Tuile; };
-    auto rangee = [&](double py) { return std::clamp(static_cast<int>(std::floor(py)), 0, calque_.height() - 1) / Tuile; };
-    const int c0 = colonne(std::min(p.x(), q.x()) - 1), c1 = colonne(std::max(p.x(), q.x()) + 1);
-    const int r0 = rangee(std::min(p.y(), q.y()) - 1), r1 = rangee(std::max(p.y(), q.y()) + 1);
+    auto indice = [](double v, int taille) {
+        return std::clamp(static_cast<int>(std::clamp(std::floor(v), -1.0, 1e6)), 0, taille - 1) / Tuile;
+    };
+    // One pixel more each side: the repaint rounds its corners.
+    const int c0 = indice(std::min(p.x(), q.x()) - 1, taille_.width());
+    const int c1 = indice(std::max(p.x(), q.x()) + 1, taille_.width());
+    const int r0 = indice(std::min(p.y(), q.y()) - 1, taille_.height());
+    const int r1 = indice(std::max(p.y(), q.y()) + 1, taille_.height());
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
-            if (tuiles_[static_cast<size_t>(r) * colonnes_ + c]) {
-                const QRect zone(c * Tuile, r * Tuile, Tuile, Tuile);
-                table.image(zone.topLeft(), calque_, zone.intersected(calque_.rect()));
-            }
+            table.pixels(tuiles_[static_cast<size_t>(r) * colonnes_ + c]);
 }
 
 } // namespace vel

@@ -1,15 +1,15 @@
 #pragma once
 // The paths of a run: a thin line behind each robot's reference point, in
-// the robot's colour. The lines live in a transparent layer the size of
-// the table's surface; after every table repaint the layer's tiles that
-// hold lines are drawn back over the repainted area, so the lines survive
-// the partial repaints of the ticks and end in the persistent image.
+// the robot's colour. The lines are kept as the pixels they cover, sorted
+// into tiles of the table's surface; after every table repaint the pixels
+// of the tiles it touched are set again, so the lines survive the partial
+// repaints of the ticks and end in the persistent image.
 
 #include "model/robots.h"
 #include "ui/drawing_surface.h"
 
-#include <QImage>
 #include <QPointF>
+#include <QSize>
 #include <array>
 #include <optional>
 #include <vector>
@@ -18,8 +18,8 @@ namespace vel {
 
 class TracesTrajets {
 public:
-    /// Side of a tile of the layer, in pixels.
-    static constexpr int Tuile = 64;
+    /// Side of a tile, in pixels.
+    static constexpr int Tuile = 32;
 
     /// Forgets every line.
     void effacer();
@@ -32,17 +32,20 @@ public:
     /// that the table has just repainted.
     void restaurer(DrawingSurface &table, double x1, double y1, double x2, double y2) const;
 
-    const QImage &calque() const { return calque_; }
-    bool vide() const { return !marque_; }
+    bool vide() const { return nombre_ == 0; }
+    /// Pixels covered by the lines.
+    size_t nombrePixels() const { return nombre_; }
 
 private:
     void adapter(const DrawingSurface &table);
+    void ajouterPixel(int x, int y, Couleur couleur);
 
-    QImage calque_;
+    QSize taille_;
     int colonnes_ = 0, rangees_ = 0;
-    std::vector<char> tuiles_;   // 1 where a tile holds some line
-    bool marque_ = false;
-    std::array<std::optional<QPointF>, IndicesRobots> dernier_{};
+    std::vector<char> couvert_;   // one per pixel: already in a tile
+    std::vector<std::vector<DrawingSurface::Pixel>> tuiles_;
+    size_t nombre_ = 0;
+    std::array<std::optional<QPoint>, IndicesRobots> dernier_{};
 };
 
 } // namespace vel

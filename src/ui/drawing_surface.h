@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vel {
 
@@ -60,9 +61,14 @@ public:
                 std::optional<double> debut = std::nullopt, std::optional<double> fin = std::nullopt,
                 double aspect = 1.0);
 
-    /// The zone of an image drawn at a pixel position of the surface, over
-    /// what is there (the image's transparency shows it through).
-    void image(QPoint pixel, const QImage &source, const QRect &zone);
+    /// Single pixels set to their colours, straight into the image drawn on
+    /// (those outside the surface are left out): fast for many scattered
+    /// pixels.
+    struct Pixel {
+        int x, y;
+        Couleur couleur;
+    };
+    void pixels(const std::vector<Pixel> &liste);
 
     /// A repaint while persistent drawing is off shows the persistent image.
     void rafraichir();
