@@ -121,6 +121,8 @@ void Simulateur::Fin_Jeu()
         panneau_->activerOptionsCourse(true);
         panneau_->fixerLegendeCommande1(QStringLiteral("Démarrer"));
     }
+    if (observateur_)
+        observateur_->finCourse();
 }
 
 void Simulateur::fixerInfo(const QString &texte)

@@ -28,3 +28,7 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/suivi_course.h
   ${CMAKE_CURRENT_LIST_DIR}/traces_trajets.h
 )
+target_sources(velmora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/image_table.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/image_table.h
+)

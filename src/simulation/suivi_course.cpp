@@ -8,6 +8,19 @@ SuiviCourse::SuiviCourse(Simulateur &s) : s_(s) { s_.brancherObservateur(this); 
 
 SuiviCourse::~SuiviCourse() { s_.brancherObservateur(nullptr); }
 
+void SuiviCourse::activerTraces(bool actif)
+{
+    if (actif && !tracer_)
+        traces_.oublierPoints();
+    tracer_ = actif;
+}
+
+void SuiviCourse::finCourse()
+{
+    if (rappelFin_)
+        rappelFin_();
+}
+
 void SuiviCourse::departCourse()
 {
     avertissements_.reinitialiser();

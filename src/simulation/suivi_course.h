@@ -21,7 +21,8 @@ public:
 
     void activerAvertissements(bool actif) { avertir_ = actif; }
     bool avertissementsActifs() const { return avertir_; }
-    void activerTraces(bool actif) { tracer_ = actif; }
+    /// Tracing switched on during a run starts from where the robots are.
+    void activerTraces(bool actif);
     bool tracesActives() const { return tracer_; }
 
     const Avertissements &avertissements() const { return avertissements_; }
@@ -33,11 +34,14 @@ public:
     void surPas(std::function<void()> rappel) { rappelPas_ = std::move(rappel); }
     /// Called when a run starts (the warnings have just been forgotten).
     void surDepart(std::function<void()> rappel) { rappelDepart_ = std::move(rappel); }
+    /// Called when Fin_Jeu has ended a run.
+    void surFin(std::function<void()> rappel) { rappelFin_ = std::move(rappel); }
 
     // ObservateurCourse
     void departCourse() override;
     void apresPas() override;
     void apresTable() override;
+    void finCourse() override;
 
 private:
     Simulateur &s_;
@@ -48,6 +52,7 @@ private:
     std::function<void(const Avertissement &)> rappelAvertissement_;
     std::function<void()> rappelPas_;
     std::function<void()> rappelDepart_;
+    std::function<void()> rappelFin_;
 };
 
 } // namespace vel

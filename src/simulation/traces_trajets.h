@@ -23,6 +23,9 @@ public:
 
     /// Forgets every line.
     void effacer();
+    /// Keeps the lines but forgets where the robots were: the next point of
+    /// each robot starts a new line.
+    void oublierPoints() { dernier_.fill(std::nullopt); }
 
     /// Robot i is now at (x, y) in table units: the line from its previous
     /// point is added (nothing for its first point).
