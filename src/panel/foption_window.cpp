@@ -1,6 +1,7 @@
 #include "panel/foption_window.h"
 
 #include "files/fichier_texte.h"
+#include "simulation/controle_course_window.h"
 #include "simulation/sim1_window.h"
 
 #include <QCloseEvent>
@@ -86,6 +87,9 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
     colonne->addStretch(1);
     for (QPushButton *b : {Command1, Command2, Command5, dessinAire, generer, Aide, Command4})
         colonne->addWidget(b);
+    Course = new ControleCourse(sim1_, this);
+    sim1_.brancherControleCourse(Course);
+    colonne->insertWidget(colonne->indexOf(Command1), Course);
 
     connect(Check1, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check1_Click(); }); });
     connect(Check2, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check2_Click(); }); });
@@ -98,7 +102,7 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
 
     // The panel keeps its designed height; it is widened only as far as its
     // captions need with the fonts of this system.
-    setFixedSize(std::max(twips(1800), sizeHint().width()), twips(6195));
+    setFixedSize(std::max(twips(1800), sizeHint().width()), twips(6195) + Course->sizeHint().height());
 }
 
 Simulateur &FOption::sim() { return sim1_.sim(); }

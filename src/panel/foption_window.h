@@ -18,6 +18,7 @@ namespace vel {
 
 class Sim1;
 class Simulateur;
+class ControleCourse;
 
 class FOption : public QWidget, public PanneauCommande {
     Q_OBJECT
@@ -58,6 +59,7 @@ public:
     QLabel *lb_utilcarreaux = nullptr;
     QLineEdit *nbre_carreaux = nullptr;
     QPushButton *Command1 = nullptr;
+    ControleCourse *Course = nullptr;   // pause, speed, traces, journal, picture
     QPushButton *Command2 = nullptr;
     QPushButton *Command5 = nullptr;
     QPushButton *dessinAire = nullptr;

@@ -1,6 +1,7 @@
 #include "simulation/sim1_window.h"
 
 #include "panel/foption_window.h"
+#include "simulation/journal_window.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -16,9 +17,10 @@ constexpr int HauteurLigneTwips = 255;
 Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages) : messages_(messages)
 {
     setWindowTitle(QStringLiteral("Simulateur Velmora"));
-    minuterie_ = std::make_unique<MinuteriePrecise>([this] { sim_->proteger([this] { sim_->Timer_Timer(); }); });
+    minuterie_ = std::make_unique<MinuteriePrecise>([this] { sim_->proteger([this] { Timer_Tic(); }); });
     sim_ = std::make_unique<Simulateur>(repertoireProgramme, messages_, *minuterie_);
     sim_->brancherVue(this);
+    brancherCourse();
 
     Mess = new QLabel(this);
     Info = new QLabel(this);

@@ -32,3 +32,10 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/image_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_table.h
 )
+target_sources(velmora_windows PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/controle_course_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sim1_course_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/controle_course_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/journal_window.h
+)
