@@ -196,13 +196,16 @@ int main(int argc, char **argv)
         s.Nom_Projet = *r.projet;
     if (!FichiersProjet::nomAcceptable(s.Nom_Projet))
         echec(QStringLiteral("nom de projet refusé : %1").arg(s.Nom_Projet));
-    if (temporaire)
-        s.Installe();
-    s.LoadTable();
-    s.Init_Table();
-    s.Init_Robot();
-    s.Init_Jeu();
-    s.initDamier();
+    // The windows' error guard around every step, as around their handlers.
+    s.proteger([&] {
+        if (temporaire)
+            s.Installe();
+        s.LoadTable();
+        s.Init_Table();
+        s.Init_Robot();
+        s.Init_Jeu();
+        s.initDamier();
+    });
     if (!messages.textes.isEmpty() || s.termine())
         echecMessages(messages.textes);
 
@@ -210,11 +213,12 @@ int main(int argc, char **argv)
     const OptionsGenerales &o = s.options_generales;
     s.Coeff = static_cast<Entier>(r.coeff ? *r.coeff : (o[2] != 0 ? 5 : 1));
     s.Nb_Robot = static_cast<Entier>(r.robots ? *r.robots : std::clamp<int>(o[3], 1, 9));
-    if (o[4] != 0) {
-        s.Option_Horizontal = true;
-        s.horizontal();
-        s.Init_Table();
-    }
+    if (o[4] != 0)
+        s.proteger([&] {
+            s.Option_Horizontal = true;
+            s.horizontal();
+            s.Init_Table();
+        });
     // Nothing is drawn: the persistent drawing stays on, so that neither the
     // start nor the end of the run repaints, and the ticks skip the drawing.
     s.Option_AutoRedraw = true;
@@ -231,10 +235,10 @@ int main(int argc, char **argv)
 
     const auto debut = std::chrono::steady_clock::now();
     s.Mode_Tele = 0;
-    s.Run_Jeu();
+    s.proteger([&] { s.Run_Jeu(); });
     long tics = 0;
     while (minuterie.intervalle() != 0 && !s.termine() && tics < 10000000) {
-        s.Timer_Timer();
+        s.proteger([&] { s.Timer_Timer(); });
         ++tics;
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
