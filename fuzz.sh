@@ -31,15 +31,15 @@ projet="$TMPDIR/graines"
 conf="$projet/Configuration"
 fixtures() { find "$velmora_root/tests" -type f -iname "$1" 2>/dev/null || true; }
 
-declare -A motifs=([parametres]="Velmora.ini" [table]="*Table*.ini" [dessin]="*Table*.ini" [robot]="*Robot*.ini" [trajet]="*Trajet*.ini")
+declare -A motifs=([parametres]="Velmora.ini" [table]="*Table*.ini" [dessin]="*Table*.ini" [robot]="*Robot*.ini" [trajet]="*Trajet*.ini" [enregistrement]="*Trajet*.ini" [editeur]="*.editeur")
 mkdir -p "$dir/fautes"
 echec=0
-for cible in parametres table dessin robot trajet; do
+for cible in parametres table dessin robot trajet enregistrement editeur; do
   corpus="$velmora_root/fuzz/corpus-$cible"
   mkdir -p "$corpus"
   graines=$(mktemp -d "$TMPDIR/graines-$cible.XXXX")
   find "$conf" -maxdepth 1 -type f -name "${motifs[$cible]}" -exec cp {} "$graines/" \;
-  source_graines="$cible"; [ "$cible" = dessin ] && source_graines=table
+  source_graines="$cible"; [ "$cible" = dessin ] && source_graines=table; [ "$cible" = enregistrement ] && source_graines=trajet
   cp "$velmora_root/fuzz/graines/$source_graines/"* "$graines/" 2>/dev/null || true
   n=0
   while IFS= read -r f; do cp "$f" "$graines/fixture-$((n++))-$(basename "$f")"; done < <(fixtures "${motifs[$cible]}")

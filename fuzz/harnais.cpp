@@ -11,10 +11,17 @@
 //                             it: layout, drawing, quarter turn and back
 //   VELMORA_CIBLE_ROBOT       robot file 1, LoadRobot
 //   VELMORA_CIBLE_TRAJET      trajectory file 1, LoadTrajet
+//   VELMORA_CIBLE_ENREGISTREMENT  trajectory file 1 loaded, then written
+//                             back by the recording's writer and loaded
+//                             again; the same bytes as generation table
+//                             rows, written as the generation file
 
 #include "files/fichier_texte.h"
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
+#include "files/systeme_fichiers.h"
+#include "model/texte.h"
+#include "panel/enregistrement.h"
 #include "simulation/simulateur.h"
 
 #include <QDir>
@@ -220,6 +227,90 @@ void charger(Simulateur &s)
     }
 }
 
+#elif defined(VELMORA_CIBLE_ENREGISTREMENT)
+
+QString fichierCible(const FichiersProjet &f) { return f.trajet(QStringLiteral("Defaut"), 1); }
+
+bool ligneGenerationConnue(const QString &l)
+{
+    static const char *prefixes[] = {"AVANCE:", "RECULE:", "GAUCHE:", "DROITE:", "DELAY :", "CARREAUX:"};
+    for (const char *p : prefixes)
+        if (l.startsWith(QLatin1String(p)))
+            return true;
+    return l == QLatin1String("BALDROITE") || l == QLatin1String("BALGAUCHE")
+        || l == QLatin1String("'*** PB remplissage fichier");
+}
+
+void charger(Simulateur &s)
+{
+    fixerSeparateurDecimal(u'.');
+    s.LoadTrajet();
+    const ListesActions lu = s.listes;
+    const float x = s.robots.x_init[1], y = s.robots.y_init[1], a = s.robots.angle_init[1];
+
+    // What a recording can hold: moves, "FIN" only last, room for the "FIN"
+    // the writer adds.
+    QList<int> mouvements;
+    for (int k = 1; k <= lu.nb_actions[1]; ++k)
+        if (lu.action_code[1][k] != codes::Fin)
+            mouvements << k;
+    const QString chemin = s.fichiers().trajet(QStringLiteral("Defaut"), 1);
+    const QStringList lignes = lignesTrajet(QStringLiteral("Defaut"), 1, x, y, a, lu);
+    if (lignes.size() != 8 + 1 + mouvements.size() + 1)
+        faute("lignes du fichier de trajet", lignes.size());
+
+    // A failed write leaves the file as it was.
+    SystemeFichiersEnPanne enPanne(systemeFichiersReel());
+    enPanne.panne = [](const QString &) { return true; };
+    const auto avant = systemeFichiersReel().lireLignes(chemin);
+    if (enPanne.ecrireLignes(chemin, lignes) || systemeFichiersReel().lireLignes(chemin) != avant)
+        faute("écriture en panne qui change le fichier", 0);
+
+    if (mouvements.size() < ActionsMax && systemeFichiersReel().ecrireLignes(chemin, lignes)) {
+        MessagesMuets messages;
+        MinuterieArretee minuterie;
+        Simulateur relu(s.fichiers().repertoireProgramme(), messages, minuterie);
+        relu.LoadTrajet();
+        if (messages.nombre != 0)
+            faute("fichier écrit illisible", messages.nombre);
+        const ListesActions &r = relu.listes;
+        if (r.nb_actions[1] != mouvements.size() + 1 || r.action_code[1][r.nb_actions[1]] != codes::Fin)
+            faute("nombre de mouvements relus", r.nb_actions[1]);
+        for (int j = 0; j < mouvements.size(); ++j) {
+            const int k = mouvements[j];
+            const CodeAction &c = lu.action_code[1][k];
+            if (r.action_code[1][j + 1] != c || r.action_p2[1][j + 1] != lu.action_p2[1][k]
+                || (c != codes::BaliseDroite && c != codes::BaliseGauche
+                    && r.action_p1[1][j + 1] != lu.action_p1[1][k]))
+                faute("mouvement relu différent", k);
+        }
+        if (relu.robots.x_init[1] != x || relu.robots.y_init[1] != y || relu.robots.angle_init[1] != a)
+            faute("position initiale relue différente", 0);
+    }
+}
+
+void genererDepuis(const uint8_t *data, size_t size)
+{
+    // Four bytes a row, as the generation table holds them.
+    TableauAGenerer tableau{};
+    const size_t rangees = std::min<size_t>(size / 4, LignesGeneration);
+    for (size_t r = 0; r < rangees; ++r)
+        for (int c = 0; c < 4; ++c)
+            tableau[r][c] = data[4 * r + c];
+    const QStringList lignes = lignesGeneration(QStringLiteral("Defaut"), tableau);
+    int attendues = 6;
+    for (const LigneGeneration &l : tableau) {
+        if (l[0] == 0)
+            break;
+        attendues += l[0] >= 5 && l[0] <= 8 ? 3 : 1;
+    }
+    if (lignes.size() != attendues)
+        faute("lignes du fichier de génération", lignes.size());
+    for (int i = 6; i < lignes.size(); ++i)
+        if (!ligneGenerationConnue(lignes[i]))
+            faute("ligne de génération inconnue", i);
+}
+
 #else
 #error "choose the loader with one of the VELMORA_CIBLE_* definitions"
 #endif
@@ -251,5 +342,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto sim = std::make_unique<Simulateur>(g_dossier->path(), messages, minuterie);
     brancher(*sim);
     charger(*sim);
+#if defined(VELMORA_CIBLE_ENREGISTREMENT)
+    genererDepuis(data, size);
+#endif
     return 0;
 }

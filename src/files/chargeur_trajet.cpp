@@ -6,28 +6,6 @@
 
 namespace vel {
 
-namespace {
-
-enum class Genre { Fin, UnParametre, Virage, Balise, Init, Inconnu };
-
-Genre genreDe(const CodeAction &code)
-{
-    if (code == codes::Fin)
-        return Genre::Fin;
-    if (code == codes::Pause || code == codes::Avance || code == codes::Recule || code == codes::Droite
-        || code == codes::Gauche)
-        return Genre::UnParametre;
-    if (code == codes::VirAvDr || code == codes::VirAvGa || code == codes::VirArDr || code == codes::VirArGa)
-        return Genre::Virage;
-    if (code == codes::BaliseDroite || code == codes::BaliseGauche)
-        return Genre::Balise;
-    if (code == codes::Init)
-        return Genre::Init;
-    return Genre::Inconnu;
-}
-
-} // namespace
-
 LectureFichier lireFichierTrajet(const QString &chemin, int n, ListesActions &listes, DonneesRobots &robots,
                                  Entier &premiereValeur)
 {
@@ -62,11 +40,11 @@ LectureFichier lireFichierTrajet(const QString &chemin, int n, ListesActions &li
         const QString reste = virgule < 0 ? QString() : ligne.mid(virgule + 1);
         Entier secondeValeur = 0;
 
-        switch (genreDe(code)) {
-        case Genre::Fin:
+        switch (genreAction(code).enregistrement) {
+        case EnregistrementTrajet::SansParametre:
             premiereValeur = 0;
             break;
-        case Genre::UnParametre: {
+        case EnregistrementTrajet::UnParametre: {
             // Without a comma the parameter would be the whole line, which
             // is never a number.
             auto v = virgule < 0 ? std::nullopt : lireEntier16(reste);
@@ -75,7 +53,7 @@ LectureFichier lireFichierTrajet(const QString &chemin, int n, ListesActions &li
             premiereValeur = *v;
             break;
         }
-        case Genre::Virage: {
+        case EnregistrementTrajet::DeuxParametres: {
             auto v = virgule < 0 ? std::nullopt : lireChampsEntiers(reste, 2);
             if (!v)
                 return echec();
@@ -83,9 +61,9 @@ LectureFichier lireFichierTrajet(const QString &chemin, int n, ListesActions &li
             secondeValeur = (*v)[1];
             break;
         }
-        case Genre::Balise:
+        case EnregistrementTrajet::Balise:
             break;
-        case Genre::Init: {
+        case EnregistrementTrajet::PoseDepart: {
             auto v = virgule < 0 ? std::nullopt : lireChampsEntiers(reste, 3);
             if (!v)
                 return echec();
@@ -94,7 +72,7 @@ LectureFichier lireFichierTrajet(const QString &chemin, int n, ListesActions &li
             robots.angle_init[n] = (*v)[2];
             continue;
         }
-        case Genre::Inconnu:
+        case EnregistrementTrajet::Refuse:
             return echec();
         }
 

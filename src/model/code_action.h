@@ -1,9 +1,12 @@
 #pragma once
 // A move code: the move's name in upper case, cut or padded with spaces to
-// exactly ten characters, compared character for character.
+// exactly ten characters, compared character for character. Beside it, the
+// one table of what each code is: its family in a trajectory file, the step
+// rule the interpreter applies, and the unit of its progress.
 
 #include <QString>
 #include <array>
+#include <cstdint>
 
 namespace vel {
 
@@ -11,7 +14,15 @@ class CodeAction {
 public:
     static constexpr int Longueur = 10;
 
-    CodeAction() { c_.fill(u' '); }
+    constexpr CodeAction() { c_.fill(u' '); }
+    /// A code from a literal name (cut or padded to ten characters).
+    template <std::size_t N>
+    constexpr explicit CodeAction(const char16_t (&nom)[N])
+    {
+        c_.fill(u' ');
+        for (std::size_t i = 0; i + 1 < N && i < Longueur; ++i)
+            c_[i] = nom[i];
+    }
     /// Cuts the text to ten characters or pads it with spaces (no case change).
     static CodeAction depuis(const QString &texte)
     {
@@ -27,32 +38,114 @@ public:
     }
     /// The code with leading and trailing spaces removed.
     QString sansEspaces() const { return texte().trimmed(); }
-    bool estVide() const { return *this == CodeAction(); }
+    constexpr bool estVide() const { return *this == CodeAction(); }
 
-    friend bool operator==(const CodeAction &a, const CodeAction &b) { return a.c_ == b.c_; }
-    friend bool operator!=(const CodeAction &a, const CodeAction &b) { return !(a == b); }
+    friend constexpr bool operator==(const CodeAction &a, const CodeAction &b) { return a.c_ == b.c_; }
+    friend constexpr bool operator!=(const CodeAction &a, const CodeAction &b) { return !(a == b); }
 
 private:
     std::array<char16_t, Longueur> c_;
 };
 
 namespace codes {
-inline const CodeAction Aucun = CodeAction();
-inline const CodeAction Fin = CodeAction::depuis(QStringLiteral("FIN"));
-inline const CodeAction Pause = CodeAction::depuis(QStringLiteral("PAUSE"));
-inline const CodeAction Avance = CodeAction::depuis(QStringLiteral("AVANCE"));
-inline const CodeAction Recule = CodeAction::depuis(QStringLiteral("RECULE"));
-inline const CodeAction Droite = CodeAction::depuis(QStringLiteral("DROITE"));
-inline const CodeAction Gauche = CodeAction::depuis(QStringLiteral("GAUCHE"));
-inline const CodeAction VirAvDr = CodeAction::depuis(QStringLiteral("VIRAVDR"));
-inline const CodeAction VirAvGa = CodeAction::depuis(QStringLiteral("VIRAVGA"));
-inline const CodeAction VirArDr = CodeAction::depuis(QStringLiteral("VIRARDR"));
-inline const CodeAction VirArGa = CodeAction::depuis(QStringLiteral("VIRARGA"));
-inline const CodeAction BaliseDroite = CodeAction::depuis(QStringLiteral("BALISE DRO"));
-inline const CodeAction BaliseGauche = CodeAction::depuis(QStringLiteral("BALISE GAU"));
-inline const CodeAction BD = CodeAction::depuis(QStringLiteral("BD"));
-inline const CodeAction BG = CodeAction::depuis(QStringLiteral("BG"));
-inline const CodeAction Init = CodeAction::depuis(QStringLiteral("INIT"));
+inline constexpr CodeAction Aucun{};
+inline constexpr CodeAction Fin{u"FIN"};
+inline constexpr CodeAction Pause{u"PAUSE"};
+inline constexpr CodeAction Avance{u"AVANCE"};
+inline constexpr CodeAction Recule{u"RECULE"};
+inline constexpr CodeAction Droite{u"DROITE"};
+inline constexpr CodeAction Gauche{u"GAUCHE"};
+inline constexpr CodeAction VirAvDr{u"VIRAVDR"};
+inline constexpr CodeAction VirAvGa{u"VIRAVGA"};
+inline constexpr CodeAction VirArDr{u"VIRARDR"};
+inline constexpr CodeAction VirArGa{u"VIRARGA"};
+inline constexpr CodeAction BaliseDroite{u"BALISE DRO"};
+inline constexpr CodeAction BaliseGauche{u"BALISE GAU"};
+inline constexpr CodeAction BD{u"BD"};
+inline constexpr CodeAction BG{u"BG"};
+inline constexpr CodeAction Init{u"INIT"};
 } // namespace codes
+
+/// How a trajectory file line of a code is read.
+enum class EnregistrementTrajet : std::uint8_t {
+    SansParametre,   // FIN: first value 0
+    UnParametre,
+    DeuxParametres,  // curves: angle and radius
+    Balise,          // no parameter, values kept from the line before
+    PoseDepart,      // INIT: start pose, not a move
+    Refuse,          // not a trajectory file code
+};
+
+/// The step rule the interpreter applies to a move under way.
+enum class RegleAction : std::uint8_t {
+    Aucune,      // FIN and unknown codes
+    Pause,
+    Droit,       // straight move
+    Rotation,    // turn on the spot
+    Virage,      // curve
+    Balise,      // alignment on a beacon
+};
+
+enum class UniteAction : std::uint8_t { Aucune, Millisecondes, Centimetres, Degres };
+
+struct GenreAction {
+    EnregistrementTrajet enregistrement = EnregistrementTrajet::Refuse;
+    RegleAction regle = RegleAction::Aucune;
+    UniteAction unite = UniteAction::Aucune;
+    /// +1 or -1: the sign the first parameter takes (back, right).
+    std::int8_t sens = 1;
+    /// Curves: the heading offset of the curve's centre, in degrees.
+    std::int16_t decalage = 0;
+    /// Beacons: 1 right, 2 left.
+    std::uint8_t cote = 0;
+
+    /// Moves whose crossed tiles are predicted when they are taken.
+    constexpr bool deplacement() const
+    {
+        return regle == RegleAction::Droit || regle == RegleAction::Rotation || regle == RegleAction::Virage;
+    }
+};
+
+constexpr GenreAction genreAction(const CodeAction &c)
+{
+    using E = EnregistrementTrajet;
+    using R = RegleAction;
+    using U = UniteAction;
+    if (c == codes::Fin)
+        return {E::SansParametre, R::Aucune, U::Aucune};
+    if (c == codes::Pause)
+        return {E::UnParametre, R::Pause, U::Millisecondes};
+    if (c == codes::Avance)
+        return {E::UnParametre, R::Droit, U::Centimetres, 1};
+    if (c == codes::Recule)
+        return {E::UnParametre, R::Droit, U::Centimetres, -1};
+    if (c == codes::Droite)
+        return {E::UnParametre, R::Rotation, U::Degres, -1};
+    if (c == codes::Gauche)
+        return {E::UnParametre, R::Rotation, U::Degres, 1};
+    if (c == codes::VirAvDr)
+        return {E::DeuxParametres, R::Virage, U::Aucune, -1, 90};
+    if (c == codes::VirAvGa)
+        return {E::DeuxParametres, R::Virage, U::Aucune, 1, -90};
+    if (c == codes::VirArDr)
+        return {E::DeuxParametres, R::Virage, U::Aucune, -1, -90};
+    if (c == codes::VirArGa)
+        return {E::DeuxParametres, R::Virage, U::Aucune, 1, 90};
+    if (c == codes::BaliseDroite)
+        return {E::Balise, R::Balise, U::Degres, 1, 0, 1};
+    if (c == codes::BaliseGauche)
+        return {E::Balise, R::Balise, U::Degres, 1, 0, 2};
+    // The short beacon codes are played but never read from a file.
+    if (c == codes::BD)
+        return {E::Refuse, R::Balise, U::Degres, 1, 0, 1};
+    if (c == codes::BG)
+        return {E::Refuse, R::Balise, U::Degres, 1, 0, 2};
+    if (c == codes::Init)
+        return {E::PoseDepart, R::Aucune, U::Aucune};
+    return {};
+}
+
+/// The unit shown after a move's progress in the status line.
+const QString &texteUnite(UniteAction u);
 
 } // namespace vel

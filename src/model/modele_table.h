@@ -10,6 +10,12 @@
 
 namespace vel {
 
+/// The title shown before any table file has given one.
+inline QString titreParDefaut()
+{
+    return QStringLiteral("\r\n\r\nBrelandine Fichier de configuration par défaut");
+}
+
 struct ModeleTable {
     static constexpr int CapaciteRectangles = 100;
     static constexpr int CapaciteDisques = 100;

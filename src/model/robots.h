@@ -15,6 +15,14 @@ constexpr int RobotsMax = 9;
 constexpr int PointsMax = 100;
 constexpr int ActionsMax = 1000;
 
+/// A robot index that the per-robot arrays cannot hold is a run-time
+/// fault, as an array bound would be.
+inline void verifierIndiceRobot(int i)
+{
+    if (i < 0 || i >= IndicesRobots)
+        throw RuntimeError("Indice de robot hors des tableaux");
+}
+
 template <typename T>
 using ParRobot = std::array<T, IndicesRobots>;
 

@@ -1,5 +1,6 @@
 # Sources of src/model/, by layer.
 target_sources(velmora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/code_action.cpp
   ${CMAKE_CURRENT_LIST_DIR}/num16.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texte.cpp
   ${CMAKE_CURRENT_LIST_DIR}/code_action.h

@@ -1,16 +1,85 @@
 #include "panel/foption_window.h"
 
+#include "editor/foutil_window.h"
 #include "files/fichier_texte.h"
+#include "panel/enregistrement.h"
+#include "panel/telecommande_window.h"
+#include "panel/aide_window.h"
+#include "panel/ouvrir_window.h"
 #include "simulation/controle_course_window.h"
 #include "simulation/sim1_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vel {
 
-FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
+namespace {
+
+/// Width the window manager's title bar needs to show the caption whole:
+/// the caption in a bold title font, the window menu icon and three
+/// buttons, with their margins, as usual themes draw them.
+int largeurTitre(const QWidget &w)
+{
+    QFont police = QApplication::font();
+    police.setBold(true);
+    const int bouton = std::max(w.style()->pixelMetric(QStyle::PM_TitleBarHeight), 22);
+    return QFontMetrics(police).horizontalAdvance(w.windowTitle()) * 5 / 4 + 4 * bouton + 24;
+}
+
+} // namespace
+
+CompteurVertical::CompteurVertical(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
+{
+    setInvertedAppearance(true);
+    // A scroll bar inverts keys and wheel by default; with the highest
+    // value at the top they already go the right way.
+    setInvertedControls(false);
+    setPageStep(1);
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (!souris_)
+            return;
+        // The position has already been stepped (and held in the range):
+        // step the other way from the value instead.
+        switch (action) {
+        case SliderSingleStepAdd:
+            setSliderPosition(value() - singleStep());
+            break;
+        case SliderSingleStepSub:
+            setSliderPosition(value() + singleStep());
+            break;
+        case SliderPageStepAdd:
+            setSliderPosition(value() - pageStep());
+            break;
+        case SliderPageStepSub:
+            setSliderPosition(value() + pageStep());
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void CompteurVertical::mousePressEvent(QMouseEvent *e)
+{
+    souris_ = true;
+    QScrollBar::mousePressEvent(e);
+}
+
+void CompteurVertical::mouseReleaseEvent(QMouseEvent *e)
+{
+    QScrollBar::mouseReleaseEvent(e);
+    souris_ = false;
+}
+
+FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      sim1_(sim1), systeme_(systeme)
 {
     setWindowTitle(QStringLiteral("Option"));
 
@@ -34,11 +103,10 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
                          QStringLiteral("Décocher cette case pour les PC peu rapides"), false);
     NbRO = new CaptionLabel(QStringLiteral("1"), this);
     NbRO->setToolTip(bulleRobots);
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1 = new CompteurVertical(this);
     VScroll1->setRange(1, 9);
     VScroll1->setValue(1);
-    VScroll1->setInvertedAppearance(true);
-    VScroll1->setInvertedControls(false);
+    VScroll1->setAccessibleName(QStringLiteral("Nbr de Robot"));
     Check4 = caseACocher(QStringLiteral("Nbr de Robot"), bulleRobots, false);
     Check3 = caseACocher(QStringLiteral("Table horizontale"),
                          QStringLiteral("Cocher pour changer l'orientation de l'aire de jeu"), false);
@@ -51,6 +119,9 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
     lb_utilcarreaux->setToolTip(bulleCarreaux);
     nbre_carreaux = new QLineEdit(QStringLiteral("0"), this);
     nbre_carreaux->setToolTip(bulleCarreaux);
+    lb_utilcarreaux->setBuddy(nbre_carreaux);
+    nbre_carreaux->setAccessibleName(QStringLiteral("Nbre Carreaux"));
+    NbRO->setAccessibleName(QStringLiteral("Nombre de robots"));
     Command1 = bouton(QStringLiteral("Démarrer"), QStringLiteral("Démarre une trajectoire. "));
     Command2 = bouton(QStringLiteral("Charger"),
                       QStringLiteral("Charge un projet Si la trajectoire du projet précédemment chargé est nouvelle, "
@@ -60,12 +131,13 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
                         QStringLiteral("Crée un projet: Dessin de la table et du robot."));
     generer = bouton(QStringLiteral("Générer code\nPICBASIC"),
                      QStringLiteral("Ouvre la fenêtre de génération de trajectoire pour le PICBASIC."));
+    generer->setAccessibleName(QStringLiteral("Générer code PICBASIC"));
     generer->setMinimumHeight(twips(600));
     Aide = bouton(QStringLiteral("Aide"), QStringLiteral("Ouvre l'aide du logiciel"));
     Command4 = bouton(QStringLiteral("Quitter"), QStringLiteral("Quitte le logiciel"));
 
-    // The windows these buttons open come with later work.
-    for (QPushButton *b : {Command2, Command5, dessinAire, generer, Aide})
+    // The window this button opens is not part of the program yet.
+    for (QPushButton *b : {generer})
         b->setEnabled(false);
 
     auto *colonne = new QVBoxLayout(this);
@@ -98,11 +170,18 @@ FOption::FOption(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { sim().proteger([this] { VScroll1_Change(); }); });
     connect(NbRO, &CaptionLabel::changed, this, [this] { sim().proteger([this] { NbRO_Change(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command1_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command2_Click(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command5_Click(); }); });
+    connect(dessinAire, &QPushButton::clicked, this, [this] { sim().proteger([this] { dessinAire_Click(); }); });
+    connect(generer, &QPushButton::clicked, this, [this] { sim().proteger([this] { generer_Click(); }); });
+    connect(Aide, &QPushButton::clicked, this, [this] { sim().proteger([this] { Aide_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command4_Click(); }); });
 
-    // The panel keeps its designed height; it is widened only as far as its
-    // captions need with the fonts of this system.
-    setFixedSize(std::max(twips(1800), sizeHint().width()), twips(6195) + Course->sizeHint().height());
+    // The panel keeps its designed height; it is widened as far as its
+    // controls and its caption in the title bar need with this system's
+    // fonts, so that the window manager does not cut the caption.
+    setFixedSize(std::max({twips(1800), sizeHint().width(), largeurTitre(*this)}),
+                 std::max(twips(6195), sizeHint().height()));
 }
 
 Simulateur &FOption::sim() { return sim1_.sim(); }
@@ -160,7 +239,7 @@ void FOption::utiliDamier_Click()
 void FOption::VScroll1_Change()
 {
     NbRO->setCaption(QString::number(VScroll1->value()));
-    // The remote control's robot selector follows once that window exists.
+    sim1_.telecommande().VScroll1->setMaximum(NbRO->caption().toInt());
 }
 
 void FOption::NbRO_Change()
@@ -182,11 +261,66 @@ void FOption::Command1_Click()
     }
 }
 
+void FOption::Command2_Click()
+{
+    Simulateur &s = sim();
+    sauverEnregistrements();
+    hide();
+    {
+        // Built anew at each opening, discarded when it closes.
+        Ouvrir ouvrir(*this, s, systeme_, this);
+        ouvrir.exec();
+    }
+    if (s.termine())
+        return;
+    show();
+    if (Reponse == 1)
+        chargerProjet();
+}
+
+void FOption::chargerProjet()
+{
+    Simulateur &s = sim();
+    // A name from the settings file that would reach outside the
+    // Configuration directory is never loaded.
+    if (!FichiersProjet::nomAcceptable(s.Nom_Projet))
+        return;
+    s.Installe();
+    s.Fin_Jeu();
+    s.LoadTable();
+    s.Init_Robot();
+    s.Init_Jeu();
+    if (s.Option_Horizontal)
+        s.horizontal();
+    s.Init_Table();
+    s.Dessine_Table();
+    s.Dessine_Robot();
+    Sauv_option = true;
+}
+
+void FOption::dessinAire_Click()
+{
+    ouvrirEditeurProjet(*this, sim1_, sim().fichiers().repertoireProgramme(), sim().messages(),
+                        [this](const std::function<void()> &f) { sim().proteger(f); });
+}
+
+void FOption::generer_Click() {}
+
+void FOption::Aide_Click() { Afficher_Aide(this, 3, QString(), sim().fichiers().repertoireProgramme()); }
+
+void FOption::sauverEnregistrements() { SauvRobot(sim(), systeme_); }
+
 void FOption::Command4_Click()
 {
     SaveGeneral(sim().Nom_Projet);
-    // Recorded trajectories are offered for saving here once recording exists.
+    sauverEnregistrements();
     sim().messages().terminer();
+}
+
+void FOption::Command5_Click()
+{
+    hide();
+    sim1_.telecommande().montrer();
 }
 
 void FOption::SaveGeneral(const QString &Projet)

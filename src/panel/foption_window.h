@@ -5,6 +5,7 @@
 // its operations.
 
 #include "files/parametres.h"
+#include "files/systeme_fichiers.h"
 #include "simulation/ports.h"
 #include "ui/qt_widgets.h"
 
@@ -20,10 +21,26 @@ class Sim1;
 class Simulateur;
 class ControleCourse;
 
+/// A vertical scroll bar used as a counter: its highest value at the top,
+/// so that its up arrow, a click above the slider, the Up key and the wheel
+/// turned up all raise the value. A plain scroll bar steps down its range
+/// on the up arrow whatever its appearance; the mouse's steps are mirrored.
+class CompteurVertical : public QScrollBar {
+public:
+    explicit CompteurVertical(QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    bool souris_ = false;
+};
+
 class FOption : public QWidget, public PanneauCommande {
     Q_OBJECT
 public:
-    explicit FOption(Sim1 &sim1);
+    explicit FOption(Sim1 &sim1, SystemeFichiers &systeme = systemeFichiersReel());
 
     // Public state
     Entier Reponse = 0;
@@ -42,6 +59,9 @@ public:
     void VScroll1_Change();
     void NbRO_Change();
     void Command1_Click();
+    void Command5_Click();
+    void Command2_Click();
+    void Aide_Click();
     void Command4_Click();
 
     // PanneauCommande
@@ -71,9 +91,19 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // Filled when the project editor and the PICBASIC generation window
+    // join the program.
+    void dessinAire_Click();
+    void generer_Click();
+    /// Offers to save the trajectories recorded with the remote control.
+    void sauverEnregistrements();
+    /// Loads the project Nom_Projet names, keeping the panel's options.
+    void chargerProjet();
+
     static int valeur(const QCheckBox *c) { return c->isChecked() ? 1 : 0; }
     Simulateur &sim();
     Sim1 &sim1_;
+    SystemeFichiers &systeme_;
 };
 
 } // namespace vel

@@ -26,8 +26,7 @@ void Simulateur::Balise(std::uint8_t cote, int i)
         const double c = std::cos(theta), sn = std::sin(theta);
         const Entier n = Nb_Robot;
         for (int j = 1; j <= n; ++j) {
-            if (j >= IndicesRobots)
-                throw RuntimeError("Indice de robot hors des tableaux");
+            verifierIndiceRobot(j);
             recalculerExtremite(j, c, sn);
         }
     }
@@ -49,10 +48,9 @@ void Simulateur::Balise(std::uint8_t cote, int i)
     const float dmin = checkedFloat(std::sqrt(carre(double(by) - etat.Ym[i]) + carre(double(etat.Xm[i]) - bx)));
     const float d2 = checkedFloat(double(d) + robots.extr_e3[i]);
 
-    fixerInfo(QStringLiteral("Xm=") + formatZeroZero(etat.Xm[1]) + QStringLiteral(" Ym=") + formatZeroZero(etat.Ym[1])
-              + QStringLiteral(" Xextr=") + formatZeroZero(etat.Xextr[1]) + QStringLiteral(" Yextr=")
-              + formatZeroZero(etat.Yextr[1]) + QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=")
-              + formatZeroZero(dmin) + QStringLiteral(" d2=") + formatZeroZero(d2));
+    if (affichageCourse)
+        fixerInfo(lignePosition() + QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=")
+                  + formatZeroZero(dmin) + QStringLiteral(" d2=") + formatZeroZero(d2));
 
     if (arrondiDeuxDecimales(dmin) == arrondiDeuxDecimales(d2))
         etat.Act_Encours[i] = codes::Aucun;

@@ -1,3 +1,5 @@
+#include "simulation/damier.h"
+
 #include "simulation/simulateur.h"
 
 #include <algorithm>
@@ -10,9 +12,9 @@ namespace vel {
 
 namespace {
 
-constexpr int ColonnesDamier = 7;
-constexpr int RangeesDamier = 10;
-constexpr int CoteCarreau = 30;
+constexpr int ColonnesDamier = DamierCarreaux::Colonnes;
+constexpr int RangeesDamier = DamierCarreaux::Rangees;
+constexpr int CoteCarreau = DamierCarreaux::CoteCarreau;
 /// The walker's step counter is 16-bit: a walk that never meets its end
 /// point (an incidence leading away from it) stops at this step instead of
 /// overflowing.
@@ -20,7 +22,7 @@ constexpr Entier PasMaximum = 32767;
 
 } // namespace
 
-void Simulateur::initDamier()
+void DamierCarreaux::initDamier()
 {
     for (int c = 0; c < ColonnesDamier; ++c)
         Lignes_X[c] = static_cast<Entier>(CoteCarreau * c);
@@ -31,7 +33,7 @@ void Simulateur::initDamier()
             Damier[c][r] = (c + r) % 2 == 0;
 }
 
-void Simulateur::detecterCouleur(std::uint8_t I, std::uint8_t j, bool &nouvelle, bool &Couleur)
+void DamierCarreaux::detecterCouleur(std::uint8_t I, std::uint8_t j, bool &nouvelle, bool &Couleur) const
 {
     if (I >= Damier.size() || j >= Damier[0].size())
         throw RuntimeError("Case du damier hors du tableau");
@@ -43,8 +45,7 @@ void Simulateur::detecterCouleur(std::uint8_t I, std::uint8_t j, bool &nouvelle,
     }
 }
 
-// A point on an edge or off the board falls in the last column or row.
-int Simulateur::colonneDamier(float x) const
+int DamierCarreaux::colonne(float x) const
 {
     for (int c = 0; c < ColonnesDamier - 1; ++c)
         if (Lignes_X[c] < x && x < Lignes_X[c] + CoteCarreau)
@@ -52,7 +53,7 @@ int Simulateur::colonneDamier(float x) const
     return ColonnesDamier - 1;
 }
 
-int Simulateur::rangeeDamier(float y) const
+int DamierCarreaux::rangee(float y) const
 {
     for (int r = 0; r < RangeesDamier - 1; ++r)
         if (Lignes_Y[r] < y && y < Lignes_Y[r] + CoteCarreau)
@@ -100,7 +101,8 @@ int sautSansChangement(double v0, double pas, float courant, const float *seuils
 
 } // namespace
 
-void Simulateur::calculer_nbre_carreaux(float X_depart, float Y_depart, float X_arrivee, float Y_arrivee)
+void DamierCarreaux::compter(float X_depart, float Y_depart, float X_arrivee, float Y_arrivee, float incidence,
+                             Entier &nombre, bool &nouvelle) const
 {
     // Everything the column and row searches and the stop condition compare with.
     std::array<float, 2 * (ColonnesDamier - 1) + 1> seuilsX{};
@@ -116,20 +118,20 @@ void Simulateur::calculer_nbre_carreaux(float X_depart, float Y_depart, float X_
     }
     seuilsY.back() = Y_arrivee;
 
-    nouvelleCouleurDetectee = false;
+    nouvelle = false;
     Entier k = 0;
     float x = X_depart, y = Y_depart;
-    bool Couleur = Damier[colonneDamier(x)][rangeeDamier(y)];
+    bool Couleur = Damier[colonne(x)][rangee(y)];
 
     // The walker follows the incidence, whatever the direction of the end point.
-    const double theta = radians(AngleEnCours);
+    const double theta = radians(incidence);
     const double c = std::cos(theta), s = std::sin(theta);
     while (x < X_arrivee || y < Y_arrivee) {
-        detecterCouleur(static_cast<std::uint8_t>(colonneDamier(x)), static_cast<std::uint8_t>(rangeeDamier(y)),
-                        nouvelleCouleurDetectee, Couleur);
-        if (nouvelleCouleurDetectee) {
-            nouvelleCouleurDetectee = false;
-            nombreCarreauxComptes = add16(nombreCarreauxComptes, 1);
+        detecterCouleur(static_cast<std::uint8_t>(colonne(x)), static_cast<std::uint8_t>(rangee(y)), nouvelle,
+                        Couleur);
+        if (nouvelle) {
+            nouvelle = false;
+            nombre = add16(nombre, 1);
         }
         if (k == PasMaximum)
             break;
@@ -143,6 +145,19 @@ void Simulateur::calculer_nbre_carreaux(float X_depart, float Y_depart, float X_
     }
 }
 
+void Simulateur::initDamier() { damier.initDamier(); }
+
+void Simulateur::detecterCouleur(std::uint8_t I, std::uint8_t j, bool &nouvelle, bool &Couleur)
+{
+    damier.detecterCouleur(I, j, nouvelle, Couleur);
+}
+
+void Simulateur::calculer_nbre_carreaux(float X_depart, float Y_depart, float X_arrivee, float Y_arrivee)
+{
+    damier.compter(X_depart, Y_depart, X_arrivee, Y_arrivee, AngleEnCours, nombreCarreauxComptes,
+                   nouvelleCouleurDetectee);
+}
+
 void Simulateur::predireCarreaux(int i)
 {
     // Always from robot 1's tip, whichever robot starts the move.
@@ -150,8 +165,9 @@ void Simulateur::predireCarreaux(int i)
     const CodeAction &code = etat.Act_Encours[i];
     const Entier p = etat.Par_Encours[i];
     float xa, ya;
-    if (code == codes::VirAvDr || code == codes::VirAvGa || code == codes::VirArDr || code == codes::VirArGa) {
-        const float e = (code == codes::VirArDr || code == codes::VirAvGa) ? -90.0f : 90.0f;
+    const GenreAction g = genreAction(code);
+    if (g.regle == RegleAction::Virage) {
+        const float e = g.decalage;
         const Entier R = etat.Par2_Encours[i];
         const double a0 = radians(checkedFloat(double(etat.A_Robot[i]) + e));
         const double a1 = radians(checkedFloat(double(p) + etat.A_Robot[i] + e));

@@ -18,28 +18,12 @@ const QString MessageErreurHorloge =
 /// Hundredths of a second of a match; the tick that passes it ends the run.
 constexpr qint32 DureeMatch = 9000;
 
-const QString &uniteAvancement(const CodeAction &code)
-{
-    static const QString ms = QStringLiteral("ms");
-    static const QString cm = QStringLiteral("cm");
-    static const QString degre = QStringLiteral("°");
-    static const QString aucune;
-    if (code == codes::Pause)
-        return ms;
-    if (code == codes::Avance || code == codes::Recule)
-        return cm;
-    if (code == codes::Droite || code == codes::Gauche || code == codes::BaliseDroite || code == codes::BaliseGauche
-        || code == codes::BD || code == codes::BG)
-        return degre;
-    return aucune;
-}
-
 } // namespace
 
 const QString &Simulateur::uniteEtat() const
 {
     // Chosen on the code with its leading and trailing spaces removed.
-    return uniteAvancement(CodeAction::depuis(etat.Act_Encours[1].sansEspaces()));
+    return texteUnite(genreAction(CodeAction::depuis(etat.Act_Encours[1].sansEspaces())).unite);
 }
 
 QString Simulateur::ligneEtat(const QString &unite) const

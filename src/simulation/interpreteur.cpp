@@ -15,13 +15,6 @@ namespace {
 const QString MessageErreurInterpreteur =
     QStringLiteral("Erreur majeure d'exécution : Vérifier le fichier de configuration Trajet.ini.");
 
-/// A robot index the per-robot arrays can hold.
-void verifierRobot(int i)
-{
-    if (i < 0 || i >= IndicesRobots)
-        throw RuntimeError("Indice de robot hors des tableaux");
-}
-
 } // namespace
 
 void Simulateur::Executer_Actions()
@@ -41,42 +34,40 @@ void Simulateur::Executer_Actions()
 
 void Simulateur::executerRobot(int i)
 {
-    verifierRobot(i);
+    verifierIndiceRobot(i);
     const CodeAction &code = etat.Act_Encours[i];
     const Entier p = etat.Par_Encours[i];
 
     if (code == codes::Fin)
         return;
-    if (code == codes::Aucun)
+    if (code == codes::Aucun) {
         prendreActionSuivante(i);
-    else if (code == codes::Avance)
-        Avancer(p, i);
-    else if (code == codes::Recule)
-        Avancer(neg16(p), i);
-    else if (code == codes::Droite)
-        Tourner(neg16(p), i);
-    else if (code == codes::Gauche)
-        Tourner(p, i);
-    else if (code == codes::Pause)
-        Attendre(p, i);
-    else if (code == codes::VirAvDr)
-        Virage(neg16(p), etat.Par2_Encours[i], 90, i);
-    else if (code == codes::VirAvGa)
-        Virage(p, etat.Par2_Encours[i], -90, i);
-    else if (code == codes::VirArDr)
-        Virage(neg16(p), etat.Par2_Encours[i], -90, i);
-    else if (code == codes::VirArGa)
-        Virage(p, etat.Par2_Encours[i], 90, i);
-    else if (code == codes::BaliseDroite || code == codes::BD)
-        Balise(1, i);
-    else if (code == codes::BaliseGauche || code == codes::BG)
-        Balise(2, i);
-    else {
-        messages_.information(QStringLiteral("Erreur : L'action ") + QString::number(etat.Num_Action[i])
-                              + u' ' + code.texte() + QStringLiteral(" du robot ") + QString::number(i)
-                              + QStringLiteral(" est inconnue !"));
-        Fin_Jeu();
+        return;
     }
+    const GenreAction g = genreAction(code);
+    switch (g.regle) {
+    case RegleAction::Pause:
+        Attendre(p, i);
+        return;
+    case RegleAction::Droit:
+        Avancer(g.sens < 0 ? neg16(p) : p, i);
+        return;
+    case RegleAction::Rotation:
+        Tourner(g.sens < 0 ? neg16(p) : p, i);
+        return;
+    case RegleAction::Virage:
+        Virage(g.sens < 0 ? neg16(p) : p, etat.Par2_Encours[i], g.decalage, i);
+        return;
+    case RegleAction::Balise:
+        Balise(g.cote, i);
+        return;
+    case RegleAction::Aucune:
+        break;
+    }
+    messages_.information(QStringLiteral("Erreur : L'action ") + QString::number(etat.Num_Action[i]) + u' '
+                          + code.texte() + QStringLiteral(" du robot ") + QString::number(i)
+                          + QStringLiteral(" est inconnue !"));
+    Fin_Jeu();
 }
 
 void Simulateur::prendreActionSuivante(int i)
@@ -99,9 +90,7 @@ void Simulateur::prendreActionSuivante(int i)
             etat.Act_Encours[i] = code;
             etat.Par_Encours[i] = listes.action_p1[i][k];
             etat.Par2_Encours[i] = listes.action_p2[i][k];
-            if (code == codes::Avance || code == codes::Recule || code == codes::Droite || code == codes::Gauche
-                || code == codes::VirAvDr || code == codes::VirAvGa || code == codes::VirArDr
-                || code == codes::VirArGa)
+            if (genreAction(code).deplacement())
                 predireCarreaux(i);
         }
     }
@@ -131,13 +120,17 @@ void Simulateur::recalculerExtremite(int j, double cosIncidence, double sinIncid
     etat.Yextr[j] = checkedFloat(etat.Ym[j] + robots.extr_e3[j] * sinIncidence);
 }
 
+QString Simulateur::lignePosition() const
+{
+    return QStringLiteral("Xm=") + formatZeroZero(etat.Xm[1]) + QStringLiteral(" Ym=") + formatZeroZero(etat.Ym[1])
+        + QStringLiteral(" Xextr=") + formatZeroZero(etat.Xextr[1]) + QStringLiteral(" Yextr=")
+        + formatZeroZero(etat.Yextr[1]);
+}
+
 void Simulateur::ecrireLignePosition()
 {
-    if (!affichageCourse)
-        return;
-    fixerInfo(QStringLiteral("Xm=") + formatZeroZero(etat.Xm[1]) + QStringLiteral(" Ym=")
-              + formatZeroZero(etat.Ym[1]) + QStringLiteral(" Xextr=") + formatZeroZero(etat.Xextr[1])
-              + QStringLiteral(" Yextr=") + formatZeroZero(etat.Yextr[1]));
+    if (affichageCourse)
+        fixerInfo(lignePosition());
 }
 
 void Simulateur::Avancer(Entier dist, int i)
@@ -149,7 +142,7 @@ void Simulateur::Avancer(Entier dist, int i)
     const double c = std::cos(theta), sn = std::sin(theta);
     const Entier n = Nb_Robot;
     for (int j = 1; j <= n; ++j) {
-        verifierRobot(j);
+        verifierIndiceRobot(j);
         etat.Xm[j] = checkedFloat(etat.Xm[j] + s * c);
         etat.Ym[j] = checkedFloat(etat.Ym[j] + s * sn);
         recalculerExtremite(j, c, sn);
@@ -203,7 +196,7 @@ void Simulateur::Tourner(Entier angle, int i)
     const double c = std::cos(theta), sn = std::sin(theta);
     const Entier n = Nb_Robot;
     for (int j = 1; j <= n; ++j) {
-        verifierRobot(j);
+        verifierIndiceRobot(j);
         recalculerExtremite(j, c, sn);
     }
     ecrireLignePosition();
@@ -238,7 +231,7 @@ void Simulateur::Virage(Entier angle, Entier rayon, Entier decalage, int i)
 
     const Entier n = Nb_Robot;
     for (int j = 1; j <= n; ++j) {
-        verifierRobot(j);
+        verifierIndiceRobot(j);
         etat.Xm[j] = checkedFloat(etat.Xm[j] + dx);
         etat.Ym[j] = checkedFloat(etat.Ym[j] + dy);
     }

@@ -92,8 +92,7 @@ void Simulateur::Dessine_Robot()
 
         const int nbRobots = Nb_Robot;
         for (int i = 1; i <= nbRobots; ++i) {
-            if (i >= IndicesRobots)
-                throw RuntimeError("robot hors des tableaux");
+            verifierIndiceRobot(i);
             const float a = radians(etat.A_Robot[i]);
             const float xr = etat.X_Robot[i];
             const float yr = etat.Y_Robot[i];

@@ -1,12 +1,17 @@
 #include "simulation/sim1_window.h"
 
+#include "panel/enregistrement.h"
 #include "panel/foption_window.h"
+#include "panel/telecommande_window.h"
 #include "simulation/journal_window.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace vel {
 
@@ -14,12 +19,22 @@ namespace {
 constexpr int HauteurLigneTwips = 255;
 }
 
-Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages) : messages_(messages)
+Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      messages_(messages)
 {
     setWindowTitle(QStringLiteral("Simulateur Velmora"));
     minuterie_ = std::make_unique<MinuteriePrecise>([this] { sim_->proteger([this] { Timer_Tic(); }); });
     sim_ = std::make_unique<Simulateur>(repertoireProgramme, messages_, *minuterie_);
     sim_->brancherVue(this);
+    // What was recorded is offered for saving before a fatal error ends the program.
+    sim_->surFinFatale([this] {
+        try {
+            SauvRobot(*sim_, systemeFichiersReel());
+        } catch (const std::exception &) {
+        }
+    });
     brancherCourse();
 
     Mess = new QLabel(this);
@@ -33,10 +48,15 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages) : mess
         l->setFixedHeight(twips(HauteurLigneTwips));
         l->setTextFormat(Qt::PlainText);
         l->setAutoFillBackground(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    Mess->setWordWrap(true);
+    hauteurMess_ = Mess->height();
     Table = new PictureBox(sim_->Table(), this);
+    Table->setAccessibleName(QStringLiteral("Aire de jeu"));
     logo = new ClickableLabel(Table);
     logo->setPixmap(logoVelmora());
+    logo->setAccessibleName(QStringLiteral("Logo Velmora"));
     logo->adjustSize();
     LNom = new QLabel(Table);
     LNom->setTextFormat(Qt::PlainText);
@@ -46,8 +66,13 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages) : mess
     connect(Table, &PictureBox::clicked, this, [this] { sim_->proteger([this] { Table_Click(); }); });
     connect(logo, &ClickableLabel::clicked, this, [this] { sim_->proteger([this] { logo_Click(); }); });
 
-    // A sensible size until the layout of the table sets it.
-    resize(twips(6400), twips(10240 + 2 * HauteurLigneTwips));
+    // A sensible size until the layout of the table sets it, already fixed
+    // so that the window manager frames the window as it will stay (a
+    // resizable window gets a thicker frame), at the top left corner:
+    // placed before it is first shown, the position is the program's own
+    // and window managers keep it.
+    setFixedSize(twips(6400), twips(10240 + 2 * HauteurLigneTwips));
+    move(0, 0);
     legendesChangees();
 }
 
@@ -62,10 +87,20 @@ FOption &Sim1::panneau()
     return *panneau_;
 }
 
+Telecommande &Sim1::telecommande()
+{
+    if (!telecommande_) {
+        telecommande_ = std::make_unique<Telecommande>(*this);
+        sim_->brancherTelecommande(telecommande_.get());
+    }
+    return *telecommande_;
+}
+
 void Sim1::Form_Load()
 {
     Simulateur &s = *sim_;
     show();
+    attendreCadre();
     // CRLF, AngleEnCours, nbre_a_generer, Option_AutoRedraw and
     // Option_Horizontal, Nom_Projet, the title, Info and Coeff take their
     // start values.
@@ -106,6 +141,21 @@ void Sim1::Form_Load()
     Table_Click();
 }
 
+void Sim1::attendreCadre()
+{
+    // Only a window manager of X frames the window after it is shown; the
+    // other platforms know the frame at once or have none.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QElapsedTimer attente;
+    attente.start();
+    while (frameGeometry().size() == size() && attente.elapsed() < 1500) {
+        QEventLoop boucle;
+        QTimer::singleShot(20, &boucle, &QEventLoop::quit);
+        boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
 void Sim1::Form_Unload() { panneau().Command4_Click(); }
 
 void Sim1::closeEvent(QCloseEvent *e)
@@ -118,24 +168,50 @@ void Sim1::Table_Click()
 {
     FOption &p = panneau();
     if (!panneauPlace_) {
-        // The panel stands beside the simulator window, inside the screen.
         panneauPlace_ = true;
-        QRect ecran = screen() ? screen()->availableGeometry() : QRect();
-        int x = frameGeometry().right() + 1;
-        if (!ecran.isNull())
-            x = std::min(x, ecran.right() - p.frameGeometry().width());
-        p.move(std::max(x, 0), frameGeometry().top());
+        placerPanneau();
     }
     p.show();
     p.raise();
-    // The remote control window is hidden here once it exists.
+    telecommande().hide();
 }
 
 void Sim1::logo_Click() { Table_Click(); }
 
+void Sim1::placerPanneau()
+{
+    FOption &p = panneau();
+    // Right of the simulator's frame, at its top; where the screen is too
+    // narrow for that, as far right as the screen allows.
+    const QRect cadre = frameGeometry();
+    const QRect ecran = screen() ? screen()->availableGeometry() : QRect();
+    int x = cadre.right() + 1;
+    int y = cadre.top();
+    const QSize taille = p.frameGeometry().size();
+    if (!ecran.isNull()) {
+        x = std::min(x, ecran.right() + 1 - taille.width());
+        y = std::clamp(y, ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - taille.height()));
+    }
+    positionPanneau_ = QPoint(std::max(x, ecran.isNull() ? 0 : ecran.left()), y);
+    p.move(positionPanneau_);
+}
+
 void Sim1::legendesChangees()
 {
     Mess->setText(sim_->Mess);
+    if (dispose_) {
+        // A line wider than the window goes on a second line; the window
+        // grows for it and keeps that height until the next layout, so that
+        // it does not jump from tick to tick.
+        const int largeur = Mess->width() - 2 * Mess->margin();
+        if (Mess->fontMetrics().horizontalAdvance(sim_->Mess) > largeur) {
+            const int voulu = Mess->heightForWidth(Mess->width());
+            if (voulu > hauteurMess_) {
+                hauteurMess_ = voulu;
+                placerControles();
+            }
+        }
+    }
     Info->setText(sim_->Info);
     QString titre = sim_->LNom();
     titre.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -160,7 +236,9 @@ MesuresFenetre Sim1::mesures() const
     m.hauteurFenetre = t(cadre.height());
     m.largeurInterieure = t(width());
     m.hauteurInterieure = t(height());
-    m.hauteurMess = t(Mess->height());
+    // The designed one-line height: a wrapped status line adds its own
+    // room below, so the scale never depends on the text shown.
+    m.hauteurMess = t(twips(HauteurLigneTwips));
     m.hauteurInfo = t(Info->height());
     QRect g = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
     m.largeurEcran = t(g.width());
@@ -173,16 +251,41 @@ MesuresFenetre Sim1::mesures() const
 void Sim1::appliquerDisposition(const Disposition &d)
 {
     disposition_ = d;
+    dispose_ = true;
+    const double dpi = mesures().dpi;
+    const int l = twipsVersPixels(d.largeurTable, dpi);
+    const int uneLigne = twipsVersPixels(d.hauteurMess, dpi);
+    // The status line starts on one line, or on as many as its text needs
+    // at the new width.
+    hauteurMess_ = uneLigne;
+    if (Mess->fontMetrics().horizontalAdvance(Mess->text()) > l - 2 * Mess->margin())
+        hauteurMess_ = std::max(uneLigne, Mess->heightForWidth(l));
+    placerControles();
+}
+
+void Sim1::placerControles()
+{
     const double dpi = mesures().dpi;
     auto px = [&](double tw) { return twipsVersPixels(tw, dpi); };
+    const Disposition &d = disposition_;
     const int l = px(d.largeurTable);
-    const int hMess = px(d.hauteurMess);
+    const int hMessConcu = px(d.hauteurMess);
     const int hInfo = px(d.hauteurInfo);
-    resize(l, px(d.hauteurTable) + hMess + hInfo);
-    Mess->setGeometry(0, 0, l, Mess->height());
-    Info->setGeometry(0, hMess, l, Info->height());
-    Table->setGeometry(0, hMess + hInfo, l, px(d.hauteurTable));
+    const int extra = std::max(0, hauteurMess_ - hMessConcu);
+    // A fixed size, as a dialog has: the layout alone decides it, so the
+    // window cannot be maximized or resized by hand around a table that
+    // would not follow.
+    setFixedSize(l, px(d.hauteurTable) + hMessConcu + hInfo + extra);
+    Mess->setFixedHeight(hauteurMess_);
+    Mess->setGeometry(0, 0, l, hauteurMess_);
+    Info->setGeometry(0, hMessConcu + extra, l, Info->height());
+    Table->setGeometry(0, hMessConcu + hInfo + extra, l, px(d.hauteurTable));
     placerTitre();
+    // The panel follows the window's new width while it stands where we put
+    // it, and moves aside if the window now reaches it wherever it is.
+    if (panneauPlace_ && panneau_ && panneau_->isVisible()
+        && (panneau_->pos() == positionPanneau_ || panneau_->frameGeometry().intersects(frameGeometry())))
+        placerPanneau();
 }
 
 void Sim1::placerTitre()

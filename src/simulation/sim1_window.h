@@ -18,6 +18,7 @@
 namespace vel {
 
 class FOption;
+class Telecommande;
 class ControleCourse;
 class Journal;
 
@@ -30,6 +31,7 @@ public:
     Simulateur &sim() { return *sim_; }
     FOption &panneau();
     bool panneauExiste() const { return panneau_ != nullptr; }
+    Telecommande &telecommande();
 
     // Following a run beyond the match (sim1_course_window.cpp).
     Cadence &cadence() { return cadence_; }
@@ -59,6 +61,15 @@ protected:
 
 private:
     void placerTitre();
+    /// Waits a little for the window manager to frame the shown window, so
+    /// that the layout starts from the real frame sizes.
+    void attendreCadre();
+    /// Sets the heights of the status lines and the table below them, and
+    /// the window's fixed size; the status line takes a second line when it
+    /// is wider than the window.
+    void placerControles();
+    /// Puts the panel beside the window, inside the screen.
+    void placerPanneau();
     void brancherCourse();
     /// One timer interval: as many ticks as the speed says.
     void Timer_Tic();
@@ -71,8 +82,12 @@ private:
     std::unique_ptr<Journal> journal_;
     ControleCourse *controle_ = nullptr;
     std::unique_ptr<FOption> panneau_;
+    std::unique_ptr<Telecommande> telecommande_;
     Disposition disposition_;
+    bool dispose_ = false;
+    int hauteurMess_ = 0;   // pixels, one line or more
     bool panneauPlace_ = false;
+    QPoint positionPanneau_;   // where the panel was last put
 };
 
 } // namespace vel

@@ -9,7 +9,7 @@ Simulateur::Simulateur(const QString &repertoireProgramme, ServiceMessages &mess
                        MinuteriePeriodique &minuterie)
     : fichiers_(repertoireProgramme), messages_(messages), minuterie_(minuterie)
 {
-    modele.titre = CRLF + CRLF + QStringLiteral("Brelandine Fichier de configuration par défaut");
+    modele.titre = titreParDefaut();
     table_.fixerStyleRemplissage(DrawingSurface::StyleRemplissage::Plein);
 }
 

@@ -9,6 +9,8 @@
 #include "files/parametres.h"
 #include "model/modele_table.h"
 #include "model/robots.h"
+#include "simulation/damier.h"
+#include "panel/enregistrement.h"
 #include "simulation/observateur_course.h"
 #include "simulation/ports.h"
 #include "ui/drawing_surface.h"
@@ -66,9 +68,7 @@ public:
     Entier redessin_xmin = 0, redessin_xmax = 0, redessin_ymin = 0, redessin_ymax = 0;
 
     // Checkerboard
-    std::array<Entier, 8> Lignes_X{};
-    std::array<Entier, 11> Lignes_Y{};
-    std::array<std::array<bool, 11>, 8> Damier{};
+    DamierCarreaux damier;
 
     // Captions of the main window's labels.
     QString Mess = QStringLiteral("Stop     0 mn 00 s     ");
@@ -118,6 +118,26 @@ public:
     void fixerInfo(const QString &texte);
     void fixerMess(const QString &texte);
 
+    // --- Remote control ----------------------------------------------------
+    /// Robot I's start pose as the remote control's boxes show it: in the
+    /// frame of the trajectory file.
+    struct PoseTexte {
+        QString x, y, a;
+    };
+    PoseTexte tele_get_xya(Entier I) const;
+    /// Gives robot I a new start pose (typed in the file's frame), makes it
+    /// the driven robot and starts a run.
+    void tele_set_xya(Entier I, Entier X, Entier Y, Entier A);
+    /// Why a typed start pose cannot be given (its turn into the rotated
+    /// table's frame leaves 16 bits), or empty.
+    QString refusPoseTelecommande(Entier X, Entier A) const;
+    /// Plays, appends and records one move of robot I. A move whose values
+    /// cannot be recorded, or for which the list or the generation table has
+    /// no room left, is refused with a message: false, and nothing changed.
+    bool tele_action(Entier I, const QString &Act, Entier Par, Entier Par2, const SaisiesEnregistrement &saisies);
+    TableauAGenerer tableau_a_generer{};
+    ParRobot<bool> sauv_robot{};
+
     /// Shows a fatal message, offers to save what was recorded, then ends.
     void erreurFatale(const QString &message);
 
@@ -149,6 +169,8 @@ private:
     void Virage(Entier angle, Entier rayon, Entier decalage, int i);
     void Balise(std::uint8_t cote, int i);
     void prendreActionSuivante(int i);
+    /// The diagnostic line of robot 1's sensor frame and tip.
+    QString lignePosition() const;
     void ecrireLignePosition();
     /// Places the tip of robot j along the incidence whose cosine and sine
     /// are given.
@@ -161,6 +183,10 @@ private:
     QString ligneEtat(const QString &unite) const;
     const QString &uniteEtat() const;
 
+    // --- private helpers of the remote control ---
+    QString refusTeleAction(int I, const QString &Act, Entier Par, Entier Par2, const SaisiesEnregistrement &saisies);
+    Entier carreauxPrevus(int I, const CodeAction &code, Entier Par, Entier Par2);
+
     // --- private helpers of the table operations ---
 
     // --- private helpers of the robot and trajectory operations ---
@@ -168,9 +194,6 @@ private:
     // --- private helpers of the clock, interpreter and checkerboard ---
     /// One step of robot i's move under way (or the taking of its next one).
     void executerRobot(int i);
-    /// The tile of a point: column 0..6 and row 0..9.
-    int colonneDamier(float x) const;
-    int rangeeDamier(float y) const;
 
     FichiersProjet fichiers_;
     ServiceMessages &messages_;

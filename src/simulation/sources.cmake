@@ -6,6 +6,8 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/interpreteur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/robots_simulateur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simulateur.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/damier.h
+  ${CMAKE_CURRENT_LIST_DIR}/telecommande_simulateur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ports.h
   ${CMAKE_CURRENT_LIST_DIR}/simulateur.h
 )

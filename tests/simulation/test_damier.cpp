@@ -17,23 +17,23 @@ int compterPasAPas(const Simulateur &s, float x0, float y0, float x1, float y1)
 {
     auto colonne = [&](float x) {
         for (int c = 0; c <= 5; ++c)
-            if (s.Lignes_X[c] < x && x < s.Lignes_X[c] + 30)
+            if (s.damier.Lignes_X[c] < x && x < s.damier.Lignes_X[c] + 30)
                 return c;
         return 6;
     };
     auto rangee = [&](float y) {
         for (int r = 0; r <= 8; ++r)
-            if (s.Lignes_Y[r] < y && y < s.Lignes_Y[r] + 30)
+            if (s.damier.Lignes_Y[r] < y && y < s.damier.Lignes_Y[r] + 30)
                 return r;
         return 9;
     };
     const double theta = radians(s.AngleEnCours);
     const double c = std::cos(theta), sn = std::sin(theta);
-    bool couleur = s.Damier[colonne(x0)][rangee(y0)];
+    bool couleur = s.damier.Damier[colonne(x0)][rangee(y0)];
     int n = 0;
     float x = x0, y = y0;
     for (int k = 0; x < x1 || y < y1; ++k) {
-        const bool d = s.Damier[colonne(x)][rangee(y)];
+        const bool d = s.damier.Damier[colonne(x)][rangee(y)];
         if (d != couleur) {
             couleur = d;
             ++n;
@@ -64,16 +64,16 @@ void TestDamier::damier()
 {
     Piste p;
     Simulateur &s = p.s;
-    s.Damier[7][3] = true;   // outside the board: rebuilding leaves it alone
+    s.damier.Damier[7][3] = true;   // outside the board: rebuilding leaves it alone
     s.initDamier();
-    QCOMPARE(s.Lignes_X[1], Entier(30));
-    QCOMPARE(s.Lignes_X[6], Entier(180));
-    QCOMPARE(s.Lignes_Y[9], Entier(270));
-    QCOMPARE(s.Damier[0][0], true);
-    QCOMPARE(s.Damier[1][0], false);
-    QCOMPARE(s.Damier[6][9], false);
-    QCOMPARE(s.Damier[6][8], true);
-    QCOMPARE(s.Damier[0][10], false);
+    QCOMPARE(s.damier.Lignes_X[1], Entier(30));
+    QCOMPARE(s.damier.Lignes_X[6], Entier(180));
+    QCOMPARE(s.damier.Lignes_Y[9], Entier(270));
+    QCOMPARE(s.damier.Damier[0][0], true);
+    QCOMPARE(s.damier.Damier[1][0], false);
+    QCOMPARE(s.damier.Damier[6][9], false);
+    QCOMPARE(s.damier.Damier[6][8], true);
+    QCOMPARE(s.damier.Damier[0][10], false);
 
     bool couleur = true, nouvelle = true;
     s.detecterCouleur(0, 0, nouvelle, couleur);

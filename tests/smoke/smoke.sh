@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Smoke test of the real program under Xvfb:
+# Smoke test of the real program under Xvfb with a window manager
+# (openbox), as on every desktop:
 #   smoke.sh PATH_TO_VELMORA
 # Starts the program from a fresh program directory, waits for the
-# simulator window and the control panel, presses "Démarrer" with the
-# mouse, lets the match run, checks the colours of the table on a
-# screenshot, presses "Quitter" and checks that the program ended.
-# A display that cannot start is a failure, not a skip.
+# simulator window and the control panel, checks that the simulator's
+# window is whole on the screen and that the panel stands beside it,
+# opens the help, presses "Démarrer" with the mouse, lets the match run,
+# checks the colours of the table on a screenshot, presses "Quitter" and
+# checks that the program ended. VELMORA_SMOKE_ECRAN sets the screen size
+# (1920x1080 by default). A display that cannot start is a failure, not a
+# skip.
 set -uo pipefail
 
 programme="${1:?usage: smoke.sh PATH_TO_VELMORA}"
@@ -13,7 +17,11 @@ travail=$(mktemp -d "${TMPDIR:-/tmp}/velmora-smoke.XXXXXX")
 # Screenshots are kept here for a look after a failure.
 sortie="${VELMORA_SMOKE_SORTIE:-$travail}"
 mkdir -p "$sortie"
+ecran="${VELMORA_SMOKE_ECRAN:-1920x1080}"
+largeur_ecran="${ecran%x*}"
+hauteur_ecran="${ecran#*x}"
 xvfb_pid=""
+wm_pid=""
 velmora_pid=""
 
 echouer() {
@@ -23,20 +31,21 @@ echouer() {
 
 nettoyer() {
   [ -n "$velmora_pid" ] && kill "$velmora_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   [ "$sortie" = "$travail" ] || rm -rf "$travail"
 }
 trap nettoyer EXIT
 
-for outil in Xvfb xdotool import convert; do
+for outil in Xvfb openbox xprop xdotool import convert; do
   command -v "$outil" >/dev/null || echouer "$outil manque (./test.sh l'installe)"
 done
 [ -x "$programme" ] || echouer "programme introuvable : $programme"
 
 # Xvfb picks a free display number itself and writes it to the fd.
 exec 3>"$travail/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp -noreset >"$travail/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${ecran}x24" -dpi 96 -nolisten tcp -noreset >"$travail/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 1 100); do
@@ -49,11 +58,26 @@ export DISPLAY=":$(head -n1 "$travail/display")"
 unset QT_QPA_PLATFORM XAUTHORITY
 # A sanitizer build must not fail at exit on the toolkit's own leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-echo "affichage $DISPLAY"
+echo "affichage $DISPLAY ($ecran)"
 
-# A fresh program directory: the program writes Configuration/ beside itself.
+# The window manager must own the screen before the program shows its
+# windows, as it does on a desktop.
+HOME="$travail" openbox --sm-disable >"$travail/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  kill -0 "$wm_pid" 2>/dev/null || break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+  { cat "$travail/openbox.log" >&2; echouer "le gestionnaire de fenêtres openbox n'a pas démarré"; }
+
+# A fresh program directory: the program writes Configuration/ beside
+# itself and finds its help file there.
 mkdir -p "$travail/programme"
 cp "$programme" "$travail/programme/velmora"
+aide="$(dirname "$programme")/VELMORA.HLP"
+[ -f "$aide" ] && cp "$aide" "$travail/programme/"
 (cd / && exec "$travail/programme/velmora") >"$travail/velmora.log" 2>&1 &
 velmora_pid=$!
 
@@ -69,22 +93,49 @@ attendre_fenetre() {
 }
 
 geometrie() {
-  # X Y WIDTH HEIGHT of a window, in screen pixels.
-  local X Y WIDTH HEIGHT
-  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-  echo "$X $Y $WIDTH $HEIGHT"
+  # X Y WIDTH HEIGHT of a window's inside, in screen pixels. xwininfo, not
+  # xdotool, which counts the window manager's frame twice.
+  xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
+    END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+
+cadre() {
+  # LEFT TOP RIGHT BOTTOM of a window with the frame the window manager
+  # drew around it, in screen pixels.
+  local x y w h g d h2 b
+  read -r x y w h <<<"$(geometrie "$1")"
+  read -r g d h2 b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
+  echo "$((x - ${g:-0})) $((y - ${h2:-0})) $((x + w + ${d:-0})) $((y + h + ${b:-0}))"
+}
+
+verifier_a_l_ecran() {
+  # NAME LEFT TOP RIGHT BOTTOM: the frame lies wholly on the screen.
+  [ "$2" -ge 0 ] && [ "$3" -ge 0 ] && [ "$4" -le "$largeur_ecran" ] && [ "$5" -le "$hauteur_ecran" ] ||
+    echouer "la fenêtre « $1 » dépasse de l'écran ($2,$3)-($4,$5) sur ${ecran}"
+}
+
+separees() {
+  # Two frames (LEFT TOP RIGHT BOTTOM each) do not overlap.
+  [ "$3" -le "$5" ] || [ "$7" -le "$1" ] || [ "$4" -le "$6" ] || [ "$8" -le "$2" ]
 }
 
 simulateur=$(attendre_fenetre "Simulateur Velmora") || { cat "$travail/velmora.log" >&2; echouer "fenêtre « Simulateur Velmora » absente"; }
 panneau=$(attendre_fenetre "Option") || { cat "$travail/velmora.log" >&2; echouer "fenêtre « Option » absente"; }
 sleep 1
 
-# Move the panel off the table, as a user would to watch the match.
 read -r sx sy sw sh <<<"$(geometrie "$simulateur")"
-xdotool windowmove "$panneau" $((sx + sw + 20)) 0
-sleep 0.5
 read -r px py pw ph <<<"$(geometrie "$panneau")"
 echo "simulateur ${sw}x${sh}+${sx}+${sy}, panneau ${pw}x${ph}+${px}+${py}"
+read -r sg sh_ sd sb <<<"$(cadre "$simulateur")"
+read -r pg ph_ pd pb <<<"$(cadre "$panneau")"
+echo "cadres : simulateur ($sg,$sh_)-($sd,$sb), panneau ($pg,$ph_)-($pd,$pb)"
+[ "$sh_" -lt "$sy" ] || echouer "le simulateur n'a pas de barre de titre : le gestionnaire de fenêtres ne l'a pas encadré"
+verifier_a_l_ecran "Simulateur Velmora" "$sg" "$sh_" "$sd" "$sb"
+verifier_a_l_ecran "Option" "$pg" "$ph_" "$pd" "$pb"
+separees "$sg" "$sh_" "$sd" "$sb" "$pg" "$ph_" "$pd" "$pb" || echouer "le panneau recouvre le simulateur"
+[ "$sg" -eq 0 ] && [ "$sh_" -eq 0 ] || echouer "le simulateur n'est pas dans le coin en haut à gauche ($sg,$sh_)"
 
 # The panel's push buttons are the last widgets of its column, stacked
 # from the bottom: "Quitter" is the lowest band of the column and
@@ -109,7 +160,39 @@ read -r d1 f1 <<<"${lignes[$((${#lignes[@]} - 7))]}"
 read -r d7 f7 <<<"${lignes[$((${#lignes[@]} - 1))]}"
 demarrer_y=$(( (d1 + f1) / 2 ))
 quitter_y=$(( (d7 + f7) / 2 ))
-echo "Démarrer à y=$demarrer_y, Quitter à y=$quitter_y dans le panneau"
+read -r d6 f6 <<<"${lignes[$((${#lignes[@]} - 2))]}"
+aide_y=$(( (d6 + f6) / 2 ))
+echo "Démarrer à y=$demarrer_y, Aide à y=$aide_y, Quitter à y=$quitter_y dans le panneau"
+
+# "Table horizontale" (the fourth band from the top) turns the table: the
+# panel moves aside if the wider window reaches it, and turning it back
+# gives the first layout again, at the same scale.
+read -r d4 f4 <<<"${lignes[3]}"
+horizontale_y=$(( (d4 + f4) / 2 ))
+xdotool mousemove --window "$panneau" 20 "$horizontale_y" click 1
+sleep 1
+read -r hx hy hw hh <<<"$(geometrie "$simulateur")"
+[ "$hw" -gt "$hh" ] || echouer "la table ne s'est pas tournée (${hw}x${hh})"
+read -r tg th td tb <<<"$(cadre "$simulateur")"
+read -r pg ph_ pd pb <<<"$(cadre "$panneau")"
+verifier_a_l_ecran "Simulateur Velmora" "$tg" "$th" "$td" "$tb"
+verifier_a_l_ecran "Option" "$pg" "$ph_" "$pd" "$pb"
+separees "$tg" "$th" "$td" "$tb" "$pg" "$ph_" "$pd" "$pb" || echouer "le panneau recouvre la table horizontale"
+xdotool mousemove --window "$panneau" 20 "$horizontale_y" click 1
+sleep 1
+read -r vx vy vw vh <<<"$(geometrie "$simulateur")"
+[ "$vw $vh" = "$sw $sh" ] || echouer "après deux quarts de tour le simulateur fait ${vw}x${vh} au lieu de ${sw}x${sh}"
+read -r pg ph_ pd pb <<<"$(cadre "$panneau")"
+separees "$sg" "$sh_" "$sd" "$sb" "$pg" "$ph_" "$pd" "$pb" || echouer "le panneau recouvre le simulateur"
+
+# "Aide" shows our help beside the panel, on the screen.
+xdotool mousemove --window "$panneau" $((pw / 2)) "$aide_y" click 1
+fenetre_aide=$(attendre_fenetre "Aide de Velmora") || { cat "$travail/velmora.log" >&2; echouer "fenêtre « Aide de Velmora » absente"; }
+sleep 0.5
+read -r ag ah ad ab <<<"$(cadre "$fenetre_aide")"
+verifier_a_l_ecran "Aide de Velmora" "$ag" "$ah" "$ad" "$ab"
+separees "$ag" "$ah" "$ad" "$ab" "$pg" "$ph_" "$pd" "$pb" || echouer "l'aide recouvre le panneau"
+import -window root "$sortie/aide.png" || echouer "capture d'écran impossible"
 
 xdotool mousemove --window "$panneau" $((pw / 2)) "$demarrer_y" click 1
 sleep 3

@@ -1,0 +1,181 @@
+// libFuzzer harness for the project editor: the input is a script of
+// toolbox actions played on a drawing surface, then the drawing is saved
+// as the new-project window saves it and read back by the table loader.
+//
+// Input lines (fields separated by ";", missing fields empty):
+//   line 1                      the project name typed in the new-project window
+//   A;largeur;longueur          "Appliquer" with these area fields
+//   item;X;Y;L;larg;ray;couleur;W
+//                               a drop of the named item at (X, Y) twips, with
+//                               the item fields, the colour box's selection
+//                               and the window's outer width in twips
+// A name ending in " Table" draws on a table surface (1000 elements),
+// any other on a robot surface (100). Only the first eight "A" lines count.
+//
+// Invariants: no list beyond its capacity; the file holds exactly the
+// header and one record per element that has one; nothing is written for
+// a refused name, and nothing outside the Configuration directory; the
+// loader keeps its lists within their capacities.
+
+#include "editor/fichier_dessin.h"
+#include "editor/surface_edition.h"
+#include "files/fichier_texte.h"
+#include "files/fichiers_projet.h"
+#include "files/projet_defaut.h"
+#include "model/texte.h"
+#include "simulation/simulateur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace vel;
+
+class MessagesComptes : public ServiceMessages {
+public:
+    int nombre = 0;
+    void information(const QString &) override { ++nombre; }
+    bool question(const QString &) override
+    {
+        ++nombre;
+        return false;
+    }
+    void terminer() override {}
+};
+
+class MinuterieArretee : public MinuteriePeriodique {
+public:
+    void fixerIntervalle(int ms) override { valeur_ = ms; }
+    int intervalle() const override { return valeur_; }
+
+private:
+    int valeur_ = 0;
+};
+
+QTemporaryDir *g_dossier = nullptr;
+
+[[noreturn]] void faute(const char *quoi, long valeur)
+{
+    std::fprintf(stderr, "invariant violé : %s (%ld)\n", quoi, valeur);
+    std::abort();
+}
+
+QStringList contenuProgramme()
+{
+    return QDir(g_dossier->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QStringList contenuConfiguration()
+{
+    return QDir(g_dossier->path() + QStringLiteral("/Configuration"))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+double nombre(const QStringList &champs, int i)
+{
+    const double v = i < champs.size() ? nombreEnTete(champs[i]) : 0.0;
+    return std::isfinite(v) ? v : 0.0;
+}
+
+QString champ(const QStringList &champs, int i) { return i < champs.size() ? champs[i] : QString(); }
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    g_dossier = new QTemporaryDir;
+    if (!g_dossier->isValid()) {
+        std::fprintf(stderr, "répertoire temporaire impossible\n");
+        std::exit(1);
+    }
+    QDir().mkpath(g_dossier->path() + QStringLiteral("/Configuration"));
+    std::atexit([] { delete g_dossier; });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString texte = depuisWindows1252(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    QStringList lignes = texte.split(u'\n');
+    const QString nom = lignes.takeFirst();
+    const bool table = nom.endsWith(QLatin1String(" Table"));
+    const int capacite = table ? CapaciteTable : CapaciteRobot;
+
+    MessagesComptes messages;
+    SurfaceEdition surface(capacite, rgb(128, 255, 128), QSizeF(3855, 3375), 15.0, messages);
+    int acceptes = 0;
+    int tailles = 0;
+    for (const QString &ligne : lignes) {
+        const QStringList c = ligne.split(u';');
+        if (c[0] == QLatin1String("A")) {
+            // A few new sizes are enough; each one redraws every shape.
+            if (++tailles > 8)
+                continue;
+            const TailleAire t = calculerTailleAire(champ(c, 1), champ(c, 2));
+            if (t.refus.isEmpty())
+                surface.redimensionner(QSizeF(t.W, t.H));
+            else if (t.W != 0 || t.H != 0)
+                faute("taille refusée mais donnée", t.W);
+            continue;
+        }
+        const ChampsItem champs{champ(c, 3), champ(c, 4), champ(c, 5), {}};
+        // Drop positions lie on the surface: at most 16 bits of twips.
+        const double X = std::fmod(std::fabs(nombre(c, 1)), 32768.0);
+        const double Y = std::fmod(std::fabs(nombre(c, 2)), 32768.0);
+        const Couleur couleur = couleurNommee(champ(c, 6));
+        const int avant = surface.nb_items();
+        if (surface.zoneDessin_DragDrop(c[0], X, Y, champs, nombre(c, 7), couleur))
+            ++acceptes;
+        if (surface.nb_items() > capacite || surface.nb_items() < avant || surface.nb_items() > avant + 1)
+            faute("nb_items", surface.nb_items());
+    }
+    if (surface.nb_items() != acceptes)
+        faute("éléments comptés", surface.nb_items());
+
+    // Saving, as the new-project window does.
+    const FichiersProjet fichiers(g_dossier->path());
+    if (!FichiersProjet::nomAcceptable(nom)) {
+        if (contenuConfiguration() != QStringList{})
+            faute("fichier écrit pour un nom refusé", contenuConfiguration().size());
+        return 0;
+    }
+    const QString chemin = cheminFichierDessin(fichiers, nom);
+    const std::vector<ElementDessin> &elements = surface.liste().items();
+    if (!genererFichierDessin(systemeFichiersReel(), messages, chemin, nom, elements, MessageFinTable)) {
+        // Only a name the file system refuses (too long, for one) may fail.
+        if (contenuConfiguration() != QStringList{})
+            faute("fichier laissé après un échec", contenuConfiguration().size());
+        return 0;
+    }
+    if (contenuProgramme() != QStringList{QStringLiteral("Configuration")} || contenuConfiguration().size() != 1)
+        faute("fichier écrit hors de sa place", contenuConfiguration().size());
+
+    const auto relues = vel::lireLignes(chemin);
+    if (!relues)
+        faute("fichier écrit illisible", 0);
+    long attendues = 7;
+    for (const ElementDessin &e : elements)
+        attendues += ligneElement(e).isEmpty() ? 0 : 1;
+    if (relues->size() != attendues)
+        faute("lignes du fichier", relues->size());
+
+    // The simulator reads a table saved under a name ending in " Table".
+    if (table) {
+        MinuterieArretee minuterie;
+        Simulateur sim(g_dossier->path(), messages, minuterie);
+        sim.Nom_Projet = nom.chopped(6);
+        sim.LoadTable();
+        const ModeleTable &m = sim.modele;
+        if (m.nb_rectangles > ModeleTable::CapaciteRectangles || m.nb_disques > ModeleTable::CapaciteDisques
+            || m.nb_lignes > ModeleTable::CapaciteLignes || m.nb_rectangles < 0 || m.nb_disques < 0)
+            faute("liste du chargeur au-delà de sa capacité", m.nb_rectangles);
+    }
+    QFile::remove(chemin);
+    return 0;
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The project editor's toolbox `Foutil`, and `EditeurProjet`, the owner of
+// the editor's four windows (toolbox, new-project window, table and robot
+// drawing windows), through which the control panel opens the editor.
+
+#include "editor/elements_dessin.h"
+#include "editor/glisser_window.h"
+#include "files/fichiers_projet.h"
+#include "files/systeme_fichiers.h"
+#include "ui/services.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+
+namespace vel {
+
+class Foutil;
+class nouveauProjet;
+class dessinTable;
+class dessinRobot;
+
+/// What the editor needs of the rest of the program.
+struct LiensEditeur {
+    QString repertoireProgramme;
+    ServiceMessages *messages = nullptr;
+    SystemeFichiers *fichiers = &systemeFichiersReel();
+    /// Runs a handler inside the program's error guard.
+    std::function<void(const std::function<void()> &)> garde;
+    /// The toolbox's "Fermer": show the simulator window and the control
+    /// panel, and enable the panel again.
+    std::function<void()> retour;
+};
+
+/// Creates each editor window at its first use and again after it was
+/// closed (a closed window is discarded with its contents); hidden windows
+/// keep theirs.
+class EditeurProjet : public QObject {
+    Q_OBJECT
+public:
+    explicit EditeurProjet(LiensEditeur liens, QObject *parent = nullptr);
+    ~EditeurProjet() override;
+
+    /// "Créer un projet...": shows the toolbox, creating it when needed.
+    void ouvrir();
+
+    Foutil &outils();
+    nouveauProjet &nouveau();
+    dessinTable &table();
+    dessinRobot &robot();
+    bool outilsExiste() const { return !outils_.isNull(); }
+    bool nouveauExiste() const { return !nouveau_.isNull(); }
+    bool tableExiste() const { return !table_.isNull(); }
+    bool robotExiste() const { return !robot_.isNull(); }
+
+    ServiceMessages &messages() { return *liens_.messages; }
+    SystemeFichiers &systemeFichiers() { return *liens_.fichiers; }
+    const FichiersProjet &fichiersProjet() const { return fichiersProjet_; }
+    void retour();
+    /// Runs a window's handler inside the error guard.
+    void proteger(const std::function<void()> &gestionnaire);
+
+private:
+    LiensEditeur liens_;
+    FichiersProjet fichiersProjet_;
+    QPointer<Foutil> outils_;
+    QPointer<nouveauProjet> nouveau_;
+    QPointer<dessinTable> table_;
+    QPointer<dessinRobot> robot_;
+};
+
+/// "Créer un projet..." of the control panel: hides and disables the
+/// panel, hides the simulator window, then shows the toolbox; its "Fermer"
+/// brings both back. The editor lives as long as the panel.
+void ouvrirEditeurProjet(QWidget &panneau, QWidget &simulateur, const QString &repertoireProgramme,
+                         ServiceMessages &messages, std::function<void(const std::function<void()> &)> garde);
+
+class Foutil : public QWidget {
+    Q_OBJECT
+public:
+    explicit Foutil(EditeurProjet &editeur);
+
+    void Form_Load();
+    void chx_dessinTable_Click();
+    void chx_dessinRobot_Click();
+    void Appliquer_Click();
+    void Enregistrer_Click();
+    void Fermer_Click();
+    void Form_Unload();
+
+    /// The texts of the item fields, as a drop reads them.
+    ChampsItem champsItem() const;
+    /// The selected part of the colour box's text: the whole entry after
+    /// one is picked from the list. A selection made while the box had the
+    /// focus is kept when the focus moves to another field.
+    QString selectionCouleur() const;
+
+    ImageItem *Ligne_verticale = nullptr;
+    ImageItem *Ligne_horizontale = nullptr;
+    ImageItem *Rectangle = nullptr;
+    ImageItem *Cercle = nullptr;
+    ImageItem *BalDroite = nullptr;
+    ImageItem *BalGauche = nullptr;
+    QRadioButton *chx_dessinTable = nullptr;
+    QRadioButton *chx_dessinRobot = nullptr;
+    QPushButton *Enregistrer = nullptr;
+    QPushButton *Fermer = nullptr;
+    QLineEdit *Longueur_item = nullptr;
+    QLineEdit *largeur_item = nullptr;
+    QLineEdit *rayon_item = nullptr;
+    QLineEdit *angle_incidence = nullptr;
+    QLabel *lb_coul = nullptr;
+    QComboBox *Couleur = nullptr;
+    QLineEdit *Longueur_aire = nullptr;
+    QLineEdit *largeur_aire = nullptr;
+    QPushButton *Appliquer = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void suivreSelection();
+    EditeurProjet &editeur_;
+    int debutSelection_ = -1;
+    int longueurSelection_ = 0;
+};
+
+} // namespace vel

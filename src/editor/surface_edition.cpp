@@ -1,0 +1,78 @@
+#include "editor/surface_edition.h"
+
+#include <cmath>
+
+namespace vel {
+
+SurfaceEdition::SurfaceEdition(int capacite, Couleur fond, QSizeF taille, double twipsParPixel,
+                               ServiceMessages &messages)
+    : liste_(capacite), fond_(fond), taille_(taille), twipsParPixel_(twipsParPixel), messages_(messages)
+{
+    preparer();
+}
+
+void SurfaceEdition::preparer()
+{
+    const int l = std::max(1, static_cast<int>(std::lround(taille_.width() / twipsParPixel_)));
+    const int h = std::max(1, static_cast<int>(std::lround(taille_.height() / twipsParPixel_)));
+    surface_.redimensionner(QSize(l, h));
+    // One pixel is exactly twipsParPixel_ twips, whatever the rounding of
+    // the size.
+    surface_.fixerEchelle(0, 0, l * twipsParPixel_, h * twipsParPixel_);
+    surface_.fixerStyleRemplissage(DrawingSurface::StyleRemplissage::Transparent);
+    surface_.rectanglePlein(0, 0, l * twipsParPixel_, h * twipsParPixel_, fond_);
+    surface_.terminer();
+}
+
+void SurfaceEdition::tracer(const FormeDessin &f)
+{
+    using G = FormeDessin::Genre;
+    switch (f.genre) {
+    case G::Ligne:
+        surface_.ligne(f.x1, f.y1, f.x2, f.y2, f.couleur);
+        break;
+    case G::Cadre:
+        surface_.cadre(f.x1, f.y1, f.x2, f.y2, f.couleur);
+        break;
+    case G::Cercle:
+        surface_.cercle(f.x1, f.y1, f.rayon, f.couleur);
+        break;
+    }
+}
+
+bool SurfaceEdition::zoneDessin_DragDrop(const QString &nomItem, double X, double Y, const ChampsItem &champs,
+                                         double largeurFenetre, Couleur couleur)
+{
+    const Depot d = calculerDepot(nomItem, X, Y, champs, largeurFenetre, couleur);
+    if (!d.refus.isEmpty()) {
+        messages_.information(d.refus);
+        return false;
+    }
+    // The shape is drawn first: it shows even when the list is full.
+    if (d.forme) {
+        formes_.push_back(*d.forme);
+        tracer(*d.forme);
+        surface_.terminer();
+    }
+    return d.element && ajouterItem(*d.element);
+}
+
+bool SurfaceEdition::ajouterItem(const ElementDessin &e)
+{
+    if (!liste_.ajouter(e)) {
+        messages_.information(MessageCapacite);
+        return false;
+    }
+    return true;
+}
+
+void SurfaceEdition::redimensionner(QSizeF taille)
+{
+    taille_ = taille;
+    preparer();
+    for (const FormeDessin &f : formes_)
+        tracer(f);
+    surface_.terminer();
+}
+
+} // namespace vel

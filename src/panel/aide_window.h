@@ -1,0 +1,58 @@
+#pragma once
+// The help viewer: our own window over the program's help file, with its
+// table of contents, the page and a search field. Afficher_Aide is the
+// program's one entry point to it.
+
+#include "model/num16.h"
+#include "panel/document_aide.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace vel {
+
+/// Help commands understood by the viewer.
+namespace commandes_aide {
+constexpr Entier Sommaire = 3;         // the contents of the file
+constexpr Entier MotClePartiel = 261;  // search for a keyword
+} // namespace commandes_aide
+
+class Aide : public QWidget {
+    Q_OBJECT
+public:
+    explicit Aide(QWidget *parent = nullptr);
+
+    /// Reads the help file again and shows its contents; a file that cannot
+    /// be read is reported in the page itself.
+    void ouvrir(const QString &chemin);
+    /// Looks for the text from the place shown on, going round at the end;
+    /// false when the page does not hold it.
+    bool rechercher(const QString &texte);
+    const DocumentAide &document() const { return document_; }
+    /// Sizes and places the viewer for its screen, beside that window.
+    void placer(const QWidget *aCote);
+
+    QTreeWidget *Sommaire = nullptr;
+    QTextBrowser *Page = nullptr;
+    QLineEdit *Recherche = nullptr;
+    QPushButton *Suivant = nullptr;
+    QLabel *Etat = nullptr;
+    QPushButton *Fermer = nullptr;
+
+private:
+    void allerA(QTreeWidgetItem *entree);
+    DocumentAide document_;
+};
+
+/// Opens the help viewer on the help file of the program directory
+/// (command 3: its contents; command 261: the search for a keyword). The
+/// viewer is one window, reused and brought to the front at every call.
+/// Returns the viewer shown.
+Aide *Afficher_Aide(QWidget *fenetre, Entier commande, const QString &motCle,
+                    const QString &repertoireProgramme);
+
+} // namespace vel

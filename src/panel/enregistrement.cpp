@@ -1,0 +1,273 @@
+#include "panel/enregistrement.h"
+
+#include "files/auteurs.h"
+#include "model/texte.h"
+#include "simulation/simulateur.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace vel {
+
+namespace {
+
+enum CodeGeneration : std::uint8_t {
+    GenAvance = 1,
+    GenRecule = 2,
+    GenGauche = 3,
+    GenDroite = 4,
+    GenVirAvGa = 5,
+    GenVirAvDr = 6,
+    GenVirArGa = 7,
+    GenVirArDr = 8,
+    GenPause = 9,
+    GenBaliseDroite = 10,
+    GenBaliseGauche = 11,
+    GenCarreaux = 12,
+};
+
+/// How a move text of the remote control is recorded: its code and which
+/// boxes fill columns 1 and 2.
+struct Regle {
+    const char16_t *act;
+    std::uint8_t code;
+    enum Colonnes { Aucune, Degre, Cm, CmDegre } colonnes;
+    bool carreaux;   // followed by the tile count when the grid is used
+};
+
+constexpr Regle Regles[] = {
+    {u"DROITE", GenDroite, Regle::Degre, true},
+    {u"GAUCHE", GenGauche, Regle::Degre, true},
+    {u"AVANCE", GenAvance, Regle::Cm, true},
+    {u"RECULE", GenRecule, Regle::Cm, true},
+    {u"VIRAVDR", GenVirAvDr, Regle::CmDegre, true},
+    {u"VIRAVGA", GenVirAvGa, Regle::CmDegre, true},
+    {u"VIRARDR", GenVirArDr, Regle::CmDegre, true},
+    {u"VIRARGA", GenVirArGa, Regle::CmDegre, true},
+    {u"PAUSE", GenPause, Regle::Cm, false},
+    {u"BALISE DROITE", GenBaliseDroite, Regle::Aucune, true},
+    {u"BALISE GAUCHE", GenBaliseGauche, Regle::Aucune, true},
+};
+
+const Regle *regle(const QString &Act)
+{
+    for (const Regle &r : Regles)
+        if (Act == QStringView(r.act))
+            return &r;
+    return nullptr;
+}
+
+std::uint8_t octet(const QString &texte)
+{
+    auto v = octetGeneration(texte);
+    if (!v)
+        throw OverflowError();
+    return *v;
+}
+
+/// The three header lines naming the file and its makers, then the empty line.
+QStringList entete(const QString &nomFichier)
+{
+    return {
+        QStringLiteral("# Fichier ") + nomFichier + QStringLiteral("réalisé par ") + AdresseCourriel,
+        QStringLiteral("# Projet Brelandine. Equipe Kestrane"),
+        QStringLiteral("# Site : ") + SiteWeb,
+        QString(),
+    };
+}
+
+void signalerEchec(ServiceMessages &messages, const QString &chemin)
+{
+    messages.information(QStringLiteral("Impossible d'écrire le fichier ") + chemin
+                         + QStringLiteral(" : il n'a pas été enregistré."));
+}
+
+} // namespace
+
+std::optional<std::uint8_t> octetGeneration(const QString &texte)
+{
+    auto v = lireEntier16(texte);
+    if (!v || *v < 0 || *v > 255)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*v);
+}
+
+int lignesPourAction(const QString &Act, bool utiliDamier)
+{
+    const Regle *r = regle(Act);
+    if (!r)
+        return 0;
+    return 1 + (r->carreaux && utiliDamier ? 1 : 0);
+}
+
+QString refusValeursGeneration(const QString &Act, const SaisiesEnregistrement &saisies)
+{
+    const Regle *r = regle(Act);
+    if (!r)
+        return QString();
+    auto verifier = [](const QString &nomCase, const QString &texte) {
+        if (octetGeneration(texte))
+            return QString();
+        return QStringLiteral("La case « ") + nomCase + QStringLiteral(" » vaut « ") + texte
+            + QStringLiteral(" » : pour être enregistré, le mouvement demande un nombre de 0 à 255.");
+    };
+    QString refus;
+    if (r->colonnes == Regle::Cm || r->colonnes == Regle::CmDegre)
+        refus = verifier(QStringLiteral("cm"), saisies.texteCm);
+    if (refus.isEmpty() && (r->colonnes == Regle::Degre || r->colonnes == Regle::CmDegre))
+        refus = verifier(QStringLiteral("degré"), saisies.texteDegre);
+    return refus;
+}
+
+void enregistrerPourGeneration(TableauAGenerer &tableau, Entier &n, const QString &Act,
+                               const SaisiesEnregistrement &saisies, const QString &texteCarreaux,
+                               ServiceMessages &messages)
+{
+    const Regle *r = regle(Act);
+    if (!r) {
+        messages.information(QStringLiteral("PB remplissage tableau à générer"));
+        return;
+    }
+    if (n < 0 || n + lignesPourAction(Act, saisies.utiliDamier) > LignesGeneration)
+        throw RuntimeError("Tableau à générer plein");
+    LigneGeneration &ligne = tableau[n];
+    ligne[0] = r->code;
+    switch (r->colonnes) {
+    case Regle::Aucune:
+        break;
+    case Regle::Degre:
+        ligne[1] = octet(saisies.texteDegre);
+        break;
+    case Regle::Cm:
+        ligne[1] = octet(saisies.texteCm);
+        break;
+    case Regle::CmDegre:
+        ligne[1] = octet(saisies.texteCm);
+        ligne[2] = octet(saisies.texteDegre);
+        break;
+    }
+    n = add16(n, 1);
+    if (r->carreaux && saisies.utiliDamier) {
+        LigneGeneration &carreaux = tableau[n];
+        carreaux[0] = GenCarreaux;
+        carreaux[1] = octet(texteCarreaux);
+        n = add16(n, 1);
+    }
+}
+
+QStringList lignesTrajet(const QString &projet, int I, float x, float y, float angle, const ListesActions &listes)
+{
+    QStringList l = entete(projet + QStringLiteral(" Trajet") + QString::number(I) + QStringLiteral(".ini"));
+    l << QStringLiteral("# Fichier de description du déplacement du robot.") << QStringLiteral("#")
+      << QStringLiteral("# Description du fichier dans le document Word") << QStringLiteral("#");
+    l << QStringLiteral("Init,") + texteFloat(x) + u',' + texteFloat(y) + u',' + texteFloat(angle);
+    using namespace codes;
+    const int nb = std::clamp<int>(listes.nb_actions[I], 0, ActionsMax);
+    for (int k = 1; k <= nb; ++k) {
+        const CodeAction &c = listes.action_code[I][k];
+        const QString p1 = QString::number(listes.action_p1[I][k]);
+        const QString p2 = QString::number(listes.action_p2[I][k]);
+        if (c == Pause || c == Avance || c == Recule || c == Droite || c == Gauche)
+            l << c.texte() + u',' + p1;
+        else if (c == BaliseDroite || c == BaliseGauche)
+            l << c.texte();
+        else if (c == VirAvDr || c == VirAvGa || c == VirArDr || c == VirArGa)
+            l << c.texte() + u',' + p1 + u',' + p2;
+    }
+    l << QStringLiteral("FIN");
+    return l;
+}
+
+QStringList lignesGeneration(const QString &projet, const TableauAGenerer &tableau)
+{
+    QStringList l = entete(projet + QStringLiteral(" PourGenerer10.ini"));
+    l << QStringLiteral("# Fichier de description du déplacement du robot: POUR GENERATION DU CODE PICBASIC.")
+      << QStringLiteral("#");
+    for (const LigneGeneration &ligne : tableau) {
+        const int code = ligne[0];
+        if (code == 0)
+            break;
+        const QString c1 = QString::number(ligne[1]);
+        // A curve becomes two straight moves joined by a quarter turn.
+        const double R = ligne[1];
+        const double theta = ligne[2] * 3.14159 / 180;
+        const QString d1 = texteDouble(R * std::sin(theta));
+        const QString d2 = texteDouble(R * (1 - std::cos(theta)));
+        switch (code) {
+        case GenAvance: l << QStringLiteral("AVANCE:") + c1; break;
+        case GenRecule: l << QStringLiteral("RECULE:") + c1; break;
+        case GenGauche: l << QStringLiteral("GAUCHE:") + c1; break;
+        case GenDroite: l << QStringLiteral("DROITE:") + c1; break;
+        case GenVirAvGa:
+            l << QStringLiteral("AVANCE:") + d1 << QStringLiteral("GAUCHE:90") << QStringLiteral("AVANCE:") + d2;
+            break;
+        case GenVirAvDr:
+            l << QStringLiteral("AVANCE:") + d1 << QStringLiteral("DROITE:90") << QStringLiteral("AVANCE:") + d2;
+            break;
+        case GenVirArGa:
+            l << QStringLiteral("RECULE:") + d1 << QStringLiteral("GAUCHE:90") << QStringLiteral("RECULE:") + d2;
+            break;
+        case GenVirArDr:
+            l << QStringLiteral("RECULE:") + d1 << QStringLiteral("DROITE:90") << QStringLiteral("RECULE:") + d2;
+            break;
+        case GenPause: l << QStringLiteral("DELAY :") + c1; break;
+        case GenBaliseDroite: l << QStringLiteral("BALDROITE"); break;
+        case GenBaliseGauche: l << QStringLiteral("BALGAUCHE"); break;
+        case GenCarreaux: l << QStringLiteral("CARREAUX:") + c1; break;
+        default: l << QStringLiteral("'*** PB remplissage fichier"); break;
+        }
+    }
+    return l;
+}
+
+QString cheminGeneration(const FichiersProjet &fichiers, const QString &projet)
+{
+    // Always 10: the robot counter's value after the loop of SauvRobot.
+    return QDir::toNativeSeparators(fichiers.repertoireProgramme() + QStringLiteral("/Configuration/") + projet
+                                    + QStringLiteral(" PourGenerer10.ini"));
+}
+
+void Set_Sauv_Robot(Simulateur &sim, Entier I)
+{
+    if (I < 0 || I >= IndicesRobots)
+        throw RuntimeError("Indice de robot hors des tableaux");
+    sim.sauv_robot[I] = true;
+}
+
+void SauvRobot(Simulateur &sim, SystemeFichiers &fs)
+{
+    ServiceMessages &messages = sim.messages();
+    // Poses are written in the frame of the trajectory file.
+    const bool tournee = sim.Option_Horizontal;
+    if (tournee)
+        sim.vertical();
+
+    bool derniereReponse = false;
+    for (int I = 0; I <= RobotsMax; ++I) {
+        if (!sim.sauv_robot[I])
+            continue;
+        const QString F = sim.fichiers().trajet(sim.Nom_Projet, I);
+        sim.fixerMess(QStringLiteral("Vous avez modifié le trajet du robot ") + QString::number(I) + sim.CRLF
+                      + QStringLiteral("Doit-on le sauvegarder ?") + sim.CRLF + QStringLiteral("( Fichier : ") + F);
+        derniereReponse = messages.question(sim.Mess);
+        if (derniereReponse) {
+            const QStringList lignes = lignesTrajet(sim.Nom_Projet, I, sim.robots.x_init[I], sim.robots.y_init[I],
+                                                    sim.robots.angle_init[I], sim.listes);
+            if (!fs.ecrireLignes(F, lignes))
+                signalerEchec(messages, F);
+        }
+        sim.sauv_robot[I] = false;
+    }
+
+    if (derniereReponse) {
+        const QString G = cheminGeneration(sim.fichiers(), sim.Nom_Projet);
+        messages.information(G);
+        if (!fs.ecrireLignes(G, lignesGeneration(sim.Nom_Projet, sim.tableau_a_generer)))
+            signalerEchec(messages, G);
+    }
+
+    if (tournee)
+        sim.horizontal();
+}
+
+} // namespace vel

@@ -1,0 +1,72 @@
+#pragma once
+// What the remote control records: the generation table, filled one row
+// (or two with the tile count) per move driven; the marks of the robots
+// whose list of moves was rebuilt; and SauvRobot, which offers those lists
+// for saving as trajectory files and writes the generation file that the
+// PICBASIC emitter reads.
+
+#include "files/fichiers_projet.h"
+#include "files/systeme_fichiers.h"
+#include "model/robots.h"
+#include "ui/services.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace vel {
+
+class Simulateur;
+
+constexpr int LignesGeneration = 1001;   // rows 0 to 1000
+using LigneGeneration = std::array<std::uint8_t, 4>;
+using TableauAGenerer = std::array<LigneGeneration, LignesGeneration>;
+
+/// The remote control's boxes and the panel's tile option, as a move
+/// button reads them.
+struct SaisiesEnregistrement {
+    QString texteCm;      // Text1, "cm"
+    QString texteDegre;   // Text4, "degré"
+    bool utiliDamier = false;
+};
+
+/// A value recorded for generation: the text read as a number, nearest
+/// whole, from 0 to 255; nothing otherwise.
+std::optional<std::uint8_t> octetGeneration(const QString &texte);
+
+/// Rows of the generation table that the move `Act` (upper case, whole)
+/// fills.
+int lignesPourAction(const QString &Act, bool utiliDamier);
+
+/// Why the move `Act` cannot be recorded with these box values (one of
+/// the values it records is not 0 to 255), or empty when it can.
+QString refusValeursGeneration(const QString &Act, const SaisiesEnregistrement &saisies);
+
+/// The recording step: row n of the table (and n + 1 for the tile count)
+/// for the move `Act`, read from the boxes and the tile count text. A move
+/// the table has no code for gets the message "PB remplissage tableau à
+/// générer" and no row. The caller has checked the values and the room left.
+void enregistrerPourGeneration(TableauAGenerer &tableau, Entier &n, const QString &Act,
+                               const SaisiesEnregistrement &saisies, const QString &texteCarreaux,
+                               ServiceMessages &messages);
+
+/// Lines of the trajectory file of robot I, in the loader's grammar.
+QStringList lignesTrajet(const QString &projet, int I, float x, float y, float angle, const ListesActions &listes);
+
+/// Lines of the generation file, rows from 0 up to the first empty one.
+QStringList lignesGeneration(const QString &projet, const TableauAGenerer &tableau);
+
+/// Path of the generation file of a project ("<projet> PourGenerer10.ini").
+QString cheminGeneration(const FichiersProjet &fichiers, const QString &projet);
+
+/// Marks robot I's list of moves to be offered for saving.
+void Set_Sauv_Robot(Simulateur &sim, Entier I);
+
+/// Asks about each marked robot, writes the trajectory files accepted and,
+/// when the last answer was Yes, the generation file. A file that cannot be
+/// written is reported with its path and the others are still written.
+void SauvRobot(Simulateur &sim, SystemeFichiers &fs);
+
+} // namespace vel

@@ -1,0 +1,47 @@
+#pragma once
+// The project opening window: lists the projects of the Configuration
+// directory and records the user's choice in the panel's Reponse and the
+// simulator's Nom_Projet. Built anew at each opening and shown modally;
+// the loading itself is left to the panel.
+
+#include "files/systeme_fichiers.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+namespace vel {
+
+class FOption;
+class Simulateur;
+
+class Ouvrir : public QDialog {
+    Q_OBJECT
+public:
+    Ouvrir(FOption &panneau, Simulateur &sim, SystemeFichiers &systeme, QWidget *parent = nullptr);
+
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+
+    std::array<QLabel *, 3> Label1{};
+    QLabel *Label2 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+
+protected:
+    /// Escape is "Annuler"; the close box only closes, leaving Reponse and
+    /// Nom_Projet as they were.
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    FOption &panneau_;
+    Simulateur &sim_;
+    SystemeFichiers &systeme_;
+};
+
+} // namespace vel

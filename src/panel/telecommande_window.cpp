@@ -1,0 +1,302 @@
+#include "panel/telecommande_window.h"
+
+#include "model/texte.h"
+#include "panel/enregistrement.h"
+#include "panel/foption_window.h"
+#include "simulation/sim1_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace vel {
+
+namespace {
+
+const QString LegendeDebut = QStringLiteral("Début Enr.");
+const QString LegendeFin = QStringLiteral("Fin Enr.");
+
+QFrame *regle(QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+} // namespace
+
+Telecommande::Telecommande(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim1)
+{
+    setWindowTitle(QStringLiteral("Télécommande"));
+    construire();
+    disposer();
+    // Idle: the keypad waits for "Début Enr.".
+    Active_Desactive(false);
+    Form_Load();
+}
+
+Telecommande::~Telecommande() = default;
+
+Simulateur &Telecommande::sim() { return sim1_.sim(); }
+
+void Telecommande::construire()
+{
+    static const char16_t *legendes[11] = {
+        u"Position initiale :", u"Numéro du robot :", u"A :", u"Y :", u"X :", u"degre",
+        u"cm", u"cm", u"degré", u"Action : :", u"cm",
+    };
+    for (int i = 0; i < 11; ++i)
+        Label1[i] = new QLabel(QString::fromUtf16(legendes[i]), this);
+    for (QFrame *&l : Line1)
+        l = regle(this);
+
+    NbRO = new CaptionLabel(QStringLiteral("1"), this);
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setRange(1, 1);
+    VScroll1->setValue(1);
+    // Used as a spinner: the upper arrow increases the number.
+    VScroll1->setInvertedAppearance(true);
+    VScroll1->setAccessibleName(QStringLiteral("Numéro du robot"));
+
+    auto boite = [this](const QString &texte, const QString &nom, QLabel *etiquette) {
+        auto *b = new QLineEdit(texte, this);
+        b->setAccessibleName(nom);
+        etiquette->setBuddy(b);
+        return b;
+    };
+    TextX = boite(QStringLiteral("100"), QStringLiteral("X"), Label1[4]);
+    TextY = boite(QStringLiteral("100"), QStringLiteral("Y"), Label1[3]);
+    TextA = boite(QStringLiteral("90"), QStringLiteral("A"), Label1[2]);
+    Text4 = boite(QStringLiteral("90"), QStringLiteral("degré"), Label1[8]);
+    Text1 = boite(QStringLiteral("100"), QStringLiteral("cm"), Label1[10]);
+
+    static const char16_t *actions[12] = {
+        u"Avance", u"Droite", u"Fin", u"Recule", u"Pause", u"Gauche",
+        u"VirAvGa", u"VirAvDr", u"VirArGa", u"VirArDr", u"Balise Droite", u"Balise Gauche",
+    };
+    for (int i = 0; i < 12; ++i) {
+        Command4[i] = new QPushButton(QString::fromUtf16(actions[i]), this);
+        connect(Command4[i], &QPushButton::clicked, this, [this, i] { sim().proteger([this, i] { Command4_Click(i); }); });
+    }
+    Command9 = new QPushButton(LegendeDebut, this);
+    Command2 = new QPushButton(QStringLiteral("Masquer"), this);
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { sim().proteger([this] { VScroll1_Change(); }); });
+    connect(Command9, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command9_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command2_Click(); }); });
+}
+
+void Telecommande::disposer()
+{
+    auto *colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(6, 6, 6, 6);
+    colonne->setSpacing(4);
+
+    auto *robot = new QHBoxLayout;
+    robot->addWidget(Label1[1]);
+    robot->addWidget(NbRO);
+    robot->addWidget(VScroll1);
+    robot->addStretch(1);
+    VScroll1->setFixedHeight(twips(330));
+    colonne->addLayout(robot);
+    colonne->addWidget(Line1[0]);
+    colonne->addWidget(Label1[0]);
+
+    auto rangeePose = [](std::initializer_list<QWidget *> w) {
+        auto *r = new QHBoxLayout;
+        r->setSpacing(2);
+        for (QWidget *x : w)
+            r->addWidget(x);
+        return r;
+    };
+    for (QLineEdit *b : {TextX, TextY, TextA})
+        b->setMaximumWidth(twips(555));
+    auto *xy = rangeePose({Label1[4], TextX, Label1[6]});
+    xy->addSpacing(8);
+    xy->addLayout(rangeePose({Label1[3], TextY, Label1[7]}));
+    xy->addStretch(1);
+    colonne->addLayout(xy);
+    auto *a = rangeePose({Label1[2], TextA, Label1[5]});
+    a->addStretch(1);
+    colonne->addLayout(a);
+    colonne->addWidget(Line1[1]);
+    colonne->addWidget(Label1[9]);
+
+    auto *pave = new QGridLayout;
+    pave->setSpacing(3);
+    auto bouton = [&](int index, int rangee, int col) {
+        Command4[index]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        pave->addWidget(Command4[index], rangee, col);
+    };
+    auto caseMilieu = [&](QLineEdit *b, QLabel *unite, int rangee) {
+        auto *c = new QVBoxLayout;
+        c->setSpacing(0);
+        b->setAlignment(Qt::AlignCenter);
+        unite->setAlignment(Qt::AlignCenter);
+        c->addWidget(b);
+        c->addWidget(unite);
+        pave->addLayout(c, rangee, 1);
+    };
+    bouton(6, 0, 0), bouton(0, 0, 1), bouton(7, 0, 2);
+    bouton(5, 1, 0), caseMilieu(Text4, Label1[8], 1), bouton(1, 1, 2);
+    bouton(4, 2, 0), caseMilieu(Text1, Label1[10], 2), bouton(2, 2, 2);
+    bouton(9, 3, 0), bouton(3, 3, 1), bouton(8, 3, 2);
+    for (int c = 0; c < 3; ++c)
+        pave->setColumnStretch(c, 1);
+    colonne->addLayout(pave, 1);
+
+    auto *balises = new QHBoxLayout;
+    balises->addWidget(Command4[11]);
+    balises->addWidget(Command4[10]);
+    colonne->addLayout(balises);
+    colonne->addWidget(Line1[2]);
+    auto *bas = new QHBoxLayout;
+    bas->addWidget(Command9);
+    bas->addWidget(Command2);
+    colonne->addLayout(bas);
+
+    // Tab goes through the controls as they are shown, row by row.
+    QWidget *ordre[] = {VScroll1, TextX, TextY, TextA, Command4[6], Command4[0], Command4[7], Command4[5],
+                        Text4, Command4[1], Command4[4], Text1, Command4[2], Command4[9], Command4[3],
+                        Command4[8], Command4[11], Command4[10], Command9, Command2};
+    for (size_t i = 1; i < std::size(ordre); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
+
+    // The designed size, widened or lengthened only as far as this
+    // system's fonts need.
+    const QSize voulue = sizeHint();
+    setFixedSize(std::max(twips(2670), voulue.width()), std::max(twips(5310), voulue.height()));
+}
+
+void Telecommande::montrer()
+{
+    // Beside the simulator window, on whichever side the screen has room.
+    const QRect sim = sim1_.frameGeometry();
+    const QRect ecran = sim1_.screen() ? sim1_.screen()->availableGeometry() : QRect();
+    const int largeur = frameGeometry().width();
+    QPoint coin(sim.right() + 1, sim.top());
+    if (!ecran.isNull() && coin.x() + largeur > ecran.right() + 1)
+        coin.setX(sim.left() - largeur >= ecran.left() ? sim.left() - largeur : ecran.right() + 1 - largeur);
+    move(coin);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Telecommande::Form_Load() { VScroll1_Change(); }
+
+void Telecommande::VScroll1_Change()
+{
+    num_robot = static_cast<Entier>(VScroll1->value());
+    NbRO->setCaption(QString::number(num_robot));
+    const Simulateur::PoseTexte pose = sim().tele_get_xya(num_robot);
+    TextA->setText(pose.a);
+    TextX->setText(pose.x);
+    TextY->setText(pose.y);
+}
+
+std::optional<Entier> Telecommande::lireCase(QLineEdit *boite, const QString &nom)
+{
+    auto v = lireEntier16(boite->text());
+    if (!v)
+        sim().messages().information(QStringLiteral("La case « ") + nom + QStringLiteral(" » contient « ")
+                                     + boite->text()
+                                     + QStringLiteral(" » : il faut un nombre de -32768 à 32767. Rien n'a été fait."));
+    return v;
+}
+
+void Telecommande::Command9_Click()
+{
+    if (Command9->text() != LegendeDebut) {
+        Debut_Fin_Enr(true);
+        return;
+    }
+    auto X = lireCase(TextX, QStringLiteral("X"));
+    if (!X)
+        return;
+    auto Y = lireCase(TextY, QStringLiteral("Y"));
+    if (!Y)
+        return;
+    auto A = lireCase(TextA, QStringLiteral("A"));
+    if (!A)
+        return;
+    const QString refus = sim().refusPoseTelecommande(*X, *A);
+    if (!refus.isEmpty()) {
+        sim().messages().information(refus);
+        return;
+    }
+    Debut_Fin_Enr(false);
+    sim().tele_set_xya(num_robot, *X, *Y, *A);
+    Set_Sauv_Robot(sim(), num_robot);
+}
+
+void Telecommande::Debut_Fin_Enr(bool Status)
+{
+    if (Status) {
+        Active_Desactive(false);
+        Command9->setText(LegendeDebut);
+    } else {
+        Active_Desactive(true);
+        Command9->setText(LegendeFin);
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{TextA, TextX, TextY, NbRO, VScroll1})
+        w->setEnabled(Status);
+    for (int i = 0; i <= 7; ++i)
+        Label1[i]->setEnabled(Status);
+}
+
+void Telecommande::Active_Desactive(bool Status)
+{
+    Text4->setEnabled(Status);
+    Text1->setEnabled(Status);
+    for (QPushButton *b : Command4)
+        b->setEnabled(Status);
+    for (int i : {8, 9, 10})
+        Label1[i]->setEnabled(Status);
+}
+
+void Telecommande::Command4_Click(int Index)
+{
+    if (Index < 0 || Index >= int(Command4.size()))
+        return;
+    const QString Act = majuscules(Command4[Index]->text());
+    auto degres = lireCase(Text4, QStringLiteral("degré"));
+    if (!degres)
+        return;
+    auto cm = lireCase(Text1, QStringLiteral("cm"));
+    if (!cm)
+        return;
+    Entier Par = *cm, Par2 = 0;
+    if (Act == QLatin1String("DROITE") || Act == QLatin1String("GAUCHE")) {
+        Par = *degres;
+    } else if (Act == QLatin1String("VIRAVDR") || Act == QLatin1String("VIRAVGA") || Act == QLatin1String("VIRARDR")
+               || Act == QLatin1String("VIRARGA")) {
+        Par = *degres;
+        Par2 = *cm;
+    } else if (Act == QLatin1String("BALISE DROITE") || Act == QLatin1String("BALISE GAUCHE")) {
+        Par = 0;
+    }
+    // No other move can be pressed until this one has ended.
+    Active_Desactive(false);
+    SaisiesEnregistrement saisies{Text1->text(), Text4->text(), sim1_.panneau().utiliDamier->isChecked()};
+    if (!sim().tele_action(num_robot, Act, Par, Par2, saisies))
+        Active_Desactive(true);
+}
+
+void Telecommande::Command2_Click()
+{
+    hide();
+    sim1_.panneau().show();
+}
+
+void Telecommande::closeEvent(QCloseEvent *e)
+{
+    // Closing it is "Masquer": the window keeps its contents.
+    e->ignore();
+    sim().proteger([this] { Command2_Click(); });
+}
+
+} // namespace vel

@@ -1,0 +1,200 @@
+#include "simulation/simulateur.h"
+
+#include "model/texte.h"
+
+// The remote control's operations on the simulator: the start pose shown
+// and typed in the trajectory file's frame, and one driven move played,
+// appended to the robot's list and recorded for generation.
+
+namespace vel {
+
+namespace {
+
+void verifierIndice(int I)
+{
+    if (I < 0 || I >= IndicesRobots)
+        throw RuntimeError("Indice de robot hors des tableaux");
+}
+
+bool avecPrediction(const CodeAction &c)
+{
+    using namespace codes;
+    return c == Avance || c == Recule || c == Gauche || c == Droite || c == VirAvDr || c == VirAvGa || c == VirArDr
+        || c == VirArGa;
+}
+
+} // namespace
+
+Simulateur::PoseTexte Simulateur::tele_get_xya(Entier I) const
+{
+    verifierIndice(I);
+    double A = nearestEven(robots.angle_init[I]);
+    float X = robots.x_init[I];
+    float Y = robots.y_init[I];
+    if (Option_Horizontal) {
+        const float ancienX = X;
+        X = checkedFloat(double(modele.longueur) - Y);
+        Y = static_cast<float>(nearestEven(ancienX));
+        A += 90;
+    }
+    return {texteFloat(X), texteFloat(Y), texteDouble(A)};
+}
+
+QString Simulateur::refusPoseTelecommande(Entier X, Entier A) const
+{
+    if (!Option_Horizontal)
+        return QString();
+    const long y = long(modele.longueur) - X, a = long(A) - 90;
+    if (y >= -32768 && y <= 32767 && a >= -32768 && a <= 32767)
+        return QString();
+    return QStringLiteral("La position initiale ne peut pas être tournée avec la table : "
+                          "les valeurs de X et de A doivent rester de -32768 à 32767 après la rotation.");
+}
+
+void Simulateur::tele_set_xya(Entier I, Entier X, Entier Y, Entier A)
+{
+    verifierIndice(I);
+    if (Option_Horizontal) {
+        // The quarter turn of `horizontal`, before anything is stored.
+        const Entier x = Y;
+        const Entier y = sub16(modele.longueur, X);
+        A = sub16(A, 90);
+        X = x;
+        Y = y;
+    }
+    robots.x_init[I] = X;
+    robots.y_init[I] = Y;
+    robots.angle_init[I] = A;
+    etat.X_Robot[I] = X;
+    etat.Y_Robot[I] = Y;
+    etat.A_Robot[I] = A;
+    Mode_Tele = I;
+    // A recording replaces the list: one with no move leaves it empty, not
+    // the previous moves under the new start pose.
+    listes.nb_actions[I] = 0;
+    Run_Jeu();
+    Dessine_Table();
+    Dessine_Robot();
+}
+
+Entier Simulateur::carreauxPrevus(int I, const CodeAction &code, Entier Par, Entier Par2)
+{
+    // Plays the prediction of tele_action on the values it will meet, then
+    // puts everything back: the walk only adds to the count.
+    struct Sauvegarde {
+        Simulateur &s;
+        int I;
+        Entier compte = s.nombreCarreauxComptes;
+        bool nouvelle = s.nouvelleCouleurDetectee;
+        float angle = s.AngleEnCours;
+        float xextr = s.etat.Xextr[1], yextr = s.etat.Yextr[1], cap = s.etat.A_Robot[I];
+        CodeAction act = s.etat.Act_Encours[I];
+        Entier p = s.etat.Par_Encours[I], p2 = s.etat.Par2_Encours[I];
+        PanneauCommande *panneau = s.panneau_;
+        ~Sauvegarde()
+        {
+            s.nombreCarreauxComptes = compte;
+            s.nouvelleCouleurDetectee = nouvelle;
+            s.AngleEnCours = angle;
+            s.etat.Xextr[1] = xextr;
+            s.etat.Yextr[1] = yextr;
+            s.etat.A_Robot[I] = cap;
+            s.etat.Act_Encours[I] = act;
+            s.etat.Par_Encours[I] = p;
+            s.etat.Par2_Encours[I] = p2;
+            s.panneau_ = panneau;
+        }
+    } sauvegarde{*this, I};
+
+    if (logoAffiche) {
+        // The values Run_Jeu will give them before the move is taken.
+        nombreCarreauxComptes = 0;
+        if (Nb_Robot >= 1) {
+            AngleEnCours = 0;
+            etat.Xextr[1] = robots.extr_x_fichier[1];
+            etat.Yextr[1] = robots.extr_y_fichier[1];
+        }
+        if (I <= Nb_Robot)
+            etat.A_Robot[I] = robots.angle_init[I];
+    }
+    if (avecPrediction(code)) {
+        etat.Act_Encours[I] = code;
+        etat.Par_Encours[I] = Par;
+        etat.Par2_Encours[I] = Par2;
+        panneau_ = nullptr;
+        predireCarreaux(I);
+    }
+    return nombreCarreauxComptes;
+}
+
+QString Simulateur::refusTeleAction(int I, const QString &Act, Entier Par, Entier Par2,
+                                    const SaisiesEnregistrement &saisies)
+{
+    const int numero = logoAffiche && I <= Nb_Robot ? 0 : etat.Num_Action[I];
+    const QString robot = QStringLiteral("Le trajet du robot ") + QString::number(I) + QStringLiteral(" compte déjà ");
+    if (numero >= ActionsMax)
+        return robot + QString::number(ActionsMax) + QStringLiteral(" mouvements : ce mouvement n'est pas enregistré.");
+    // The saved file ends with "FIN": the last place is kept for it, so that
+    // the file stays within what the loader reads.
+    if (numero >= ActionsMax - 1 && CodeAction::depuis(majuscules(Act)) != codes::Fin)
+        return robot + QString::number(ActionsMax - 1)
+            + QStringLiteral(" mouvements : seul « Fin » peut encore être enregistré.");
+    if (nbre_a_generer + lignesPourAction(Act, saisies.utiliDamier) > LignesGeneration)
+        return QStringLiteral("Le tableau à générer est plein (") + QString::number(LignesGeneration)
+            + QStringLiteral(" lignes) : ce mouvement n'est pas enregistré.");
+    QString refus = refusValeursGeneration(Act, saisies);
+    if (!refus.isEmpty())
+        return refus;
+    if (lignesPourAction(Act, saisies.utiliDamier) == 2) {
+        const Entier n = carreauxPrevus(I, CodeAction::depuis(majuscules(Act)), Par, Par2);
+        if (n < 0 || n > 255)
+            return QStringLiteral("Le nombre de carreaux comptés serait ") + QString::number(n)
+                + QStringLiteral(" : pour être enregistré, il doit aller de 0 à 255. Ce mouvement n'est pas joué.");
+    }
+    return QString();
+}
+
+bool Simulateur::tele_action(Entier I, const QString &Act, Entier Par, Entier Par2,
+                             const SaisiesEnregistrement &saisies)
+{
+    verifierIndice(I);
+    const QString refus = refusTeleAction(I, Act, Par, Par2, saisies);
+    if (!refus.isEmpty()) {
+        messages_.information(refus);
+        return false;
+    }
+
+    if (logoAffiche)
+        Run_Jeu();
+    else
+        minuterie_.fixerIntervalle(mul16(Coeff, 10));   // stopped when the previous move ended
+    const CodeAction code = CodeAction::depuis(majuscules(Act));
+    etat.Act_Encours[I] = code;
+    etat.Par_Encours[I] = Par;
+    etat.Par2_Encours[I] = Par2;
+    etat.Avancement[I] = 0;
+    Mode_Tele = I;
+
+    // The recording replaces the list: Run_Jeu started it again at 0.
+    const Entier k = add16(etat.Num_Action[I], 1);
+    if (k < 1 || k > ActionsMax)
+        throw RuntimeError("Indice d'action hors des listes");
+    etat.Num_Action[I] = k;
+    listes.action_code[I][k] = code;
+    listes.action_p1[I][k] = Par;
+    listes.action_p2[I][k] = Par2;
+    listes.nb_actions[I] = k;
+
+    if (saisies.utiliDamier) {
+        if (avecPrediction(code))
+            predireCarreaux(I);
+        else if (panneau_)
+            panneau_->fixerNbreCarreaux(QString::number(nombreCarreauxComptes));
+    }
+
+    enregistrerPourGeneration(tableau_a_generer, nbre_a_generer, Act, saisies,
+                              QString::number(nombreCarreauxComptes), messages_);
+    return true;
+}
+
+} // namespace vel

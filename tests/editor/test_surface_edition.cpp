@@ -1,0 +1,106 @@
+// One editor surface: the shapes drawn on its image, the elements
+// recorded up to the capacity, a refused drop, and a new size.
+
+#include "editor/surface_edition.h"
+#include "support/stand_ins.h"
+
+#include <QtTest>
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+constexpr Couleur VertClair = rgb(128, 255, 128);
+constexpr double TwipsParPixel = 15;   // 96 DPI
+
+QRgb pixel(SurfaceEdition &s, double xTwips, double yTwips)
+{
+    return s.surface().imageAffichee().pixel(static_cast<int>(xTwips / TwipsParPixel),
+                                             static_cast<int>(yTwips / TwipsParPixel));
+}
+
+QRgb qrgb(Couleur c) { return versQColor(c).rgb(); }
+
+} // namespace
+
+class TestSurfaceEdition : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formesDessinees()
+    {
+        MessagesEnregistres messages;
+        SurfaceEdition s(CapaciteTable, VertClair, QSizeF(3855, 3375), TwipsParPixel, messages);
+        QCOMPARE(s.surface().taille(), QSize(257, 225));
+        QCOMPARE(pixel(s, 1500, 1500), qrgb(VertClair));
+
+        const ChampsItem champs{QStringLiteral("50"), QStringLiteral("20"), QStringLiteral("10"), {}};
+        QVERIFY(s.zoneDessin_DragDrop(QStringLiteral("Ligne_horizontale"), 300, 300, champs, 4140, 255));
+        QVERIFY(s.zoneDessin_DragDrop(QStringLiteral("Rectangle"), 300, 900, champs, 4140, 16777215));
+        QVERIFY(s.zoneDessin_DragDrop(QStringLiteral("Cercle"), 2400, 2400, champs, 4140, 16711680));
+        QCOMPARE(messages.textes, QStringList{});
+
+        QCOMPARE(pixel(s, 900, 300), qrgb(255));              // along the red line, 1000 twips long
+        QCOMPARE(pixel(s, 1200, 300), qrgb(255));
+        QCOMPARE(pixel(s, 1400, 300), qrgb(VertClair));
+        QCOMPARE(pixel(s, 900, 315), qrgb(VertClair));
+        QCOMPARE(pixel(s, 900, 900), qrgb(16777215));         // top side of the white box
+        QCOMPARE(pixel(s, 900, 1100), qrgb(VertClair));       // inside it: not filled
+        QCOMPARE(pixel(s, 300, 1200), qrgb(16777215));        // its left side, 400 twips high
+        QCOMPARE(pixel(s, 2400 + 200, 2400), qrgb(16711680)); // the blue circle, radius 200
+        QCOMPARE(pixel(s, 2400, 2400), qrgb(VertClair));
+
+        // A bigger surface keeps the shapes in place, unscaled; a smaller
+        // one clips them.
+        s.redimensionner(QSizeF(6000, 6000));
+        QCOMPARE(s.surface().taille(), QSize(400, 400));
+        QCOMPARE(pixel(s, 1200, 300), qrgb(255));
+        QCOMPARE(pixel(s, 4500, 4500), qrgb(VertClair));
+        s.redimensionner(QSizeF(0, 0));
+        QCOMPARE(s.nb_items(), 3);
+    }
+
+    void refusNeDessineRien()
+    {
+        MessagesEnregistres messages;
+        SurfaceEdition s(CapaciteTable, VertClair, QSizeF(3855, 3375), TwipsParPixel, messages);
+        const QImage avant = s.surface().imageAffichee().copy();
+        QVERIFY(!s.zoneDessin_DragDrop(QStringLiteral("Ligne_verticale"), 300, 300,
+                                       ChampsItem{QStringLiteral("5000"), {}, {}, {}}, 4140, 255));
+        QCOMPARE(messages.textes.size(), 1);
+        QVERIFY(messages.textes.first().contains(QStringLiteral("Longueur item")));
+        QCOMPARE(s.surface().imageAffichee(), avant);
+        QCOMPARE(s.nb_items(), 0);
+        QVERIFY(s.formes().empty());
+    }
+
+    void capacites_data()
+    {
+        QTest::addColumn<int>("capacite");
+        QTest::newRow("table") << CapaciteTable;
+        QTest::newRow("robot") << CapaciteRobot;
+    }
+
+    // The last slot is accepted; the next drop says so, is drawn all the
+    // same and is not recorded.
+    void capacites()
+    {
+        QFETCH(int, capacite);
+        MessagesEnregistres messages;
+        SurfaceEdition s(capacite, VertClair, QSizeF(3855, 3375), TwipsParPixel, messages);
+        for (int i = 0; i < capacite; ++i)
+            QVERIFY(s.zoneDessin_DragDrop(QStringLiteral("BalGauche"), 0, 0, ChampsItem{}, 4140, 0));
+        QCOMPARE(int(s.nb_items()), capacite);
+        QCOMPARE(messages.textes, QStringList{});
+
+        QVERIFY(!s.zoneDessin_DragDrop(QStringLiteral("Ligne_verticale"), 1500, 1500, ChampsItem{}, 4140, 255));
+        QCOMPARE(messages.textes, QStringList{QStringLiteral("Dépassement de capacité!")});
+        QCOMPARE(int(s.nb_items()), capacite);
+        QCOMPARE(pixel(s, 1500, 1600), qrgb(255));
+        QCOMPARE(s.formes().size(), std::size_t(capacite + 1));
+    }
+};
+
+QTEST_MAIN(TestSurfaceEdition)
+#include "test_surface_edition.moc"

@@ -1,0 +1,149 @@
+// The list of projects the opening window offers, from the table files of
+// a real directory, and the help file's reading and table of contents.
+
+#include "panel/document_aide.h"
+#include "panel/liste_projets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vel;
+
+namespace {
+
+void creer(const QString &chemin, const QByteArray &octets = "L, 0, 0, 10, 10\r\n")
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+} // namespace
+
+class TestListeProjets : public QObject {
+    Q_OBJECT
+private slots:
+    void nomDuProjet_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<bool>("liste");
+        QTest::addColumn<QString>("projet");
+        QTest::newRow("simple") << "Essai Table.ini" << true << "Essai";
+        QTest::newRow("casse") << "essai TABLE.INI" << true << "essai";
+        QTest::newRow("espaces aux bouts") << "  X    Table.ini" << true << "X";
+        QTest::newRow("espaces dedans") << "Coupe de  France Table.ini" << true << "Coupe de  France";
+        QTest::newRow("nom vide") << " Table.ini" << true << "";
+        QTest::newRow("premiere occurrence") << "A Table.ini Table.ini" << true << "A";
+        QTest::newRow("tabulation gardee") << "\tB Table.ini" << true << "\tB";
+        QTest::newRow("sans la fin") << "Essai Robot1.ini" << false << "";
+        QTest::newRow("sans espace") << "EssaiTable.ini" << false << "";
+    }
+    void nomDuProjet()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(bool, liste);
+        QFETCH(QString, projet);
+        const std::optional<QString> lu = projetDuFichierTable(fichier);
+        QCOMPARE(lu.has_value(), liste);
+        if (liste)
+            QCOMPARE(*lu, projet);
+    }
+
+    void projetsDuRepertoire()
+    {
+        QTemporaryDir d;
+        const QString conf = d.path() + "/Configuration";
+        QDir().mkpath(conf);
+        for (const char *nom : {"Defaut Table.ini", "essai TABLE.INI", "  Zèbre   Table.ini", "Beta Table.ini",
+                                " Table.ini", "Defaut Table.ini.bak", "Copie de Defaut Table.ini~",
+                                "Defaut Robot1.ini", "Velmora.ini", "a\\b Table.ini"})
+            creer(conf + "/" + QString::fromUtf8(nom));
+        // Not regular files: a directory and a link are no projects.
+        QDir().mkpath(conf + "/Dossier Table.ini");
+        QFile::link(conf + "/Defaut Table.ini", conf + "/Lien Table.ini");
+        const QStringList attendu{"", "Beta", "Defaut", "essai", "Zèbre"};
+        QCOMPARE(listerProjets(systemeFichiersReel(), QDir::toNativeSeparators(conf)), attendu);
+    }
+
+    void repertoireVideOuAbsent()
+    {
+        QTemporaryDir d;
+        QCOMPARE(listerProjets(systemeFichiersReel(), d.path()), QStringList());
+        QCOMPARE(listerProjets(systemeFichiersReel(), d.path() + "/Configuration"), QStringList());
+    }
+
+    void sommaire()
+    {
+        const QString html = QStringLiteral(
+            "<h1 id=\"debut\">Aide</h1><p>x</p>"
+            "<h2 class=\"a\" id=\"f\">Les <i>fichiers</i> &amp; leurs\n  lignes</h2>"
+            "<h2>Sans ancre</h2><H3 ID=\"t\">Trajet</H3><h4 id=\"non\">Trop bas</h4>");
+        const QList<EntreeSommaire> s = sommaireAide(html);
+        QCOMPARE(s.size(), 3);
+        QCOMPARE(s[0].niveau, 1);
+        QCOMPARE(s[0].ancre, QStringLiteral("debut"));
+        QCOMPARE(s[1].niveau, 2);
+        QCOMPARE(s[1].titre, QStringLiteral("Les fichiers & leurs lignes"));
+        QCOMPARE(s[1].ancre, QStringLiteral("f"));
+        QCOMPARE(s[2].niveau, 3);
+        QCOMPARE(s[2].titre, QStringLiteral("Trajet"));
+
+        // Headings never closed, over a large page, give no entry; each
+        // start is looked at over a bounded stretch only.
+        QVERIFY(sommaireAide(QStringLiteral("<h2 id=\"x\">titre ").repeated(20000)).isEmpty());
+        QVERIFY(sommaireAide(QStringLiteral("<h1 ") + QString(200000, u'a')).isEmpty());
+    }
+
+    void fichierAideIlisible_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("debutErreur");
+        QTest::newRow("absent") << QByteArray() << "Le fichier d'aide ";
+        QTest::newRow("pas en UTF-8") << QByteArray("<h1 id=\"a\">Aide \xE9</h1>") << "Le fichier d'aide ";
+        QTest::newRow("trop grand") << QByteArray(TailleMaxAide + 1, 'a') << "Le fichier d'aide ";
+    }
+    void fichierAideIlisible()
+    {
+        QFETCH(QByteArray, octets);
+        QTemporaryDir d;
+        const QString chemin = cheminAide(d.path());
+        if (!octets.isEmpty())
+            creer(chemin, octets);
+        const DocumentAide doc = lireAide(chemin);
+        QVERIFY(!doc.lu);
+        QVERIFY(doc.erreur.contains(chemin));
+        QVERIFY(doc.html.isEmpty());
+        QVERIFY(doc.erreur.endsWith(octets.isEmpty() ? "est introuvable." : "ne peut pas être lu."));
+    }
+
+    void fichierAideInstalle()
+    {
+        // The help file the build puts beside the program: readable, with
+        // a table of contents whose every entry leads somewhere, and the
+        // topics a team member looks for.
+        const DocumentAide doc = lireAide(QStringLiteral(FICHIER_AIDE));
+        QVERIFY2(doc.lu, qPrintable(doc.erreur));
+        QStringList ancres;
+        for (const EntreeSommaire &e : doc.sommaire) {
+            QVERIFY(!e.titre.isEmpty());
+            QVERIFY2(!ancres.contains(e.ancre), qPrintable(e.ancre));
+            ancres << e.ancre;
+        }
+        for (const char *sujet : {"fenetres", "panneau", "ouvrir", "fichier-table", "fichier-robot", "fichier-trajet",
+                                  "telecommande", "picbasic", "editeur"})
+            QVERIFY2(ancres.contains(QLatin1String(sujet)), sujet);
+        for (const char *mot : {"VirAvDr", "VirArGa", "Balise Droite", "Pause", "Init", "Recule", "Velmora.ini",
+                                "Début Enr.", "PourGenerer", "Boîte à outils"})
+            QVERIFY2(doc.html.contains(QString::fromUtf8(mot)), mot);
+        for (auto it = QRegularExpression("href=\"#([^\"]+)\"").globalMatch(doc.html); it.hasNext();) {
+            const QString lien = it.next().captured(1);
+            QVERIFY2(ancres.contains(lien), qPrintable(lien));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListeProjets)
+#include "test_liste_projets.moc"

@@ -1,0 +1,368 @@
+// The control panel's buttons and counter, the project opening window and
+// the help viewer, on the offscreen platform.
+
+#include "files/fichier_texte.h"
+#include "files/parametres.h"
+#include "panel/aide_window.h"
+#include "panel/foption_window.h"
+#include "panel/ouvrir_window.h"
+#include "simulation/sim1_window.h"
+#include "support/stand_ins.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+struct Programme {
+    QTemporaryDir dossier;
+    MessagesEnregistres messages;
+    std::unique_ptr<Sim1> fenetre;
+
+    Programme() { fenetre = std::make_unique<Sim1>(dossier.path(), messages); }
+    Simulateur &sim() { return fenetre->sim(); }
+    FOption &panneau() { return fenetre->panneau(); }
+    QString configuration(const QString &nom = QString()) const
+    {
+        return QDir::toNativeSeparators(dossier.path() + "/Configuration/" + nom);
+    }
+    void ecrire(const QString &nom, const QStringList &lignes)
+    {
+        QDir().mkpath(configuration());
+        QVERIFY(ecrireLignes(configuration(nom), lignes));
+    }
+    QByteArray octets(const QString &nom) const { return octetsFichier(configuration(nom)); }
+    int nombreFichiers() const { return QDir(configuration()).entryList(QDir::Files).size(); }
+};
+
+/// Presses "Charger" and lets `pendant` act on the opening window while
+/// it is shown; the window must be closed by `pendant`.
+void charger(FOption &panneau, const std::function<void(Ouvrir &)> &pendant)
+{
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto *o = qobject_cast<Ouvrir *>(QApplication::activeModalWidget());
+        if (!o)
+            return;
+        vu = true;
+        QVERIFY(!panneau.isVisible());
+        pendant(*o);
+    });
+    panneau.Command2->click();
+    QVERIFY2(vu, "la fenêtre « Ouvrir ... » ne s'est pas ouverte");
+}
+
+const QStringList TableEssai{"M,Essai,de table", "L, 0, 0, 150, 250", "O, 10, 10, 20, 20"};
+
+} // namespace
+
+class TestPanneau : public QObject {
+    Q_OBJECT
+private slots:
+    void boutonsDuPanneau()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        FOption &o = p.panneau();
+        // Until its window joins the program, this one stays disabled.
+        QVERIFY(!o.generer->isEnabled());
+        o.Command1->click();
+        for (QPushButton *b : {o.Command1, o.Command2, o.Command5, o.dessinAire, o.Aide, o.Command4})
+            QVERIFY(b->isEnabled());
+        QVERIFY(o.Check3->isEnabled() && o.utiliDamier->isEnabled());
+        for (QWidget *w : o.findChildren<QWidget *>())
+            if (w->isVisible() && w->focusPolicy() != Qt::NoFocus)
+                QVERIFY2(!w->accessibleName().isEmpty() || !w->property("text").toString().isEmpty(),
+                         w->metaObject()->className());
+    }
+
+    void compteurDeRobots_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<int>("depart");
+        QTest::addColumn<int>("attendu");
+        QTest::newRow("flèche haut ajoute") << "haut" << 3 << 4;
+        QTest::newRow("flèche bas retire") << "bas" << 3 << 2;
+        QTest::newRow("flèche haut à 9") << "haut" << 9 << 9;
+        QTest::newRow("flèche bas à 9") << "bas" << 9 << 8;
+        QTest::newRow("flèche bas à 1") << "bas" << 1 << 1;
+        QTest::newRow("touche haut") << "Up" << 3 << 4;
+        QTest::newRow("touche bas") << "Down" << 3 << 2;
+        QTest::newRow("molette vers le haut") << "molette" << 3 << 4;
+    }
+    void compteurDeRobots()
+    {
+        QFETCH(QString, geste);
+        QFETCH(int, depart);
+        QFETCH(int, attendu);
+        Programme p;
+        p.fenetre->Form_Load();
+        QScrollBar *s = p.panneau().VScroll1;
+        s->setValue(depart);
+        QStyleOptionSlider opt;
+        opt.initFrom(s);
+        opt.orientation = Qt::Vertical;
+        opt.minimum = s->minimum();
+        opt.maximum = s->maximum();
+        opt.sliderPosition = opt.sliderValue = s->value();
+        opt.upsideDown = s->invertedAppearance();
+        opt.singleStep = s->singleStep();
+        opt.pageStep = s->pageStep();
+        auto zone = [&](QStyle::SubControl sc) {
+            return s->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, s).center();
+        };
+        if (geste == "haut")
+            QTest::mouseClick(s, Qt::LeftButton, {}, zone(QStyle::SC_ScrollBarSubLine));
+        else if (geste == "bas")
+            QTest::mouseClick(s, Qt::LeftButton, {}, zone(QStyle::SC_ScrollBarAddLine));
+
+        else if (geste == "Up")
+            QTest::keyClick(s, Qt::Key_Up);
+        else if (geste == "Down")
+            QTest::keyClick(s, Qt::Key_Down);
+        else {
+            const QPointF ici(s->width() / 2.0, s->height() / 2.0);
+            QWheelEvent molette(ici, s->mapToGlobal(ici), QPoint(), QPoint(0, 120), Qt::NoButton, {},
+                                Qt::NoScrollPhase, false);
+            QApplication::sendEvent(s, &molette);
+        }
+        QCOMPARE(s->value(), attendu);
+        QCOMPARE(int(p.sim().Nb_Robot), attendu);
+        QCOMPARE(p.panneau().NbRO->text(), QString::number(attendu));
+    }
+
+    void chargerPuisAnnuler()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        p.ecrire("Essai Table.ini", TableEssai);
+        const QByteArray avant = p.octets("Velmora.ini");
+        const int fichiers = p.nombreFichiers();
+        p.panneau().Command1->click();   // "Annuler" leaves a run under way
+        charger(p.panneau(), [&](Ouvrir &o) {
+            QCOMPARE(o.windowTitle(), QStringLiteral("Ouvrir ..."));
+            QCOMPARE(o.Label1[0]->text(), QStringLiteral("Lecture des fichiers de configuration :"));
+            QCOMPARE(o.Label1[1]->text(), QStringLiteral("Table.ini Robot(n).ini Trajet(n).ini"));
+            QCOMPARE(o.Label2->text(), QStringLiteral("( Avec n  de 1 à 9 )"));
+            QCOMPARE(o.Label1[2]->text(), QStringLiteral("du Projet :"));
+            QCOMPARE(o.Label3->text(), QStringLiteral(" Répertoire : \r\n") + p.configuration().chopped(1));
+            QCOMPARE(o.Combo1->count(), 2);
+            QCOMPARE(o.Combo1->currentText(), QStringLiteral("Defaut"));
+            QVERIFY(!o.Combo1->isEditable());
+            QVERIFY(o.Command1->isDefault());
+            QCOMPARE(o.Command2->text(), QStringLiteral("Annuler"));
+            o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
+            QTest::keyClick(&o, Qt::Key_Escape);
+        });
+        FOption &o = p.panneau();
+        QCOMPARE(int(o.Reponse), 2);
+        QVERIFY(o.isVisible());
+        QCOMPARE(p.sim().Nom_Projet, QStringLiteral("Defaut"));
+        QCOMPARE(int(p.sim().modele.largeur), 200);
+        QCOMPARE(p.sim().Timer().intervalle(), 10);
+        QCOMPARE(o.Sauv_option, false);
+        QCOMPARE(p.octets("Velmora.ini"), avant);
+        QCOMPARE(p.nombreFichiers(), fichiers);
+        QCOMPARE(p.messages.textes, QStringList());
+    }
+
+    void chargerUnAutreProjet()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        p.ecrire("Essai Table.ini", TableEssai);
+        const QByteArray avant = p.octets("Velmora.ini");
+        p.panneau().Command1->click();
+        charger(p.panneau(), [&](Ouvrir &o) {
+            o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
+            QTest::keyClick(o.Combo1, Qt::Key_Return);   // "Ok" is the default button
+        });
+        FOption &o = p.panneau();
+        QCOMPARE(int(o.Reponse), 1);
+        QCOMPARE(p.sim().Nom_Projet, QStringLiteral("Essai"));
+        // Its 18 missing robot and trajectory files were made; the settings
+        // file was not rewritten, since no option had changed.
+        QCOMPARE(p.nombreFichiers(), 20 + 19);
+        QVERIFY(QFile::exists(p.configuration("Essai Robot9.ini")));
+        QVERIFY(QFile::exists(p.configuration("Essai Trajet1.ini")));
+        QCOMPARE(p.octets("Velmora.ini"), avant);
+        // The run was stopped and the new table laid out and drawn.
+        QCOMPARE(p.sim().Timer().intervalle(), 0);
+        QCOMPARE(o.Command1->text(), QStringLiteral("Démarrer"));
+        QCOMPARE(int(p.sim().modele.largeur), 150);
+        QCOMPARE(int(p.sim().modele.longueur), 250);
+        QCOMPARE(p.sim().LNom(), QStringLiteral("\r\nEssai\r\nde table"));
+        QCOMPARE(p.sim().Table().imagePersistante().pixelColor(p.sim().Table().versPixels(15, 15).toPoint()), QColor(255, 0, 0));
+        QCOMPARE(p.sim().listes.action_code[1][1].texte(), QStringLiteral("PAUSE     "));
+        QVERIFY(o.Sauv_option);
+        QCOMPARE(p.messages.textes, QStringList());
+
+        // Quitting now saves the project as the one to open next time.
+        o.Command4->click();
+        const auto lignes = lireLignes(p.configuration("Velmora.ini"));
+        QVERIFY(lignes);
+        QVERIFY(lignes->contains(QStringLiteral("Défaut , Essai")));
+        QCOMPARE(p.messages.fins, 1);
+    }
+
+    void chargerApresUnChangementEnregistreLesOptions()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        p.ecrire("Essai Table.ini", TableEssai);
+        p.panneau().Check3->setChecked(true);
+        charger(p.panneau(), [&](Ouvrir &o) {
+            o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
+            o.Command1->click();
+        });
+        QCOMPARE(*lireLignes(p.configuration("Velmora.ini")), parametresSauves("Essai", 1, 0, "1", 1));
+        // The table is loaded turned, as the option asks.
+        QCOMPARE(int(p.sim().modele.largeur), 250);
+        QCOMPARE(int(p.sim().modele.longueur), 150);
+    }
+
+    void reponseGardeeQuandLaFenetreEstFermeeAutrement()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        p.ecrire("Essai Table.ini", TableEssai);
+        // Never answered yet: closing the window loads nothing.
+        charger(p.panneau(), [&](Ouvrir &o) { o.close(); });
+        QCOMPARE(int(p.panneau().Reponse), 0);
+        QCOMPARE(int(p.sim().modele.largeur), 200);
+
+        charger(p.panneau(), [&](Ouvrir &o) {
+            o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
+            o.Command1->click();
+        });
+        QCOMPARE(int(p.sim().modele.largeur), 150);
+        // After that "Ok", a window closed by its close box keeps Reponse at
+        // 1 and the current project, changed on disk meanwhile, loads again.
+        p.ecrire("Essai Table.ini", {"L, 0, 0, 120, 240"});
+        charger(p.panneau(), [&](Ouvrir &o) {
+            QCOMPARE(o.Combo1->currentText(), QStringLiteral("Essai"));
+            o.Combo1->setCurrentIndex(o.Combo1->findText("Defaut"));
+            o.close();
+        });
+        QCOMPARE(int(p.panneau().Reponse), 1);
+        QCOMPARE(p.sim().Nom_Projet, QStringLiteral("Essai"));
+        QCOMPARE(int(p.sim().modele.largeur), 120);
+        QVERIFY(p.panneau().isVisible());
+    }
+
+    void repertoireSansTable()
+    {
+        // Nothing to choose: "Ok" is disabled, "Annuler" still answers.
+        Programme p;
+        FOption &panneau = p.panneau();
+        Ouvrir o(panneau, p.sim(), systemeFichiersReel());
+        QCOMPARE(o.Combo1->count(), 0);
+        QVERIFY(!o.Command1->isEnabled());
+        o.Command1_Click();
+        QCOMPARE(int(panneau.Reponse), 0);
+        o.Command2->click();
+        QCOMPARE(int(panneau.Reponse), 2);
+        QCOMPARE(p.sim().Nom_Projet, QStringLiteral("Defaut"));
+        QVERIFY(!QDir(p.configuration()).exists());
+    }
+
+    void projetCourantAbsentDeLaListe()
+    {
+        Programme p;
+        p.ecrire("Zeta Table.ini", TableEssai);
+        p.ecrire("alpha Table.ini", TableEssai);
+        p.ecrire("Beta Table.ini", TableEssai);
+        p.sim().Nom_Projet = QStringLiteral("beta");   // letter case counts
+        Ouvrir o(p.panneau(), p.sim(), systemeFichiersReel());
+        QCOMPARE(o.Combo1->currentIndex(), 0);
+        QCOMPARE(o.Combo1->itemText(0), QStringLiteral("alpha"));
+        QCOMPARE(o.Combo1->itemText(2), QStringLiteral("Zeta"));
+        // Built anew at each opening: a table file added since is listed.
+        p.ecrire("beta Table.ini", TableEssai);
+        Ouvrir autre(p.panneau(), p.sim(), systemeFichiersReel());
+        QCOMPARE(autre.Combo1->count(), 4);
+        QCOMPARE(autre.Combo1->currentText(), QStringLiteral("beta"));
+    }
+
+    void aide()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        QFile f(p.dossier.path() + "/VELMORA.HLP");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<h1 id=\"a\">Aide</h1><p>Premier mot.</p><h2 id=\"t\">T\xC3\xA9l\xC3\xA9" "commande</h2>"
+                "<p>Le bouton D\xC3\xA9" "but Enr. commence.</p>");
+        f.close();
+        p.panneau().Aide->click();
+        Aide *aide = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *a = qobject_cast<Aide *>(w); a && a->isVisible())
+                aide = a;
+        QVERIFY(aide);
+        QVERIFY(p.panneau().isVisible());
+        QCOMPARE(aide->Sommaire->topLevelItemCount(), 1);
+        QCOMPARE(aide->Sommaire->topLevelItem(0)->child(0)->text(0), QStringLiteral("Télécommande"));
+        QVERIFY(aide->Page->toPlainText().contains(QStringLiteral("Premier mot.")));
+        QVERIFY(aide->rechercher(QStringLiteral("début enr")));
+        QCOMPARE(aide->Page->textCursor().selectedText(), QStringLiteral("Début Enr"));
+        QVERIFY(aide->rechercher(QStringLiteral("mot")));   // goes round
+        QVERIFY(!aide->rechercher(QStringLiteral("PICBASIC")));
+        QCOMPARE(aide->Etat->text(), QStringLiteral("« PICBASIC » ne figure pas dans l'aide."));
+
+        // A keyword search opens on the first place it occurs.
+        Aide *meme = Afficher_Aide(nullptr, commandes_aide::MotClePartiel, QStringLiteral("bouton"), p.dossier.path());
+        QCOMPARE(meme, aide);
+        QCOMPARE(aide->Recherche->text(), QStringLiteral("bouton"));
+        QCOMPARE(aide->Page->textCursor().selectedText(), QStringLiteral("bouton"));
+
+        // The file is read at each call: once gone, the viewer says so.
+        QVERIFY(QFile::remove(f.fileName()));
+        p.panneau().Aide->click();
+        QVERIFY(aide->isVisible());
+        const QString manque = QStringLiteral("Le fichier d'aide %1 est introuvable.")
+                                   .arg(QDir::toNativeSeparators(f.fileName()));
+        QCOMPARE(aide->Page->toPlainText(), manque);
+        QCOMPARE(aide->Sommaire->topLevelItemCount(), 0);
+        QCOMPARE(p.messages.textes, QStringList());
+        aide->close();
+    }
+
+    void ligneEtatTropLongue()
+    {
+        // A status line wider than the window goes on two lines: the window
+        // grows by the second line and keeps a fixed size.
+        Programme p;
+        p.fenetre->Form_Load();
+        Sim1 &f = *p.fenetre;
+        QVERIFY(f.minimumSize() == f.maximumSize());
+        const int hauteur = f.height();
+        const int ligne = f.Mess->height();
+        p.sim().fixerMess(QString("     Durée : 0 mn 02 s     Action 2/33 en cours : DROITE    187/360 ° ").repeated(3)
+                          + "Incidence:-186.2998 Nbre carreaux:6");
+        QVERIFY(f.Mess->height() > ligne);
+        QCOMPARE(f.height(), hauteur + f.Mess->height() - ligne);
+        QVERIFY(f.minimumSize() == f.maximumSize());
+        QCOMPARE(f.Info->geometry().top(), f.Mess->geometry().bottom() + 1);
+        QCOMPARE(f.Table->geometry().top(), f.Info->geometry().bottom() + 1);
+        // Shorter lines later keep the height: the window does not jump.
+        p.sim().fixerMess("Stop");
+        QCOMPARE(f.height(), hauteur + f.Mess->height() - ligne);
+        // The scale stays the one of a single line.
+        const int echelle = p.sim().echelle;
+        p.panneau().Check3->setChecked(true);
+        p.panneau().Check3->setChecked(false);
+        QCOMPARE(int(p.sim().echelle), echelle);
+    }
+};
+
+QTEST_MAIN(TestPanneau)
+#include "test_panneau.moc"

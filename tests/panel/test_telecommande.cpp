@@ -1,0 +1,333 @@
+// The remote-control window on the offscreen platform: its states, the
+// robot selector kept by the panel, the values each button sends, the
+// refused boxes, and how it is shown, hidden and saved from on quitting.
+
+#include "files/auteurs.h"
+#include "model/texte.h"
+#include "panel/foption_window.h"
+#include "panel/telecommande_window.h"
+#include "simulation/sim1_window.h"
+#include "support/stand_ins.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+struct Programme {
+    QTemporaryDir dossier;
+    MessagesEnregistres messages;
+    std::unique_ptr<Sim1> fenetre;
+
+    Programme()
+    {
+        fixerSeparateurDecimal(u'.');
+        fenetre = std::make_unique<Sim1>(dossier.path(), messages);
+        fenetre->Form_Load();
+    }
+    Simulateur &sim() { return fenetre->sim(); }
+    FOption &panneau() { return fenetre->panneau(); }
+    Telecommande &tele() { return fenetre->telecommande(); }
+    QString configuration(const QString &nom) const { return dossier.path() + "/Configuration/" + nom; }
+    QPushButton *bouton(const char *legende)
+    {
+        for (QPushButton *b : tele().Command4)
+            if (b->text() == QString::fromUtf8(legende))
+                return b;
+        return nullptr;
+    }
+    /// Ticks until the timer stops, as the clock would.
+    int jouer()
+    {
+        int n = 0;
+        while (sim().Timer().intervalle() != 0 && n < 100000) {
+            sim().Timer_Timer();
+            ++n;
+        }
+        return n;
+    }
+};
+
+enum Etat { Repos, Attente, MouvementEnCours };
+
+/// Which controls are enabled in each state of the window.
+void verifierEtat(Telecommande &t, Etat etat, const QString &legende)
+{
+    const bool selecteur = etat == Repos;
+    const bool pave = etat == Attente;
+    QCOMPARE(t.Command9->text(), legende);
+    for (QWidget *w : std::initializer_list<QWidget *>{t.NbRO, t.VScroll1, t.TextX, t.TextY, t.TextA})
+        QCOMPARE(w->isEnabled(), selecteur);
+    for (int i = 0; i <= 7; ++i)
+        QCOMPARE(t.Label1[i]->isEnabled(), selecteur);
+    for (QWidget *w : std::initializer_list<QWidget *>{t.Text1, t.Text4, t.Label1[8], t.Label1[9], t.Label1[10]})
+        QCOMPARE(w->isEnabled(), pave);
+    for (QPushButton *b : t.Command4)
+        QCOMPARE(b->isEnabled(), pave);
+    QVERIFY(t.Command9->isEnabled());
+    QVERIFY(t.Command2->isEnabled());
+}
+
+} // namespace
+
+class TestTelecommande : public QObject {
+    Q_OBJECT
+
+private slots:
+    void etats();
+    void finPendantMouvement();
+    void selecteurDeRobot();
+    void valeursEnvoyees_data();
+    void valeursEnvoyees();
+    void casesRefusees_data();
+    void casesRefusees();
+    void poseHorsDeLaTableTournee();
+    void fenetresEtQuitter();
+    void finFatale();
+};
+
+void TestTelecommande::etats()
+{
+    Programme p;
+    Telecommande &t = p.tele();
+    QCOMPARE(t.windowTitle(), QStringLiteral("Télécommande"));
+    QVERIFY(t.width() <= 1366 && t.height() <= 768);
+    verifierEtat(t, Repos, QStringLiteral("Début Enr."));
+    // Robot 1's start pose from its trajectory file.
+    QCOMPARE(t.TextX->text(), QStringLiteral("100"));
+    QCOMPARE(t.TextY->text(), QStringLiteral("30"));
+    QCOMPARE(t.TextA->text(), QStringLiteral("0"));
+
+    t.TextX->setText(QStringLiteral("60"));
+    t.Command9->click();
+    verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
+    QCOMPARE(p.sim().robots.x_init[1], 60.f);
+    QCOMPARE(p.sim().Mode_Tele, Entier(1));
+    QVERIFY(p.sim().sauv_robot[1]);
+    QVERIFY(p.sim().Timer().intervalle() != 0);
+    p.jouer();
+    verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
+
+    t.Text1->setText(QStringLiteral("20"));
+    p.bouton("Avance")->click();
+    verifierEtat(t, MouvementEnCours, QStringLiteral("Fin Enr."));
+    QVERIFY(p.jouer() > 1);
+    verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
+    QCOMPARE(p.sim().etat.X_Robot[1], 80.f);
+
+    // After "Fin" nothing more can be pressed in this recording.
+    p.bouton("Fin")->click();
+    QCOMPARE(p.messages.textes, QStringList{QStringLiteral("PB remplissage tableau à générer")});
+    p.sim().Timer_Timer();
+    verifierEtat(t, MouvementEnCours, QStringLiteral("Fin Enr."));
+    t.Command9->click();
+    verifierEtat(t, Repos, QStringLiteral("Début Enr."));
+    QCOMPARE(p.sim().listes.nb_actions[1], Entier(2));
+    QCOMPARE(p.sim().listes.action_code[1][2], codes::Fin);
+}
+
+void TestTelecommande::finPendantMouvement()
+{
+    Programme p;
+    Telecommande &t = p.tele();
+    t.Command9->click();
+    p.jouer();
+    p.bouton("Gauche")->click();
+    t.Command9->click();   // "Fin Enr." while the turn is under way
+    verifierEtat(t, Repos, QStringLiteral("Début Enr."));
+    p.jouer();
+    // The end of the move enables the keypad although the recording ended,
+    // and a move pressed then is still played and recorded.
+    for (QPushButton *b : t.Command4)
+        QVERIFY(b->isEnabled());
+    p.bouton("Droite")->click();
+    QCOMPARE(p.sim().listes.nb_actions[1], Entier(2));
+    QCOMPARE(p.sim().nbre_a_generer, Entier(2));
+}
+
+void TestTelecommande::selecteurDeRobot()
+{
+    Programme p;
+    Telecommande &t = p.tele();
+    QCOMPARE(t.VScroll1->maximum(), 1);
+    p.panneau().VScroll1->setValue(3);
+    QCOMPARE(t.VScroll1->maximum(), 3);
+    t.VScroll1->setValue(3);
+    QCOMPARE(t.NbRO->text(), QStringLiteral("3"));
+    QCOMPARE(t.num_robot, Entier(3));
+    QCOMPARE((QStringList{t.TextX->text(), t.TextY->text(), t.TextA->text()}), (QStringList{"100", "90", "0"}));
+    // Fewer robots on the table: the selector comes down with them.
+    p.panneau().VScroll1->setValue(2);
+    QCOMPARE(t.num_robot, Entier(2));
+    QCOMPARE(t.TextY->text(), QStringLiteral("60"));
+}
+
+void TestTelecommande::valeursEnvoyees_data()
+{
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("p1");
+    QTest::addColumn<int>("p2");
+    QTest::addColumn<QList<int>>("ligne");   // generation row: code, column 1, column 2
+    QTest::newRow("forward") << "Avance" << "AVANCE    " << 40 << 0 << QList<int>{1, 40, 0};
+    QTest::newRow("back") << "Recule" << "RECULE    " << 40 << 0 << QList<int>{2, 40, 0};
+    QTest::newRow("left turn") << "Gauche" << "GAUCHE    " << 30 << 0 << QList<int>{3, 30, 0};
+    QTest::newRow("right turn") << "Droite" << "DROITE    " << 30 << 0 << QList<int>{4, 30, 0};
+    QTest::newRow("pause") << "Pause" << "PAUSE     " << 40 << 0 << QList<int>{9, 40, 0};
+    QTest::newRow("curve forward left") << "VirAvGa" << "VIRAVGA   " << 30 << 40 << QList<int>{5, 40, 30};
+    QTest::newRow("curve forward right") << "VirAvDr" << "VIRAVDR   " << 30 << 40 << QList<int>{6, 40, 30};
+    QTest::newRow("curve back left") << "VirArGa" << "VIRARGA   " << 30 << 40 << QList<int>{7, 40, 30};
+    QTest::newRow("curve back right") << "VirArDr" << "VIRARDR   " << 30 << 40 << QList<int>{8, 40, 30};
+    QTest::newRow("right beacon") << "Balise Droite" << "BALISE DRO" << 0 << 0 << QList<int>{10, 0, 0};
+    QTest::newRow("left beacon") << "Balise Gauche" << "BALISE GAU" << 0 << 0 << QList<int>{11, 0, 0};
+}
+
+void TestTelecommande::valeursEnvoyees()
+{
+    QFETCH(QString, bouton);
+    QFETCH(QString, code);
+    QFETCH(int, p1);
+    QFETCH(int, p2);
+    QFETCH(QList<int>, ligne);
+    Programme p;
+    Telecommande &t = p.tele();
+    t.Command9->click();
+    p.jouer();
+    t.Text4->setText(QStringLiteral("30"));
+    t.Text1->setText(QStringLiteral("40"));
+    p.bouton(bouton.toUtf8().constData())->click();
+    const Simulateur &s = p.sim();
+    QCOMPARE(s.listes.action_code[1][1].texte(), code);
+    QCOMPARE(int(s.listes.action_p1[1][1]), p1);
+    QCOMPARE(int(s.listes.action_p2[1][1]), p2);
+    QCOMPARE(s.etat.Act_Encours[1].texte(), code);
+    const LigneGeneration &r = s.tableau_a_generer[0];
+    QCOMPARE((QList<int>{r[0], r[1], r[2]}), ligne);
+
+    // With the tile grid in use, a tile row follows (a pause has none).
+    p.panneau().utiliDamier->setChecked(true);
+    p.jouer();
+    const Entier avant = s.nbre_a_generer;
+    p.bouton(bouton.toUtf8().constData())->click();
+    const int attendu = bouton == QStringLiteral("Pause") ? 1 : 2;
+    QCOMPARE(s.nbre_a_generer - avant, attendu);
+    if (attendu == 2) {
+        QCOMPARE(int(s.tableau_a_generer[avant + 1][0]), 12);
+        QCOMPARE(int(s.tableau_a_generer[avant + 1][1]), int(s.nombreCarreauxComptes));
+        QCOMPARE(p.panneau().nbre_carreaux->text(), QString::number(s.nombreCarreauxComptes));
+    }
+}
+
+void TestTelecommande::casesRefusees_data()
+{
+    QTest::addColumn<int>("boite");   // 0 TextX, 1 TextY, 2 TextA, 3 Text1, 4 Text4
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("X not a number") << 0 << "abc" << "X";
+    QTest::newRow("Y beyond 16 bits") << 1 << "40000" << "Y";
+    QTest::newRow("A empty") << 2 << "" << "A";
+    QTest::newRow("cm with a unit") << 3 << "12 cm" << "cm";
+    QTest::newRow("degrees beyond 16 bits") << 4 << "-32769" << "degré";
+}
+
+void TestTelecommande::casesRefusees()
+{
+    QFETCH(int, boite);
+    QFETCH(QString, texte);
+    QFETCH(QString, nom);
+    Programme p;
+    Telecommande &t = p.tele();
+    QLineEdit *boites[] = {t.TextX, t.TextY, t.TextA, t.Text1, t.Text4};
+    const bool pose = boite < 3;
+    if (!pose) {
+        t.Command9->click();
+        p.jouer();
+    }
+    boites[boite]->setText(texte);
+    p.messages.textes.clear();
+    const Entier mouvements = p.sim().listes.nb_actions[1];
+    if (pose)
+        t.Command9->click();
+    else
+        p.bouton("Avance")->click();
+    QCOMPARE(p.messages.textes, QStringList{QStringLiteral("La case « ") + nom + QStringLiteral(" » contient « ")
+                                            + texte
+                                            + QStringLiteral(" » : il faut un nombre de -32768 à 32767. Rien n'a été fait.")});
+    QCOMPARE(p.sim().Timer().intervalle(), 0);
+    if (pose) {
+        verifierEtat(t, Repos, QStringLiteral("Début Enr."));
+        QVERIFY(!p.sim().sauv_robot[1]);
+        QCOMPARE(p.sim().Mode_Tele, Entier(0));
+    } else {
+        verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
+        QCOMPARE(p.sim().listes.nb_actions[1], mouvements);
+        QCOMPARE(p.sim().nbre_a_generer, Entier(0));
+    }
+}
+
+void TestTelecommande::poseHorsDeLaTableTournee()
+{
+    Programme p;
+    p.panneau().Check3->setChecked(true);
+    Telecommande &t = p.tele();
+    t.TextX->setText(QStringLiteral("-32768"));   // its turn, 200 + 32768, leaves 16 bits
+    p.messages.textes.clear();
+    t.Command9->click();
+    QCOMPARE(p.messages.textes.size(), 1);
+    QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("La position initiale ne peut pas être tournée")));
+    verifierEtat(t, Repos, QStringLiteral("Début Enr."));
+    QVERIFY(!p.sim().termine());
+    QCOMPARE(p.sim().Timer().intervalle(), 0);
+}
+
+void TestTelecommande::fenetresEtQuitter()
+{
+    Programme p;
+    FOption &o = p.panneau();
+    Telecommande &t = p.tele();
+    QVERIFY(o.isVisible());
+    QVERIFY(!t.isVisible());
+    QVERIFY(o.Command5->isEnabled());
+    o.Command5->click();
+    QVERIFY(t.isVisible());
+    QVERIFY(!o.isVisible());
+    t.Command2->click();
+    QVERIFY(!t.isVisible());
+    QVERIFY(o.isVisible());
+    o.Command5->click();
+    p.fenetre->Table_Click();
+    QVERIFY(!t.isVisible());
+    QVERIFY(o.isVisible());
+
+    t.Command9->click();
+    p.jouer();
+    p.bouton("Avance")->click();
+    p.jouer();
+    p.messages.textes.clear();
+    p.messages.reponses = {true};
+    o.Command4->click();   // "Quitter"
+    QCOMPARE(p.messages.fins, 1);
+    QCOMPARE(p.messages.textes.size(), 2);
+    QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("Vous avez modifié le trajet du robot 1\r\n")));
+    QCOMPARE(octetsFichier(p.configuration(QStringLiteral("Defaut Trajet1.ini"))).split('\n').mid(8),
+             (QList<QByteArray>{"Init,100,30,0\r", "AVANCE    ,100\r", "FIN\r", ""}));
+    QVERIFY(octetsFichier(p.configuration(QStringLiteral("Defaut PourGenerer10.ini"))).endsWith("#\r\nAVANCE:100\r\n"));
+}
+
+void TestTelecommande::finFatale()
+{
+    Programme p;
+    p.tele().Command9->click();
+    p.messages.textes.clear();
+    p.sim().erreurFatale(QStringLiteral("Erreur majeure d'exécution : essai"));
+    // The recording is offered for saving before the program ends.
+    QCOMPARE(p.messages.textes.size(), 2);
+    QVERIFY(p.messages.textes[1].startsWith(QStringLiteral("Vous avez modifié le trajet du robot 1\r\n")));
+    QCOMPARE(p.messages.fins, 1);
+}
+
+QTEST_MAIN(TestTelecommande)
+#include "test_telecommande.moc"
