@@ -21,12 +21,18 @@ void SuiviCourse::finCourse()
         rappelFin_();
 }
 
+SuiviCourse::Support SuiviCourse::support() const
+{
+    return {s_.Nom_Projet, s_.modele.largeur, s_.modele.longueur, s_.Option_Horizontal};
+}
+
 void SuiviCourse::departCourse()
 {
     avertissements_.reinitialiser();
     // Cleared before Run_Jeu repaints the table, so that the new run starts
     // on a clean floor.
     traces_.effacer();
+    supportTraces_ = support();
     if (rappelDepart_)
         rappelDepart_();
 }
@@ -50,6 +56,14 @@ void SuiviCourse::apresPas()
 
 void SuiviCourse::apresTable()
 {
+    if (traces_.vide())
+        return;
+    // The lines of a run stay on its table until the next run, but not on
+    // another project's table or after a quarter turn.
+    if (!(support() == supportTraces_)) {
+        traces_.effacer();
+        return;
+    }
     if (tracer_)
         traces_.restaurer(s_.Table(), s_.redessin_xmin, s_.redessin_ymin, s_.redessin_xmax, s_.redessin_ymax);
 }

@@ -8,6 +8,7 @@
 #include "simulation/observateur_course.h"
 #include "simulation/traces_trajets.h"
 
+#include <QString>
 #include <functional>
 
 namespace vel {
@@ -44,7 +45,18 @@ public:
     void finCourse() override;
 
 private:
+    /// What the traced lines were drawn on: another project, table or
+    /// orientation makes them meaningless.
+    struct Support {
+        QString projet;
+        int largeur = 0, longueur = 0;
+        bool horizontal = false;
+        bool operator==(const Support &) const = default;
+    };
+    Support support() const;
+
     Simulateur &s_;
+    Support supportTraces_;
     bool avertir_ = false;
     bool tracer_ = false;
     Avertissements avertissements_;

@@ -26,6 +26,7 @@ class TestTracesTrajets : public QObject {
 private slots:
     void traceSousLeRobot_data();
     void traceSousLeRobot();
+    void quartDeTour();
 };
 
 void TestTracesTrajets::traceSousLeRobot_data()
@@ -78,6 +79,29 @@ void TestTracesTrajets::traceSousLeRobot()
     s.Run_Jeu();
     p.jouer(1);
     QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 85, 110), sol);
+    QVERIFY(suivi.traces().vide());
+}
+
+// The lines stay after the run, but a quarter turn of the table (or
+// another project) drops them instead of drawing them on the new layout.
+void TestTracesTrajets::quartDeTour()
+{
+    Piste p(1);
+    Simulateur &s = p.s;
+    p.robot(1, 50, 110, 0);
+    p.liste(1, {{"AVANCE", 60}});
+    SuiviCourse suivi(s);
+    suivi.activerTraces(true);
+    s.Run_Jeu();
+    p.jouer(30);
+    s.Fin_Jeu();
+    QVERIFY(!suivi.traces().vide());
+    s.Dessine_Table();
+    QVERIFY(!suivi.traces().vide());
+    s.Option_Horizontal = true;
+    s.horizontal();
+    s.Init_Table();
+    s.Dessine_Table();
     QVERIFY(suivi.traces().vide());
 }
 
