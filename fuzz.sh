@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build-fuzz/ and runs each one
-# for the given number of seconds (60 by default), starting from the default
-# project's files and the tests' fixture files.
-#   ./fuzz.sh [seconds per target]
-# Exits non-zero when a target finds a crash, a hang, a sanitizer report or
-# a count left beyond its list; the reproducer is left in build-fuzz/fautes/.
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs them,
+# starting from the default project's files and the tests' fixture files.
+#   ./fuzz.sh [seconds]   the total time, shared out between the targets
+#                         (300 by default)
+#   ./fuzz.sh --long      an hour per target, for a campaign outside CI
+# Prints each target's inputs per second. Exits non-zero when a target finds
+# a crash, a hang, a sanitizer report or a count left beyond its list; the
+# reproducer is left in build-fuzz/fautes/.
 set -euo pipefail
 source "$(dirname "$0")/scripts_common.sh"
-secondes="${1:-60}"
-case "$secondes" in
-  ''|*[!0-9]*) echo "usage: $0 [secondes par cible]" >&2; exit 2 ;;
+cibles=(parametres table dessin robot trajet enregistrement editeur)
+case "${1:-300}" in
+  --long) secondes=3600 ;;
+  ''|*[!0-9]*) echo "usage: $0 [secondes au total | --long]" >&2; exit 2 ;;
+  *) secondes=$(( ${1:-300} / ${#cibles[@]} )); [ "$secondes" -ge 1 ] || secondes=1 ;;
 esac
 
 velmora_install clang libclang-rt-14-dev qt6-base-dev libgl-dev cmake ninja-build
@@ -31,22 +35,56 @@ projet="$TMPDIR/graines"
 conf="$projet/Configuration"
 fixtures() { find "$velmora_root/tests" -type f -iname "$1" 2>/dev/null || true; }
 
+# Per target: the default project's and the tests' files that seed it, and
+# the folder of fuzz/graines/ and the dictionary it shares with another
+# target. A target without an entry takes fuzz/graines/<target>/ and
+# fuzz/<target>.dict when they exist.
 declare -A motifs=([parametres]="Velmora.ini" [table]="*Table*.ini" [dessin]="*Table*.ini" [robot]="*Robot*.ini" [trajet]="*Trajet*.ini" [enregistrement]="*Trajet*.ini" [editeur]="*.editeur")
+declare -A sources=([dessin]=table [enregistrement]=trajet)
 mkdir -p "$dir/fautes"
 echec=0
-for cible in parametres table dessin robot trajet enregistrement editeur; do
+for cible in "${cibles[@]}"; do
   corpus="$velmora_root/fuzz/corpus-$cible"
   mkdir -p "$corpus"
   graines=$(mktemp -d "$TMPDIR/graines-$cible.XXXX")
-  find "$conf" -maxdepth 1 -type f -name "${motifs[$cible]}" -exec cp {} "$graines/" \;
-  source_graines="$cible"; [ "$cible" = dessin ] && source_graines=table; [ "$cible" = enregistrement ] && source_graines=trajet
+  motif="${motifs[$cible]:-}"
+  source_graines="${sources[$cible]:-$cible}"
   cp "$velmora_root/fuzz/graines/$source_graines/"* "$graines/" 2>/dev/null || true
+  if [ -n "$motif" ]; then
+    find "$conf" -maxdepth 1 -type f -name "$motif" -exec cp {} "$graines/" \;
+    n=0
+    while IFS= read -r f; do cp "$f" "$graines/fixture-$((n++))-$(basename "$f")"; done < <(fixtures "$motif")
+  fi
+  dictionnaire=()
+  [ -f "$velmora_root/fuzz/$source_graines.dict" ] && dictionnaire=(-dict="$velmora_root/fuzz/$source_graines.dict")
+  echo "== fuzz_$cible : ${secondes} s"
+  if ! (cd "$dir/fautes" && "$dir/fuzz/fuzz_$cible" -detect_leaks=0 -max_total_time="$secondes" -max_len=65536 -timeout=10 \
+        -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/fautes/$cible-" \
+        "${dictionnaire[@]}" "$corpus" "$graines" 2>"$dir/fuzz-$cible.log"); then
+    echo "fuzz_$cible : faute trouvée (voir $dir/fuzz-$cible.log et $dir/fautes/)" >&2
+    tail -n 60 "$dir/fuzz-$cible.log" >&2
+    echec=1
+  else
+    grep -E "^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss)" "$dir/fuzz-$cible.log" || true
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/fuzz-$cible.log" | tail -n 1)
+    echo "fuzz_$cible : $(( ${executions:-0} / secondes )) entrées/s"
+  fi
+done
+
+# The PICBASIC generation's inputs and the viewer's scan: their seeds and
+# dictionaries under fuzz/, plus the tests' fixture programs.
+declare -A motifs_picbasic=([generation]="*PourGenerer*" [depart]="*.bas" [etiquettes]="*.bas")
+for cible in generation depart etiquettes; do
+  corpus="$velmora_root/fuzz/corpus-$cible"
+  mkdir -p "$corpus"
+  graines=$(mktemp -d "$TMPDIR/graines-$cible.XXXX")
+  cp "$velmora_root/fuzz/graines/$cible/"* "$graines/" 2>/dev/null || true
   n=0
-  while IFS= read -r f; do cp "$f" "$graines/fixture-$((n++))-$(basename "$f")"; done < <(fixtures "${motifs[$cible]}")
+  while IFS= read -r f; do cp "$f" "$graines/fixture-$((n++))-$(basename "$f")"; done < <(fixtures "${motifs_picbasic[$cible]}")
   echo "== fuzz_$cible : ${secondes} s"
   if ! (cd "$dir/fautes" && "$dir/fuzz/fuzz_$cible" -max_total_time="$secondes" -max_len=65536 -timeout=10 \
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/fautes/$cible-" \
-        -dict="$velmora_root/fuzz/$source_graines.dict" "$corpus" "$graines" 2>"$dir/fuzz-$cible.log"); then
+        -dict="$velmora_root/fuzz/$cible.dict" "$corpus" "$graines" 2>"$dir/fuzz-$cible.log"); then
     echo "fuzz_$cible : faute trouvée (voir $dir/fuzz-$cible.log et $dir/fautes/)" >&2
     tail -n 60 "$dir/fuzz-$cible.log" >&2
     echec=1

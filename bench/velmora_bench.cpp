@@ -254,7 +254,8 @@ int main(int argc, char **argv)
         Simulateur s(dossier, messages, minuterie);
         s.brancherVue(&vue);
         s.brancherPanneau(&panneau);
-        demarrer(s, r);
+        // Start-up and ticks run inside the windows' own error guard.
+        s.proteger([&] { demarrer(s, r); });
         SuiviCourse suivi(s);
         suivi.activerTraces(r.traces);
         suivi.activerAvertissements(r.avertissements);
@@ -264,14 +265,16 @@ int main(int argc, char **argv)
         }
         while (minuterie.intervalle() != 0 && !s.termine() && (!r.ticks || static_cast<long>(durees.size()) < *r.ticks)) {
             const auto debut = Horloge::now();
-            s.Timer_Timer();
-            s.Table().terminer();
+            s.proteger([&] {
+                s.Timer_Timer();
+                s.Table().terminer();
+            });
             durees.push_back(microsecondes(Horloge::now() - debut));
         }
         imprimer(s, std::move(durees), messages);
         if (r.avertissements)
             std::printf("warnings: %d\n", suivi.avertissements().nombre());
-        return 0;
+        return s.termine() ? 1 : 0;
     }
 
     // On the program's own precise timer, inside an event loop.
@@ -282,8 +285,10 @@ int main(int argc, char **argv)
     double simuleSecondes = 0;
     MinuteriePrecise minuterie([&] {
         const auto debut = Horloge::now();
-        sim->Timer_Timer();
-        sim->Table().terminer();
+        sim->proteger([&] {
+            sim->Timer_Timer();
+            sim->Table().terminer();
+        });
         const auto fin = Horloge::now();
         durees.push_back(microsecondes(fin - debut));
         const bool assez = sim->Temps_Ecoule >= cible || (r.ticks && static_cast<long>(durees.size()) >= *r.ticks);
@@ -298,7 +303,7 @@ int main(int argc, char **argv)
     sim = &s;
     s.brancherVue(&vue);
     s.brancherPanneau(&panneau);
-    demarrer(s, r);
+    s.proteger([&] { demarrer(s, r); });
     if (!s.termine()) {
         s.Mode_Tele = 0;
         depart = Horloge::now();
@@ -307,5 +312,5 @@ int main(int argc, char **argv)
     }
     imprimer(s, std::move(durees), messages);
     std::printf("realtime_ratio: %.4f\n", simuleSecondes > 0 ? murSecondes / simuleSecondes : 0.0);
-    return 0;
+    return s.termine() ? 1 : 0;
 }

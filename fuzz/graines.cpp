@@ -2,7 +2,7 @@
 // into the Configuration directory of the program directory given, exactly
 // as the program's first start does. The fuzzing corpora start from these.
 
-#include "files/fichier_texte.h"
+#include "files/systeme_fichiers.h"
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
 
@@ -18,6 +18,7 @@ int main(int argc, char **argv)
     const QString dossier = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dossier);
     vel::FichiersProjet fichiers(dossier);
-    vel::installerProjet(fichiers, QStringLiteral("Defaut"));
-    return vel::fichierExiste(fichiers.general()) ? 0 : 1;
+    vel::SystemeFichiers &fs = vel::systemeFichiersReel();
+    vel::installerProjet(fs, fichiers, QStringLiteral("Defaut"));
+    return fs.estFichier(fichiers.general()) ? 0 : 1;
 }

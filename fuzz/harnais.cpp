@@ -1,10 +1,13 @@
 // libFuzzer harness for the readers of outside text. The input bytes become
-// one file of the default project in a temporary program directory, read by
-// the simulator's own loader, exactly as a start of the program reads it.
-// Afterwards nothing may be left beyond its list: a count above its
-// capacity aborts, so that the fuzzer reports it like a crash.
+// one file of the default project, held in an in-memory file system (no
+// disk: thousands of inputs a second), read by the simulator's own loader,
+// exactly as a start of the program reads it. Afterwards nothing may be
+// left beyond its list: a count above its capacity aborts, so that the
+// fuzzer reports it like a crash.
 //
-// Built once per loader, chosen by one of:
+// Built once per loader, chosen by one of the definitions below; a new
+// target adds its block (fichierCible, charger, and brancher when it needs
+// a view) and its name to fuzz/CMakeLists.txt and fuzz.sh:
 //   VELMORA_CIBLE_PARAMETRES  settings file, LoadGeneral
 //   VELMORA_CIBLE_TABLE       table file, LoadTable
 //   VELMORA_CIBLE_DESSIN      table file, then what the start-up does with
@@ -16,18 +19,14 @@
 //                             again; the same bytes as generation table
 //                             rows, written as the generation file
 
-#include "files/fichier_texte.h"
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
 #include "files/systeme_fichiers.h"
-#include "model/texte.h"
 #include "panel/enregistrement.h"
 #include "simulation/simulateur.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -59,8 +58,13 @@ private:
     int valeur_ = 0;
 };
 
-QTemporaryDir *g_dossier = nullptr;
+// The program directory, in memory only.
+const QString g_dossier = QStringLiteral("/velmora");
+// The default project as a first start writes it; each input starts from a
+// copy of it (its files' bytes are shared, not copied).
+SystemeFichiersMemoire *g_projet = nullptr;
 QString g_cible;   // the file the input is written to
+SystemeFichiersMemoire *g_fs = nullptr;   // the current input's file system
 
 [[noreturn]] void faute(const char *quoi, long valeur)
 {
@@ -74,18 +78,54 @@ void verifierBornes(const char *quoi, long valeur, long max)
         faute(quoi, valeur);
 }
 
-bool ecrireOctets(const QString &chemin, const uint8_t *data, size_t size)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const qint64 n = static_cast<qint64>(size);
-    return f.write(reinterpret_cast<const char *>(data), n) == n;
-}
+/// Hands every call to the current input's file system, so that one
+/// simulator can serve many inputs.
+class Relais : public SystemeFichiers {
+public:
+    std::unique_ptr<LecteurLignes> ouvrirLecture(const QString &c) override { return g_fs->ouvrirLecture(c); }
+    bool ecrireLignes(const QString &c, const QStringList &l) override { return g_fs->ecrireLignes(c, l); }
+    bool ajouterLignes(const QString &c, const QStringList &l) override { return g_fs->ajouterLignes(c, l); }
+    bool existe(const QString &c) override { return g_fs->existe(c); }
+    bool estFichier(const QString &c) override { return g_fs->estFichier(c); }
+    bool copier(const QString &s, const QString &d) override { return g_fs->copier(s, d); }
+    bool supprimer(const QString &c) override { return g_fs->supprimer(c); }
+    bool creerRepertoire(const QString &c) override { return g_fs->creerRepertoire(c); }
+    QStringList lister(const QString &r, const QString &m) override { return g_fs->lister(r, m); }
+    QString creerFichierTemporaire(const QString &r) override { return g_fs->creerFichierTemporaire(r); }
+    std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &c) override { return g_fs->ouvrirEcriture(c); }
+    void nettoyerTemporaires(const QString &r) override { g_fs->nettoyerTemporaires(r); }
+};
+
+Relais g_relais;
 
 #if !defined(VELMORA_CIBLE_DESSIN)
 void brancher(Simulateur &) {}
 #endif
+
+#if defined(VELMORA_CIBLE_PARAMETRES) || defined(VELMORA_CIBLE_ENREGISTREMENT)
+// Installe writes the files of a newly named project, the recording's
+// writer a trajectory file: each input starts from its own copy of the
+// default project.
+constexpr bool EcritDesFichiers = true;
+#else
+// Nothing but the input's file changes from one input to the next.
+constexpr bool EcritDesFichiers = false;
+#endif
+
+void reprendreEtatNeuf(Simulateur &s, const Simulateur &neuf)
+{
+    s.Nb_Robot = neuf.Nb_Robot;
+    s.Nom_Projet = neuf.Nom_Projet;
+    s.options_generales = neuf.options_generales;
+    s.modele = neuf.modele;
+    s.robots = neuf.robots;
+    s.etat = neuf.etat;
+    // The lists of moves are the largest part: only the loaders that write
+    // them (the trajectories', Installe's fallback) need them back.
+#if defined(VELMORA_CIBLE_TRAJET) || defined(VELMORA_CIBLE_PARAMETRES)
+    s.listes = neuf.listes;
+#endif
+}
 
 #if defined(VELMORA_CIBLE_PARAMETRES)
 
@@ -100,17 +140,10 @@ void charger(Simulateur &s)
     if (s.Nom_Projet == QLatin1String("Defaut"))
         return;
     // Installe wrote the new project's files, and nothing beside Configuration.
-    const QStringList entrees = QDir(s.fichiers().repertoireProgramme())
-                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (entrees != QStringList{QStringLiteral("Configuration")})
-        faute("fichier écrit hors du répertoire Configuration", entrees.size());
-    // Keep the directory small: the next input starts from the default project.
-    const FichiersProjet &f = s.fichiers();
-    QFile::remove(f.table(s.Nom_Projet));
-    for (int n = 1; n <= RobotsMax; ++n) {
-        QFile::remove(f.robot(s.Nom_Projet, n));
-        QFile::remove(f.trajet(s.Nom_Projet, n));
-    }
+    const QString configuration = g_dossier + QStringLiteral("/Configuration");
+    for (const QString &c : g_fs->chemins())
+        if (c != configuration && !c.startsWith(configuration + u'/') && !g_dossier.startsWith(c))
+            faute("fichier écrit hors du répertoire Configuration", c.size());
 }
 
 #elif defined(VELMORA_CIBLE_TABLE)
@@ -133,7 +166,7 @@ void charger(Simulateur &s)
 
 #elif defined(VELMORA_CIBLE_DESSIN)
 
-/// A window on a 480 x 270 screen at 96 DPI: small images keep every
+/// A window on a 240 x 135 screen at 96 DPI: small images keep every
 /// input quick to draw; the layout's arithmetic is the same.
 class PetiteVue : public VueSimulateur {
 public:
@@ -148,8 +181,8 @@ public:
         m.hauteurFenetre = m.hauteurInterieure + 405;
         m.hauteurMess = 255;
         m.hauteurInfo = 255;
-        m.largeurEcran = 480 * 15;
-        m.hauteurEcran = 270 * 15;
+        m.largeurEcran = 240 * 15;
+        m.hauteurEcran = 135 * 15;
         m.largeurLogo = 960;
         m.hauteurLogo = 960;
         m.dpi = 96;
@@ -243,7 +276,6 @@ bool ligneGenerationConnue(const QString &l)
 
 void charger(Simulateur &s)
 {
-    fixerSeparateurDecimal(u'.');
     s.LoadTrajet();
     const ListesActions lu = s.listes;
     const float x = s.robots.x_init[1], y = s.robots.y_init[1], a = s.robots.angle_init[1];
@@ -260,16 +292,17 @@ void charger(Simulateur &s)
         faute("lignes du fichier de trajet", lignes.size());
 
     // A failed write leaves the file as it was.
-    SystemeFichiersEnPanne enPanne(systemeFichiersReel());
+    SystemeFichiers &fs = s.systemeFichiers();
+    SystemeFichiersEnPanne enPanne(fs);
     enPanne.panne = [](const QString &) { return true; };
-    const auto avant = systemeFichiersReel().lireLignes(chemin);
-    if (enPanne.ecrireLignes(chemin, lignes) || systemeFichiersReel().lireLignes(chemin) != avant)
+    const auto avant = fs.lireLignes(chemin);
+    if (enPanne.ecrireLignes(chemin, lignes) || fs.lireLignes(chemin) != avant)
         faute("écriture en panne qui change le fichier", 0);
 
-    if (mouvements.size() < ActionsMax && systemeFichiersReel().ecrireLignes(chemin, lignes)) {
+    if (mouvements.size() < ActionsMax && fs.ecrireLignes(chemin, lignes)) {
         MessagesMuets messages;
         MinuterieArretee minuterie;
-        Simulateur relu(s.fichiers().repertoireProgramme(), messages, minuterie);
+        Simulateur relu(s.fichiers().repertoireProgramme(), messages, minuterie, fs);
         relu.LoadTrajet();
         if (messages.nombre != 0)
             faute("fichier écrit illisible", messages.nombre);
@@ -319,31 +352,53 @@ void genererDepuis(const uint8_t *data, size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    g_dossier = new QTemporaryDir;
-    if (!g_dossier->isValid()) {
-        std::fprintf(stderr, "répertoire temporaire impossible\n");
+    g_projet = new SystemeFichiersMemoire;
+    FichiersProjet fichiers(g_dossier);
+    installerProjet(*g_projet, fichiers, QStringLiteral("Defaut"));
+    g_cible = fichierCible(fichiers);
+    // The robot and trajectory loaders read nine files per input; the eight
+    // that the input does not replace are the smallest good ones, so that
+    // the time goes to the input.
+    for (int n = 2; n <= RobotsMax; ++n) {
+        // One segment and no centre: converted around the input's centre.
+        g_projet->poserFichier(fichiers.robot(QStringLiteral("Defaut"), n), "R,0,0,20,0\r\n");
+        g_projet->poserFichier(fichiers.trajet(QStringLiteral("Defaut"), n), "FIN\r\n");
+    }
+    if (!g_projet->estFichier(g_cible)) {
+        std::fprintf(stderr, "projet par défaut incomplet : %s\n", qPrintable(g_cible));
         std::exit(1);
     }
-    FichiersProjet fichiers(g_dossier->path());
-    installerProjet(fichiers, QStringLiteral("Defaut"));
-    g_cible = fichierCible(fichiers);
-    std::atexit([] { delete g_dossier; });
+    std::atexit([] { delete g_projet; });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (!ecrireOctets(g_cible, data, size)) {
-        std::fprintf(stderr, "écriture impossible : %s\n", qPrintable(g_cible));
-        std::abort();
+    std::optional<SystemeFichiersMemoire> copie;
+    if constexpr (EcritDesFichiers)
+        copie = *g_projet;
+    SystemeFichiersMemoire &fs = copie ? *copie : *g_projet;
+    g_fs = &fs;
+    fs.poserFichier(g_cible, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    // Building a simulator (its lists of a thousand moves per robot) costs
+    // more than a loading: one serves the inputs, and takes back before
+    // each one the state of a fresh one, so that no input sees what
+    // another left. A fatal error ends a simulator for good: the next
+    // input gets a new one.
+    static MessagesMuets messages;
+    static MinuterieArretee minuterie;
+    static Simulateur neuf(g_dossier, messages, minuterie, g_relais);
+    static std::unique_ptr<Simulateur> sim;
+    if (!sim || sim->termine()) {
+        sim = std::make_unique<Simulateur>(g_dossier, messages, minuterie, g_relais);
+        brancher(*sim);
+    } else {
+        reprendreEtatNeuf(*sim, neuf);
     }
-    MessagesMuets messages;
-    MinuterieArretee minuterie;
-    auto sim = std::make_unique<Simulateur>(g_dossier->path(), messages, minuterie);
-    brancher(*sim);
     charger(*sim);
 #if defined(VELMORA_CIBLE_ENREGISTREMENT)
     genererDepuis(data, size);
 #endif
+    g_fs = nullptr;
     return 0;
 }

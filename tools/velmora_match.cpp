@@ -187,7 +187,7 @@ int main(int argc, char **argv)
         s.Installe();
     const QString general = s.fichiers().general();
     if (systemeFichiersReel().existe(general)) {
-        const LectureParametres lu = lireParametres(general, s.options_generales);
+        const LectureParametres lu = lireParametres(systemeFichiersReel(), general, s.options_generales);
         if (lu.echec)
             echecMessages({s.messageLecture(general, lu.ligneEchec)});
         s.Nom_Projet = lu.nomProjet;

@@ -39,7 +39,7 @@ void versPolaire(double x, double y, double cx, double cy, float &distance, floa
     angle = static_cast<float>(a);
 }
 
-LectureFichier lireFichierRobot(const QString &chemin, int n, DonneesRobots &robots, EtatRobots &etat,
+LectureFichier lireFichierRobot(SystemeFichiers &systeme, const QString &chemin, int n, DonneesRobots &robots, EtatRobots &etat,
                                 PoleRobot &pole)
 {
     LectureFichier r;
@@ -51,7 +51,7 @@ LectureFichier lireFichierRobot(const QString &chemin, int n, DonneesRobots &rob
 
     std::array<Segment, SegmentsLusMax + 1> segments{};
     int nbSegments = 0;
-    r = lireFichierConfig(chemin, [&](const LigneConfig &l) {
+    r = lireFichierConfig(systeme, chemin, [&](const LigneConfig &l) {
         if (l.cle == QLatin1String("R")) {
             auto v = lireChampsEntiers(l.reste, 4);
             if (!v || nbSegments >= SegmentsLusMax)

@@ -25,7 +25,7 @@ void versPolaire(double x, double y, double cx, double cy, float &distance, floa
 /// Reads robot file n (1 to 9) into the robot data; the centre and the tip
 /// also go into the working sensor frame. Values read before a failure stay.
 /// A conversion fault is reported at the number of lines of the file.
-LectureFichier lireFichierRobot(const QString &chemin, int n, DonneesRobots &robots, EtatRobots &etat,
+LectureFichier lireFichierRobot(SystemeFichiers &systeme, const QString &chemin, int n, DonneesRobots &robots, EtatRobots &etat,
                                 PoleRobot &pole);
 
 } // namespace vel

@@ -10,10 +10,12 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-void etendre(Entier &etendue, Entier v)
+/// Extends the table with v; false when v is beyond the largest extent.
+bool etendre(Entier &etendue, Entier v)
 {
     if (v > etendue)
         etendue = v;
+    return v <= EtendueTableMax;
 }
 
 void ordonner(Entier &a, Entier &b)
@@ -35,9 +37,8 @@ bool lireCoins(const QString &reste, ModeleTable &m, Entier &x1, Entier &y1, Ent
     y2 = (*v)[3];
     ordonner(x1, x2);
     ordonner(y1, y2);
-    etendre(m.largeur, x2);
-    etendre(m.longueur, y2);
-    return x1 >= 0 && y1 >= 0;
+    const bool dansLesBornes = etendre(m.largeur, x2) & etendre(m.longueur, y2);
+    return dansLesBornes && x1 >= 0 && y1 >= 0;
 }
 
 /// Takes the next index of a list, or fails when the list is full (the
@@ -106,11 +107,9 @@ bool lireEnregistrement(const QString &cle, const QString &reste, ModeleTable &m
         if (!v)
             return false;
         const Entier x1 = (*v)[0], y1 = (*v)[1], x2 = (*v)[2], y2 = (*v)[3];
-        etendre(m.largeur, x1);
-        etendre(m.largeur, x2);
-        etendre(m.longueur, y1);
-        etendre(m.longueur, y2);
-        if (x1 < 0 || y1 < 0 || x2 < 0 || y2 < 0 || !prendreIndice(m.nb_lignes, ModeleTable::CapaciteLignes, i))
+        const bool dansLesBornes =
+            etendre(m.largeur, x1) & etendre(m.largeur, x2) & etendre(m.longueur, y1) & etendre(m.longueur, y2);
+        if (!dansLesBornes || x1 < 0 || y1 < 0 || x2 < 0 || y2 < 0 || !prendreIndice(m.nb_lignes, ModeleTable::CapaciteLignes, i))
             return false;
         m.ligne_x1[i] = x1;
         m.ligne_y1[i] = y1;
@@ -143,9 +142,8 @@ bool lireEnregistrement(const QString &cle, const QString &reste, ModeleTable &m
         if (!v)
             return false;
         const Entier x = (*v)[0], y = (*v)[1], r = (*v)[2];
-        etendre(m.largeur, x);
-        etendre(m.longueur, y);
-        if (x < 0 || y < 0 || !prendreIndice(m.nb_zones, ModeleTable::CapaciteZones, i))
+        const bool dansLesBornes = etendre(m.largeur, x) & etendre(m.longueur, y);
+        if (!dansLesBornes || x < 0 || y < 0 || !prendreIndice(m.nb_zones, ModeleTable::CapaciteZones, i))
             return false;
         m.zone_x1[i] = x;
         m.zone_y1[i] = y;
@@ -165,9 +163,9 @@ QString titreTable(const QString &texte)
     return titre;
 }
 
-LectureFichier lireTable(const QString &chemin, ModeleTable &modele)
+LectureFichier lireTable(SystemeFichiers &systeme, const QString &chemin, ModeleTable &modele)
 {
-    LectureFichier r = lireFichierConfig(chemin, [&modele](const LigneConfig &l) {
+    LectureFichier r = lireFichierConfig(systeme, chemin, [&modele](const LigneConfig &l) {
         return lireEnregistrement(l.cle, l.reste, modele);
     });
     if (!r.echec && (modele.largeur < 1 || modele.longueur < 1)) {

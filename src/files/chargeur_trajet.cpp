@@ -1,12 +1,12 @@
 #include "files/chargeur_trajet.h"
 
-#include "files/fichier_texte.h"
 #include "files/ligne_config.h"
 #include "model/texte.h"
 
 namespace vel {
 
-LectureFichier lireFichierTrajet(const QString &chemin, int n, ListesActions &listes, DonneesRobots &robots,
+LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin, int n, ListesActions &listes,
+                                 DonneesRobots &robots,
                                  Entier &premiereValeur)
 {
     LectureFichier r;
@@ -16,8 +16,8 @@ LectureFichier lireFichierTrajet(const QString &chemin, int n, ListesActions &li
     }
     listes.nb_actions[n] = 0;
 
-    auto lignes = lireLignes(chemin);
-    if (!lignes) {
+    auto lecteur = systeme.ouvrirLecture(chemin);
+    if (!lecteur) {
         r.echec = true;
         return r;
     }
@@ -29,7 +29,8 @@ LectureFichier lireFichierTrajet(const QString &chemin, int n, ListesActions &li
         return r;
     };
 
-    for (const QString &brute : *lignes) {
+    QString brute;
+    while (lecteur->lireLigne(brute)) {
         ++compteur;
         const QString ligne = sansCommentaire(majuscules(brute));
         if (!contientLettreOuChiffre(ligne))
@@ -83,6 +84,11 @@ LectureFichier lireFichierTrajet(const QString &chemin, int n, ListesActions &li
         listes.action_code[n][k] = code;
         listes.action_p1[n][k] = premiereValeur;
         listes.action_p2[n][k] = secondeValeur;
+    }
+    if (lecteur->enErreur()) {
+        // The line that could not be read, or that went past a bound.
+        ++compteur;
+        return echec();
     }
     return r;
 }

@@ -15,7 +15,7 @@ namespace vel {
 /// line sets the start pose. premiereValeur is the first working value:
 /// it carries over from file to file, so the caller starts it at 0 once
 /// for the nine files. Moves stored before a failure stay.
-LectureFichier lireFichierTrajet(const QString &chemin, int n, ListesActions &listes, DonneesRobots &robots,
+LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin, int n, ListesActions &listes, DonneesRobots &robots,
                                  Entier &premiereValeur);
 
 } // namespace vel

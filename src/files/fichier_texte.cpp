@@ -1,8 +1,5 @@
 #include "files/fichier_texte.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace vel {
 
@@ -17,102 +14,58 @@ constexpr char16_t k80a9F[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 };
 
-PanneEcriture g_panne;
+// Every byte's character: one look-up per byte, on the path of every line read.
+struct TableOctets {
+    char16_t u[256];
+    constexpr TableOctets() : u{}
+    {
+        for (int b = 0; b < 256; ++b)
+            u[b] = static_cast<char16_t>(b);
+        for (int k = 0; k < 32; ++k)
+            if (k80a9F[k] != 0)
+                u[0x80 + k] = k80a9F[k];
+    }
+};
+constexpr TableOctets kOctets;
+
+// The byte of a character beyond Latin-1: one of the 0x80-0x9F range, or "?".
+char octetDe(char16_t u)
+{
+    for (int k = 0; k < 32; ++k)
+        if (k80a9F[k] == u)
+            return static_cast<char>(0x80 + k);
+    return '?';
+}
 
 } // namespace
 
 QString depuisWindows1252(const QByteArray &octets)
 {
-    QString r;
-    r.resize(octets.size());
-    for (qsizetype i = 0; i < octets.size(); ++i) {
-        auto b = static_cast<unsigned char>(octets[i]);
-        char16_t u = b;
-        if (b >= 0x80 && b <= 0x9F && k80a9F[b - 0x80] != 0)
-            u = k80a9F[b - 0x80];
-        r[i] = QChar(u);
-    }
+    const qsizetype n = octets.size();
+    QString r(n, Qt::Uninitialized);
+    const auto *source = reinterpret_cast<const unsigned char *>(octets.constData());
+    char16_t *cible = reinterpret_cast<char16_t *>(r.data());
+    for (qsizetype i = 0; i < n; ++i)
+        cible[i] = kOctets.u[source[i]];
     return r;
 }
 
 QByteArray versWindows1252(const QString &texte)
 {
-    QByteArray r;
-    r.resize(texte.size());
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        char16_t u = texte[i].unicode();
-        char b = '?';
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            b = static_cast<char>(u);
-        } else {
-            for (int k = 0; k < 32; ++k) {
-                if (k80a9F[k] == u) {
-                    b = static_cast<char>(0x80 + k);
-                    break;
-                }
-            }
-            if (u >= 0x80 && u <= 0x9F)
-                b = static_cast<char>(u);
-        }
-        r[i] = b;
+    // Characters up to U+00FF are their own byte (U+0080 to U+009F too, as
+    // the reading of the five unassigned bytes gives them back): Qt's own
+    // conversion does those, and writes "?" for any other.
+    QByteArray r = texte.toLatin1();
+    if (!r.contains('?'))
+        return r;
+    const qsizetype n = texte.size();
+    const char16_t *source = reinterpret_cast<const char16_t *>(texte.constData());
+    char *cible = r.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = source[i];
+        cible[i] = u < 0x100 ? static_cast<char>(u) : octetDe(u);
     }
     return r;
 }
-
-std::optional<QStringList> lireLignes(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray tout = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    QStringList lignes;
-    qsizetype debut = 0;
-    const qsizetype n = tout.size();
-    qsizetype i = 0;
-    while (i < n) {
-        char c = tout[i];
-        if (c == '\r' || c == '\n') {
-            lignes.append(depuisWindows1252(tout.mid(debut, i - debut)));
-            if (c == '\r' && i + 1 < n && tout[i + 1] == '\n')
-                ++i;
-            ++i;
-            debut = i;
-        } else {
-            ++i;
-        }
-    }
-    if (debut < n)
-        lignes.append(depuisWindows1252(tout.mid(debut)));
-    return lignes;
-}
-
-bool ecrireLignes(const QString &chemin, const QStringList &lignes)
-{
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    for (int i = 0; i < lignes.size(); ++i) {
-        if (g_panne && !g_panne(chemin, i)) {
-            f.cancelWriting();
-            return false;
-        }
-        QByteArray octets = versWindows1252(lignes[i]);
-        octets.append("\r\n");
-        if (f.write(octets) != octets.size()) {
-            f.cancelWriting();
-            return false;
-        }
-    }
-    return f.commit();
-}
-
-bool fichierExiste(const QString &chemin)
-{
-    return QFileInfo(chemin).isFile();
-}
-
-void fixerPanneEcriture(PanneEcriture panne) { g_panne = std::move(panne); }
 
 } // namespace vel

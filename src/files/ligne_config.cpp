@@ -1,6 +1,5 @@
 #include "files/ligne_config.h"
 
-#include "files/fichier_texte.h"
 #include "model/texte.h"
 
 namespace vel {
@@ -28,16 +27,17 @@ LigneConfig analyserLigneConfig(const QString &ligne)
     return r;
 }
 
-LectureFichier lireFichierConfig(const QString &chemin,
+LectureFichier lireFichierConfig(SystemeFichiers &systeme, const QString &chemin,
                                  const std::function<bool(const LigneConfig &ligne)> &enregistrement)
 {
     LectureFichier r;
-    auto lignes = lireLignes(chemin);
-    if (!lignes) {
+    auto lecteur = systeme.ouvrirLecture(chemin);
+    if (!lecteur) {
         r.echec = true;
         return r;
     }
-    for (const QString &ligne : *lignes) {
+    QString ligne;
+    while (lecteur->lireLigne(ligne)) {
         ++r.nbLignes;
         LigneConfig l = analyserLigneConfig(ligne);
         if (l.etat == LigneConfig::Etat::Ignoree)
@@ -47,6 +47,11 @@ LectureFichier lireFichierConfig(const QString &chemin,
             r.ligneEchec = r.nbLignes;
             return r;
         }
+    }
+    if (lecteur->enErreur()) {
+        // The line that could not be read, or that went past a bound.
+        r.echec = true;
+        r.ligneEchec = ++r.nbLignes;
     }
     return r;
 }

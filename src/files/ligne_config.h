@@ -4,6 +4,7 @@
 // text before the first comma (upper-cased, trimmed of spaces), fields
 // follow separated by commas, the last one running to the end of the line.
 
+#include "files/systeme_fichiers.h"
 #include "model/num16.h"
 
 #include <QString>
@@ -30,8 +31,9 @@ struct LectureFichier {
 
 /// Reads a configuration file line by line, counting every line, and hands
 /// each considered line to the record reader. A considered line without a
-/// comma, or a record the reader refuses, ends the reading at that line.
-LectureFichier lireFichierConfig(const QString &chemin,
+/// comma, a record the reader refuses, or a line beyond the reader's
+/// bounds ends the reading at that line.
+LectureFichier lireFichierConfig(SystemeFichiers &systeme, const QString &chemin,
                                  const std::function<bool(const LigneConfig &ligne)> &enregistrement);
 
 /// Cuts the text at its first "#".

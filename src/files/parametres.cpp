@@ -7,10 +7,10 @@
 
 namespace vel {
 
-LectureParametres lireParametres(const QString &chemin, OptionsGenerales &options)
+LectureParametres lireParametres(SystemeFichiers &systeme, const QString &chemin, OptionsGenerales &options)
 {
     LectureParametres r;
-    static_cast<LectureFichier &>(r) = lireFichierConfig(chemin, [&](const LigneConfig &l) {
+    static_cast<LectureFichier &>(r) = lireFichierConfig(systeme, chemin, [&](const LigneConfig &l) {
         if (l.cle == QStringLiteral("DÉFAUT")) {
             QString nom = sansEspaces(l.reste);
             // The name becomes part of file paths: refuse one reaching
@@ -36,6 +36,12 @@ LectureParametres lireParametres(const QString &chemin, OptionsGenerales &option
         return true;
     });
     return r;
+}
+
+QString messageEcriture(const QString &chemin)
+{
+    return QStringLiteral("Impossible d'enregistrer le fichier ") + chemin
+        + QStringLiteral(" : le fichier précédent est conservé.");
 }
 
 QStringList enteteParametres()

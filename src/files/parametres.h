@@ -20,13 +20,16 @@ struct LectureParametres : LectureFichier {
 
 /// Reads the settings file into the options (entries absent from the file
 /// keep their values) and returns the project name read.
-LectureParametres lireParametres(const QString &chemin, OptionsGenerales &options);
+LectureParametres lireParametres(SystemeFichiers &systeme, const QString &chemin, OptionsGenerales &options);
 
 /// The nine header lines shared by both writers of the file.
 QStringList enteteParametres();
 
 /// The default file's fifteen lines.
 QStringList parametresParDefaut();
+
+/// The message shown when a file could not be written whole.
+QString messageEcriture(const QString &chemin);
 
 /// The lines that SaveGeneral writes.
 QStringList parametresSauves(const QString &projet, int check1, int check2,

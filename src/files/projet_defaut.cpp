@@ -1,10 +1,8 @@
 #include "files/projet_defaut.h"
 
 #include "files/auteurs.h"
-#include "files/fichier_texte.h"
 #include "files/parametres.h"
 
-#include <QDir>
 
 namespace vel {
 
@@ -99,26 +97,26 @@ QStringList trajetParDefaut(const QString &projet, int n)
     return l;
 }
 
-void installerProjet(const FichiersProjet &fichiers, const QString &projet,
+void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, const QString &projet,
                      const RappelsInstallation &rappels)
 {
-    QDir().mkpath(fichiers.repertoireConfiguration());
-    if (!fichierExiste(fichiers.general()))
-        ecrireLignes(fichiers.general(), parametresParDefaut());
+    systeme.creerRepertoire(fichiers.repertoireConfiguration());
+    if (!systeme.existe(fichiers.general()))
+        systeme.ecrireLignes(fichiers.general(), parametresParDefaut());
     if (!FichiersProjet::nomAcceptable(projet))
         return;
-    if (!fichierExiste(fichiers.table(projet))) {
+    if (!systeme.existe(fichiers.table(projet))) {
         if (rappels.avantTable)
             rappels.avantTable();
-        ecrireLignes(fichiers.table(projet), tableParDefaut());
+        systeme.ecrireLignes(fichiers.table(projet), tableParDefaut());
     }
     for (int n = 1; n <= 9; ++n) {
-        if (!fichierExiste(fichiers.robot(projet, n)))
-            ecrireLignes(fichiers.robot(projet, n), robotParDefaut(projet, n));
-        if (!fichierExiste(fichiers.trajet(projet, n))) {
+        if (!systeme.existe(fichiers.robot(projet, n)))
+            systeme.ecrireLignes(fichiers.robot(projet, n), robotParDefaut(projet, n));
+        if (!systeme.existe(fichiers.trajet(projet, n))) {
             if (rappels.avantTrajet)
                 rappels.avantTrajet();
-            ecrireLignes(fichiers.trajet(projet, n), trajetParDefaut(projet, n));
+            systeme.ecrireLignes(fichiers.trajet(projet, n), trajetParDefaut(projet, n));
         }
     }
 }

@@ -4,6 +4,7 @@
 // that writes whichever of them is missing.
 
 #include "files/fichiers_projet.h"
+#include "files/systeme_fichiers.h"
 
 #include <QStringList>
 #include <functional>
@@ -22,8 +23,10 @@ struct RappelsInstallation {
 };
 
 /// Creates the Configuration directory and every missing file of the
-/// project. Existing files are never changed; errors are ignored.
-void installerProjet(const FichiersProjet &fichiers, const QString &projet,
+/// project. Existing files are never changed, and an entry that is not a
+/// regular file (a link, a FIFO...) counts as present; errors are ignored,
+/// a file that could not be written whole is simply not there.
+void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, const QString &projet,
                      const RappelsInstallation &rappels = {});
 
 } // namespace vel

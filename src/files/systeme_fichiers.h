@@ -4,6 +4,8 @@
 // listings and work files. Every reader and writer takes one of these, so
 // that tests and fuzzing run in memory and a failing disk can be played.
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,6 +13,13 @@
 #include <optional>
 
 namespace vel {
+
+/// Bounds on what a reader accepts, far above anything a team writes: a
+/// longer line or a bigger file is an error, like a bad line.
+struct BornesLecture {
+    qsizetype octetsParLigne = qsizetype(1) << 20;   // 1 MiB
+    qsizetype octetsParFichier = qsizetype(64) << 20; // 64 MiB
+};
 
 /// Reads a text file one line at a time (CR LF, LF or CR ends).
 class LecteurLignes {
@@ -23,6 +32,20 @@ public:
     virtual bool enErreur() const = 0;
 };
 
+/// One atomic replace under way: the bytes go to a work file beside the
+/// target, which only `remplacer` puts in place. Destroyed before that, it
+/// removes its work file and the target stays as it was.
+class EcritureFichier {
+public:
+    virtual ~EcritureFichier() = default;
+    /// Writes every byte or fails.
+    virtual bool ecrire(const QByteArray &octets) = 0;
+    /// Puts everything written on the disk (flush and sync).
+    virtual bool vider() = 0;
+    /// Renames the work file over the target.
+    virtual bool remplacer() = 0;
+};
+
 class SystemeFichiers {
 public:
     virtual ~SystemeFichiers() = default;
@@ -33,15 +56,18 @@ public:
     /// Replaces the file with these lines, each followed by CR LF, in
     /// Windows-1252. True only when every write, the flush and the rename
     /// succeeded; otherwise the old file is untouched and nothing new is
-    /// left behind.
-    virtual bool ecrireLignes(const QString &chemin, const QStringList &lignes) = 0;
-    /// Adds lines at the end of the file, creating it when missing.
+    /// left behind. A path holding anything but a regular file (a link, a
+    /// FIFO, a device, a directory) is never written through nor replaced.
+    virtual bool ecrireLignes(const QString &chemin, const QStringList &lignes);
+    /// Adds lines at the end of the file, creating it when missing. On
+    /// failure the file is cut back to its former length.
     virtual bool ajouterLignes(const QString &chemin, const QStringList &lignes) = 0;
     /// True when something exists at that exact path (a file, a link, a
     /// directory...).
     virtual bool existe(const QString &chemin) = 0;
     /// True when the path is a regular file (not through a link).
     virtual bool estFichier(const QString &chemin) = 0;
+    /// Copies a regular file to a destination that does not exist yet.
     virtual bool copier(const QString &source, const QString &destination) = 0;
     virtual bool supprimer(const QString &chemin) = 0;
     virtual bool creerRepertoire(const QString &chemin) = 0;
@@ -52,24 +78,94 @@ public:
     /// cannot collide with a user's file; its path, or empty on failure.
     virtual QString creerFichierTemporaire(const QString &repertoire) = 0;
 
+    /// Starts an atomic replace of the file; nullptr when the path holds
+    /// something else than a regular file or no work file can be made.
+    virtual std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &chemin) = 0;
+    /// Removes the work files that a program of ours, no longer running,
+    /// left in the directory (killed between a write and its rename).
+    virtual void nettoyerTemporaires(const QString &repertoire) = 0;
+
     /// Every line of the file, or nothing when it cannot be read whole.
     std::optional<QStringList> lireLignes(const QString &chemin);
 };
 
+/// The bytes of the lines as they are written: Windows-1252, CR LF ends.
+QByteArray octetsLignes(const QStringList &lignes);
+
+/// Work files of ours are named "~velmora-PID-XXXXXX.tmp": the process id
+/// tells a stale one from one that a running program is writing.
+QString nomTemporaire(qint64 pid, const QString &hasard);
+/// The process id in such a name, or nothing when it is not one of ours.
+std::optional<qint64> pidTemporaire(const QString &nom);
+
 /// The real file system of the machine.
 SystemeFichiers &systemeFichiersReel();
 
+/// A file system held in memory, for tests and fuzzing: regular files,
+/// directories and other entries standing for links, FIFOs or devices
+/// (never read, written through nor replaced, as on the real one).
+class SystemeFichiersMemoire : public SystemeFichiers {
+public:
+    explicit SystemeFichiersMemoire(BornesLecture bornes = {}) : bornes_(bornes) {}
+
+    /// Sets a file's bytes, creating its directories.
+    void poserFichier(const QString &chemin, const QByteArray &octets);
+    /// Puts an entry that is neither a file nor a directory at the path.
+    void poserSpecial(const QString &chemin);
+    /// The bytes of a regular file, or nothing.
+    std::optional<QByteArray> octets(const QString &chemin) const;
+    /// Every path held, sorted.
+    QStringList chemins() const;
+
+    std::unique_ptr<LecteurLignes> ouvrirLecture(const QString &chemin) override;
+    bool ajouterLignes(const QString &chemin, const QStringList &lignes) override;
+    bool existe(const QString &chemin) override;
+    bool estFichier(const QString &chemin) override;
+    bool copier(const QString &source, const QString &destination) override;
+    bool supprimer(const QString &chemin) override;
+    bool creerRepertoire(const QString &chemin) override;
+    QStringList lister(const QString &repertoire, const QString &motif) override;
+    QString creerFichierTemporaire(const QString &repertoire) override;
+    std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &chemin) override;
+    void nettoyerTemporaires(const QString &repertoire) override;
+
+private:
+    enum class Genre { Fichier, Repertoire, Special };
+    struct Entree {
+        Genre genre = Genre::Fichier;
+        QByteArray octets;
+    };
+    friend class EcritureMemoire;
+    static QString cle(const QString &chemin);
+    static QString parent(const QString &cle);
+    const Entree *trouver(const QString &chemin) const;
+    bool repertoireExiste(const QString &cle) const;
+
+    BornesLecture bornes_;
+    QHash<QString, Entree> entrees_;
+    int prochainTemporaire_ = 0;
+};
+
 /// Another file system whose writes fail on demand: a write, append, copy
 /// or temporary file whose path makes `panne` return true fails and
-/// changes nothing. For tests of a failing disk.
+/// changes nothing. `etape` chooses where an atomic replace fails: at
+/// its start, at its last byte (everything before it written), at the
+/// flush, or at the rename. For tests of a failing disk.
 class SystemeFichiersEnPanne : public SystemeFichiers {
 public:
+    enum class Etape { Ouverture, DernierOctet, Vidage, Renommage };
+
     explicit SystemeFichiersEnPanne(SystemeFichiers &base) : base_(base) {}
     std::function<bool(const QString &chemin)> panne;
+    Etape etape = Etape::Ouverture;
+    /// Failures played so far.
+    int pannes = 0;
 
     std::unique_ptr<LecteurLignes> ouvrirLecture(const QString &c) override { return base_.ouvrirLecture(c); }
-    bool ecrireLignes(const QString &c, const QStringList &l) override { return !enPanne(c) && base_.ecrireLignes(c, l); }
-    bool ajouterLignes(const QString &c, const QStringList &l) override { return !enPanne(c) && base_.ajouterLignes(c, l); }
+    bool ajouterLignes(const QString &c, const QStringList &l) override
+    {
+        return !enPanne(c) && base_.ajouterLignes(c, l);
+    }
     bool existe(const QString &c) override { return base_.existe(c); }
     bool estFichier(const QString &c) override { return base_.estFichier(c); }
     bool copier(const QString &s, const QString &d) override { return !enPanne(d) && base_.copier(s, d); }
@@ -80,9 +176,11 @@ public:
     {
         return enPanne(r) ? QString() : base_.creerFichierTemporaire(r);
     }
+    std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &c) override;
+    void nettoyerTemporaires(const QString &r) override { base_.nettoyerTemporaires(r); }
 
 private:
-    bool enPanne(const QString &c) const { return panne && panne(c); }
+    bool enPanne(const QString &c);
     SystemeFichiers &base_;
 };
 

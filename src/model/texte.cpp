@@ -1,16 +1,39 @@
 #include "model/texte.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace vel {
 
 namespace {
 
-QChar g_separateur = QChar();
-
 bool estChiffre(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Digits with an optional fraction, as a double. Beyond the doubles'
+// range the value is infinite (never 0, which would pass a range check);
+// below it, 0.
+double versDouble(const QString &chiffres)
+{
+    const QByteArray a = chiffres.toLatin1();
+    double v = 0.0;
+    const auto [fin, erreur] = std::from_chars(a.constData(), a.constData() + a.size(), v);
+    (void)fin;
+    if (erreur == std::errc::result_out_of_range) {
+        // Out of range: too large when a digit other than 0 comes before
+        // the point, too small otherwise.
+        for (char c : a) {
+            if (c == '.')
+                break;
+            if (c != '0')
+                return std::numeric_limits<double>::infinity();
+        }
+        return 0.0;
+    }
+    return v;
+}
 
 // Parses sign, digits and fraction starting at pos; returns the length read
 // (0 when there is no number).
@@ -42,23 +65,18 @@ int lireNombre(const QString &t, int pos, double &valeur)
     }
     if (nbEntiers == 0 && nbDecimales == 0)
         return 0;
-    bool ok = false;
-    double v = chiffres.toDouble(&ok);
-    if (!ok)
-        v = 0.0;
-    valeur = negatif ? -v : v;
+    valeur = negatif ? -versDouble(chiffres) : versDouble(chiffres);
     return i - pos;
 }
 
-QString avecSeparateur(QString s)
+QString avecSeparateur(QString s, QChar sep)
 {
-    QChar sep = separateurDecimal();
     if (sep != u'.')
         s.replace(u'.', sep);
     return s;
 }
 
-QString texteGeneral(double v, int chiffres)
+QString texteGeneral(double v, int chiffres, QChar separateur)
 {
     if (v == 0.0 || std::isnan(v))
         return QStringLiteral("0");
@@ -66,7 +84,7 @@ QString texteGeneral(double v, int chiffres)
     std::snprintf(tampon, sizeof tampon, "%.*G", chiffres, v);
     QString s = QString::fromLatin1(tampon);
     // "%G" writes a two-digit exponent, as the program's own form does.
-    return avecSeparateur(s);
+    return avecSeparateur(s, separateur);
 }
 
 } // namespace
@@ -89,7 +107,7 @@ std::optional<Entier> lireEntier16(const QString &texte)
     if (!v)
         return std::nullopt;
     double r = nearestEven(*v);
-    if (r < -32768.0 || r > 32767.0)
+    if (!std::isfinite(r) || r < -32768.0 || r > 32767.0)
         return std::nullopt;
     return static_cast<Entier>(r);
 }
@@ -107,18 +125,16 @@ double nombreEnTete(const QString &texte)
 
 QChar separateurDecimal()
 {
-    if (g_separateur.isNull()) {
-        QString p = QLocale::system().decimalPoint();
-        g_separateur = p.isEmpty() ? QChar(u'.') : p.at(0);
-    }
-    return g_separateur;
+    static const QChar separateur = [] {
+        const QString p = QLocale::system().decimalPoint();
+        return p.isEmpty() ? QChar(u'.') : p.at(0);
+    }();
+    return separateur;
 }
 
-void fixerSeparateurDecimal(QChar c) { g_separateur = c; }
+QString texteFloat(float v, QChar separateur) { return texteGeneral(static_cast<double>(v), 7, separateur); }
 
-QString texteFloat(float v) { return texteGeneral(static_cast<double>(v), 7); }
-
-QString texteDouble(double v) { return texteGeneral(v, 15); }
+QString texteDouble(double v, QChar separateur) { return texteGeneral(v, 15, separateur); }
 
 namespace {
 
@@ -126,7 +142,7 @@ namespace {
 // point: the value rounded to that many decimals, padded with leading
 // zeros, with a minus sign when the value is negative (even when it rounds
 // to zero, as the patterns write it).
-QString motif(double v, int entiers, int decimales)
+QString motif(double v, int entiers, int decimales, QChar separateur)
 {
     double a = std::fabs(v);
     QString s = decimales == 0 ? QString::number(nearestEven(a), 'f', 0) : QString::number(a, 'f', decimales);
@@ -139,22 +155,55 @@ QString motif(double v, int entiers, int decimales)
     }
     if (v < 0)
         s.prepend(u'-');
-    return avecSeparateur(s);
+    return avecSeparateur(s, separateur);
 }
 
 } // namespace
 
-QString formatZero(double v) { return motif(v, 1, 0); }
+QString formatZero(double v, QChar separateur) { return motif(v, 1, 0, separateur); }
 
-QString formatZeroZero(double v) { return motif(v, 2, 0); }
+QString formatZeroZero(double v, QChar separateur) { return motif(v, 2, 0, separateur); }
 
-QString formatTroisDeux(double v) { return motif(v, 3, 2); }
+QString formatTroisDeux(double v, QChar separateur) { return motif(v, 3, 2, separateur); }
 
-float arrondiDeuxDecimales(float v)
+float arrondiDeuxDecimales(float v) { return formatTroisDeux(static_cast<double>(v), u'.').toFloat(); }
+
+QString texteAffichable(const QString &texte, qsizetype caracteresMax, int lignesMax)
 {
-    QString s = formatTroisDeux(static_cast<double>(v));
-    s.replace(separateurDecimal(), u'.');
-    return s.toFloat();
+    const QChar coupe(0x2026);
+    QString r;
+    int lignes = 0;
+    qsizetype debut = 0;
+    const qsizetype n = texte.size();
+    while (debut <= n) {
+        qsizetype fin = texte.indexOf(u'\n', debut);
+        if (fin < 0)
+            fin = n;
+        qsizetype finTexte = fin;
+        if (finTexte > debut && texte[finTexte - 1] == u'\r')
+            --finTexte;
+        if (lignes == lignesMax) {
+            r += coupe;
+            break;
+        }
+        if (lignes > 0)
+            r += u'\n';
+        if (finTexte - debut > caracteresMax) {
+            // Both ends stay: a message's line number comes last.
+            const qsizetype tete = (caracteresMax - 1) / 2;
+            const qsizetype queue = caracteresMax - 1 - tete;
+            r += QStringView(texte).mid(debut, tete);
+            r += coupe;
+            r += QStringView(texte).mid(finTexte - queue, queue);
+        } else {
+            r += QStringView(texte).mid(debut, finTexte - debut);
+        }
+        ++lignes;
+        if (fin == n)
+            break;
+        debut = fin + 1;
+    }
+    return r;
 }
 
 QString majuscules(const QString &texte)

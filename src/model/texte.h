@@ -17,33 +17,42 @@ namespace vel {
 std::optional<Entier> lireEntier16(const QString &texte);
 
 /// The same grammar, without the 16-bit limit (for 32-bit float fields).
+/// A number too large for a double (309 digits and more) is infinite, so
+/// that any range check refuses it.
 std::optional<double> lireDecimal(const QString &texte);
 
 /// The leading number of a typed text: the longest number at the start of
-/// the text after leading spaces; a text with no number reads as 0.
+/// the text after leading spaces; a text with no number reads as 0. A
+/// number too large for a double is infinite, as above.
 double nombreEnTete(const QString &texte);
 
-/// Decimal separator of the user's locale, used by the default
-/// number-to-text form. Tests fix it; the program takes the system's.
+/// Decimal separator of the user's locale, taken once, at the first use
+/// (the start-up), from the system's numeric settings (LC_NUMERIC, LANG).
+/// The forms below use it unless they are given another one.
 QChar separateurDecimal();
-void fixerSeparateurDecimal(QChar c);
 
 /// Default number-to-text form: up to 7 significant digits, no trailing
 /// zeros, no decimal point for whole numbers.
-QString texteFloat(float v);
+QString texteFloat(float v, QChar separateur = separateurDecimal());
 /// The same for a 64-bit value: up to 15 significant digits.
-QString texteDouble(double v);
+QString texteDouble(double v, QChar separateur = separateurDecimal());
 
 /// Format pattern "0" (nearest whole number, no padding) and "00" (at least
 /// two digits); a minus sign when the value is negative.
-QString formatZero(double v);
-QString formatZeroZero(double v);
+QString formatZero(double v, QChar separateur = separateurDecimal());
+QString formatZeroZero(double v, QChar separateur = separateurDecimal());
 /// Format pattern "000.00": at least three whole digits, two decimals, with
 /// the user's decimal separator.
-QString formatTroisDeux(double v);
+QString formatTroisDeux(double v, QChar separateur = separateurDecimal());
 /// A float brought to two decimals the way the program does it: formatted
 /// with "000.00" and read back as a 32-bit float.
 float arrondiDeuxDecimales(float v);
+
+/// A text cut to what a window can show: at most `lignesMax` lines (CR LF
+/// or LF ends, shown as "\n") of at most `caracteresMax` characters each;
+/// what is cut is marked with "…". Names and titles of any length stay
+/// quick to show; the text itself (a file name) is not changed.
+QString texteAffichable(const QString &texte, qsizetype caracteresMax = 200, int lignesMax = 25);
 
 /// Upper-cases character by character, keeping the length ("é" -> "É").
 QString majuscules(const QString &texte);

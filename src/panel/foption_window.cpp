@@ -1,11 +1,12 @@
 #include "panel/foption_window.h"
 
 #include "editor/foutil_window.h"
-#include "files/fichier_texte.h"
+#include "files/parametres.h"
 #include "panel/enregistrement.h"
 #include "panel/telecommande_window.h"
 #include "panel/aide_window.h"
 #include "panel/ouvrir_window.h"
+#include "picbasic/dialog_window.h"
 #include "simulation/controle_course_window.h"
 #include "simulation/sim1_window.h"
 
@@ -135,10 +136,6 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
     generer->setMinimumHeight(twips(600));
     Aide = bouton(QStringLiteral("Aide"), QStringLiteral("Ouvre l'aide du logiciel"));
     Command4 = bouton(QStringLiteral("Quitter"), QStringLiteral("Quitte le logiciel"));
-
-    // The window this button opens is not part of the program yet.
-    for (QPushButton *b : {generer})
-        b->setEnabled(false);
 
     auto *colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(4, 4, 4, 4);
@@ -304,7 +301,7 @@ void FOption::dessinAire_Click()
                         [this](const std::function<void()> &f) { sim().proteger(f); });
 }
 
-void FOption::generer_Click() {}
+void FOption::generer_Click() { ouvrirGenerationPicbasic(sim1_); }
 
 void FOption::Aide_Click() { Afficher_Aide(this, 3, QString(), sim().fichiers().repertoireProgramme()); }
 
@@ -327,9 +324,13 @@ void FOption::SaveGeneral(const QString &Projet)
 {
     if (!Sauv_option)
         return;
-    // Write errors are silent: the settings simply stay as they were.
-    ecrireLignes(sim().fichiers().general(),
-                 parametresSauves(Projet, valeur(Check1), valeur(Check2), NbRO->caption(), valeur(Check3)));
+    // A failed write leaves the settings as they were; the user is told, so
+    // that a full disk does not pass for a saved choice.
+    Simulateur &s = sim();
+    const QString chemin = s.fichiers().general();
+    if (!s.systemeFichiers().ecrireLignes(
+            chemin, parametresSauves(Projet, valeur(Check1), valeur(Check2), NbRO->caption(), valeur(Check3))))
+        s.messages().information(messageEcriture(chemin));
 }
 
 void FOption::activerOptionsCourse(bool actives)

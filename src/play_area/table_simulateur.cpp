@@ -1,6 +1,7 @@
 #include "simulation/simulateur.h"
 
 #include "files/chargeur_table.h"
+#include "model/texte.h"
 #include "play_area/disposition_table.h"
 #include "ui/twips.h"
 
@@ -65,7 +66,8 @@ void Simulateur::LoadTable()
     m.titre.clear();
 
     const QString chemin = fichiers_.table(Nom_Projet);
-    const LectureFichier lu = lireTable(chemin, m);
+    const LectureFichier lu = lireTable(systeme_, chemin, m);
+    titreAffiche_ = texteAffichable(m.titre);
     if (lu.echec) {
         messages_.information(messageLecture(chemin, lu.ligneEchec));
         Init_Table_Old();

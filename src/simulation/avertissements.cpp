@@ -121,10 +121,10 @@ bool dedans(const ContourRobot &a, const ContourRobot &b)
     return !pa.empty() && std::all_of(pa.begin(), pa.end(), [&](Point q) { return dansEnveloppe(h, q); });
 }
 
-QString texteTemps(qint32 temps)
+QString texteTemps(qint32 temps, QChar separateur)
 {
     const qint32 centiemes = temps % 100;
-    return QString::number(temps / 100) + separateurDecimal() + (centiemes < 10 ? QStringLiteral("0") : QString())
+    return QString::number(temps / 100) + separateur + (centiemes < 10 ? QStringLiteral("0") : QString())
         + QString::number(centiemes) + QStringLiteral(" s : ");
 }
 
@@ -242,12 +242,12 @@ bool contoursSeTouchent(const ContourRobot &a, const ContourRobot &b)
     return dedans(a, b) || dedans(b, a);
 }
 
-QString Avertissement::texte() const
+QString Avertissement::texte(QChar separateur) const
 {
     if (genre == Genre::Contact)
-        return texteTemps(temps) + QStringLiteral("robots ") + QString::number(robot) + QStringLiteral(" et ")
+        return texteTemps(temps, separateur) + QStringLiteral("robots ") + QString::number(robot) + QStringLiteral(" et ")
             + QString::number(autre) + QStringLiteral(" se touchent");
-    QString t = texteTemps(temps) + QStringLiteral("robot ") + QString::number(robot)
+    QString t = texteTemps(temps, separateur) + QStringLiteral("robot ") + QString::number(robot)
         + QStringLiteral(" sort de la table (action ") + QString::number(action);
     if (!code.isEmpty())
         t += u' ' + code;

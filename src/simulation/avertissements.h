@@ -8,6 +8,7 @@
 #include "model/code_action.h"
 #include "model/num16.h"
 #include "model/robots.h"
+#include "model/texte.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -69,8 +70,9 @@ struct Avertissement {
     QString code;        // its code, spaces removed
 
     /// "12,34 s : robot 2 sort de la table (action 5 AVANCE)" or
-    /// "41,00 s : robots 1 et 3 se touchent".
-    QString texte() const;
+    /// "41,00 s : robots 1 et 3 se touchent", with the user's decimal
+    /// separator unless another is given.
+    QString texte(QChar separateur = separateurDecimal()) const;
 };
 
 /// Keeps which episodes are under way and reports the ones that begin.

@@ -17,7 +17,7 @@ void Simulateur::LoadRobot()
     PoleRobot pole;
     for (int n = 1; n <= RobotsMax; ++n) {
         const QString chemin = fichiers_.robot(Nom_Projet, n);
-        LectureFichier lu = lireFichierRobot(chemin, n, robots, etat, pole);
+        LectureFichier lu = lireFichierRobot(systeme_, chemin, n, robots, etat, pole);
         if (lu.echec) {
             messages_.information(messageLecture(chemin, lu.ligneEchec));
             Init_Robot_Old();
@@ -69,7 +69,7 @@ void Simulateur::LoadTrajet()
     Entier premiereValeur = 0;
     for (int n = 1; n <= RobotsMax; ++n) {
         const QString chemin = fichiers_.trajet(Nom_Projet, n);
-        LectureFichier lu = lireFichierTrajet(chemin, n, listes, robots, premiereValeur);
+        LectureFichier lu = lireFichierTrajet(systeme_, chemin, n, listes, robots, premiereValeur);
         if (lu.echec) {
             messages_.information(messageLecture(chemin, lu.ligneEchec));
             Init_Jeu_Old();

@@ -19,19 +19,19 @@ namespace {
 constexpr int HauteurLigneTwips = 255;
 }
 
-Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages)
+Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, SystemeFichiers &systeme)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messages_(messages)
 {
     setWindowTitle(QStringLiteral("Simulateur Velmora"));
     minuterie_ = std::make_unique<MinuteriePrecise>([this] { sim_->proteger([this] { Timer_Tic(); }); });
-    sim_ = std::make_unique<Simulateur>(repertoireProgramme, messages_, *minuterie_);
+    sim_ = std::make_unique<Simulateur>(repertoireProgramme, messages_, *minuterie_, systeme);
     sim_->brancherVue(this);
     // What was recorded is offered for saving before a fatal error ends the program.
     sim_->surFinFatale([this] {
         try {
-            SauvRobot(*sim_, systemeFichiersReel());
+            SauvRobot(*sim_, sim_->systemeFichiers());
         } catch (const std::exception &) {
         }
     });
@@ -213,10 +213,11 @@ void Sim1::legendesChangees()
         }
     }
     Info->setText(sim_->Info);
-    QString titre = sim_->LNom();
-    titre.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    LNom->setText(titre);
-    placerTitre();
+    // The title changes only with the table: most calls are status lines.
+    if (LNom->text() != sim_->titreAffiche()) {
+        LNom->setText(sim_->titreAffiche());
+        placerTitre();
+    }
 }
 
 void Sim1::logoVisible(bool visible)

@@ -25,7 +25,8 @@ class Journal;
 class Sim1 : public QWidget, public VueSimulateur {
     Q_OBJECT
 public:
-    Sim1(const QString &repertoireProgramme, ServiceMessages &messages);
+    Sim1(const QString &repertoireProgramme, ServiceMessages &messages,
+         SystemeFichiers &systeme = systemeFichiersReel());
     ~Sim1() override;
 
     Simulateur &sim() { return *sim_; }

@@ -6,10 +6,11 @@
 namespace vel {
 
 Simulateur::Simulateur(const QString &repertoireProgramme, ServiceMessages &messages,
-                       MinuteriePeriodique &minuterie)
-    : fichiers_(repertoireProgramme), messages_(messages), minuterie_(minuterie)
+                       MinuteriePeriodique &minuterie, SystemeFichiers &systeme)
+    : fichiers_(repertoireProgramme), systeme_(systeme), messages_(messages), minuterie_(minuterie)
 {
     modele.titre = titreParDefaut();
+    titreAffiche_ = texteAffichable(modele.titre);
     table_.fixerStyleRemplissage(DrawingSurface::StyleRemplissage::Plein);
 }
 
@@ -24,13 +25,15 @@ void Simulateur::Installe()
     RappelsInstallation rappels;
     rappels.avantTable = [this] { Init_Table_Old(); };
     rappels.avantTrajet = [this] { Init_Jeu_Old(); };
-    installerProjet(fichiers_, Nom_Projet, rappels);
+    // Work files left by a program of ours that was killed mid-write.
+    systeme_.nettoyerTemporaires(fichiers_.repertoireConfiguration());
+    installerProjet(systeme_, fichiers_, Nom_Projet, rappels);
 }
 
 void Simulateur::LoadGeneral()
 {
     const QString precedent = Nom_Projet;
-    LectureParametres lu = lireParametres(fichiers_.general(), options_generales);
+    LectureParametres lu = lireParametres(systeme_, fichiers_.general(), options_generales);
     Nom_Projet = lu.nomProjet;
     if (lu.echec)
         messages_.information(messageLecture(fichiers_.general(), lu.ligneEchec));

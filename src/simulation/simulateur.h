@@ -7,6 +7,7 @@
 
 #include "files/fichiers_projet.h"
 #include "files/parametres.h"
+#include "files/systeme_fichiers.h"
 #include "model/modele_table.h"
 #include "model/robots.h"
 #include "simulation/damier.h"
@@ -24,7 +25,10 @@ namespace vel {
 
 class Simulateur {
 public:
-    Simulateur(const QString &repertoireProgramme, ServiceMessages &messages, MinuteriePeriodique &minuterie);
+    /// Every file goes through `systeme`: the machine's own unless a test
+    /// or the fuzzer hands another one.
+    Simulateur(const QString &repertoireProgramme, ServiceMessages &messages, MinuteriePeriodique &minuterie,
+               SystemeFichiers &systeme = systemeFichiersReel());
 
     void brancherVue(VueSimulateur *vue) { vue_ = vue; }
     void brancherPanneau(PanneauCommande *panneau) { panneau_ = panneau; }
@@ -40,6 +44,7 @@ public:
     void surFinFatale(std::function<void()> rappel) { avantFinFatale_ = std::move(rappel); }
 
     const FichiersProjet &fichiers() const { return fichiers_; }
+    SystemeFichiers &systemeFichiers() { return systeme_; }
     ServiceMessages &messages() { return messages_; }
     MinuteriePeriodique &Timer() { return minuterie_; }
     DrawingSurface &Table() { return table_; }
@@ -115,6 +120,9 @@ public:
 
     /// The caption of LNom (the table's title).
     const QString &LNom() const { return modele.titre; }
+    /// The title as the window shows it: line breaks as "\n", cut to what
+    /// a window can show. Worked out once per loading, not at every tick.
+    const QString &titreAffiche() const { return titreAffiche_; }
     void fixerInfo(const QString &texte);
     void fixerMess(const QString &texte);
 
@@ -196,6 +204,8 @@ private:
     void executerRobot(int i);
 
     FichiersProjet fichiers_;
+    SystemeFichiers &systeme_;
+    QString titreAffiche_;
     ServiceMessages &messages_;
     MinuteriePeriodique &minuterie_;
     VueSimulateur *vue_ = nullptr;

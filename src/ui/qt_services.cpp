@@ -1,5 +1,7 @@
 #include "ui/qt_services.h"
 
+#include "model/texte.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -8,12 +10,14 @@ namespace vel {
 
 void QtServiceMessages::information(const QString &texte)
 {
-    QMessageBox::information(QApplication::activeWindow(), TitreApplication, texte, QMessageBox::Ok);
+    // A path may hold a project name of any length: show what fits.
+    QMessageBox::information(QApplication::activeWindow(), TitreApplication, texteAffichable(texte, 120, 30),
+                             QMessageBox::Ok);
 }
 
 bool QtServiceMessages::question(const QString &texte)
 {
-    return QMessageBox::question(QApplication::activeWindow(), TitreApplication, texte,
+    return QMessageBox::question(QApplication::activeWindow(), TitreApplication, texteAffichable(texte, 120, 30),
                                  QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }

@@ -1,6 +1,7 @@
 // The configuration-line grammar and the text files underneath it.
 
 #include "files/fichier_texte.h"
+#include "files/systeme_fichiers.h"
 #include "files/ligne_config.h"
 #include "files/fichiers_projet.h"
 
@@ -81,19 +82,19 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("a\r\nb\nc\rd\r\n\r\n\xE9t\xE9 \x80\x93\x9C");
         f.close();
-        auto lignes = lireLignes(chemin);
+        auto lignes = systemeFichiersReel().lireLignes(chemin);
         QVERIFY(lignes);
         QCOMPARE(*lignes, (QStringList{"a", "b", "c", "d", "", QStringLiteral("été €\u201C\u0153")}));
 
-        QVERIFY(ecrireLignes(chemin, {QStringLiteral("Défaut , Defaut"), QString(), QStringLiteral("€")}));
+        QVERIFY(systemeFichiersReel().ecrireLignes(chemin, {QStringLiteral("Défaut , Defaut"), QString(), QStringLiteral("€")}));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("D\xE9" "faut , Defaut\r\n\r\n\x80\r\n"));
         f.close();
 
-        QVERIFY(!lireLignes(d.filePath(QStringLiteral("absent.ini"))));
-        QVERIFY(!lireLignes(d.path()));   // a directory is not a file
-        QVERIFY(ecrireLignes(chemin, {}));
-        QCOMPARE(lireLignes(chemin)->size(), 0);
+        QVERIFY(!systemeFichiersReel().lireLignes(d.filePath(QStringLiteral("absent.ini"))));
+        QVERIFY(!systemeFichiersReel().lireLignes(d.path()));   // a directory is not a file
+        QVERIFY(systemeFichiersReel().ecrireLignes(chemin, {}));
+        QCOMPARE(systemeFichiersReel().lireLignes(chemin)->size(), 0);
     }
 
     void nomsDeProjet_data()

@@ -1,11 +1,12 @@
-// Writes that fail midway, through the files layer's seam (tests run as
-// root, so file permissions would not stop them): the file that was there
-// stays byte for byte, no half-written file is left, and these writers
-// stay silent about it.
+// Writes that fail midway, through a file system failing on demand (tests
+// run as root, so file permissions would not stop them): the file that was
+// there stays byte for byte, no half-written or work file is left, and the
+// user learns of it: from the control panel when the settings could not be
+// saved, from the loader that finds a default file missing.
 
-#include "files/fichier_texte.h"
 #include "files/parametres.h"
 #include "files/projet_defaut.h"
+#include "files/systeme_fichiers.h"
 #include "panel/foption_window.h"
 #include "simulation/sim1_window.h"
 #include "support/stand_ins.h"
@@ -15,36 +16,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace vel;
 using namespace vel::test;
+using Etape = SystemeFichiersEnPanne::Etape;
+
+Q_DECLARE_METATYPE(Etape)
 
 namespace {
-
-QByteArray octetsAttendus(const QStringList &lignes)
-{
-    QByteArray r;
-    for (const QString &l : lignes)
-        r += versWindows1252(l) + "\r\n";
-    return r;
-}
 
 QStringList fichiers(const QString &dossier)
 {
     return QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-/// Makes the write of `nom` fail just before its line `ligne`; every other
-/// file is written normally. Returns a counter of the failures caused.
-std::shared_ptr<int> fairePanne(const QString &nom, int ligne)
+/// Makes every atomic write of `nom` fail at `etape`.
+void fairePanne(SystemeFichiersEnPanne &fs, const QString &nom, Etape etape)
 {
-    auto pannes = std::make_shared<int>(0);
-    fixerPanneEcriture([=](const QString &chemin, int i) {
-        if (QFileInfo(chemin).fileName() != nom || i != ligne)
-            return true;
-        ++*pannes;
-        return false;
-    });
-    return pannes;
+    fs.etape = etape;
+    fs.panne = [nom](const QString &chemin) { return QFileInfo(chemin).fileName() == nom; };
 }
 
 } // namespace
@@ -53,30 +44,32 @@ class TestPannesEcriture : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { fixerPanneEcriture({}); }
-
     void sauvegardeParametres_data();
     void sauvegardeParametres();
     void installationProjet_data();
     void installationProjet();
+    void sauvegardeSurUnLien_data();
+    void sauvegardeSurUnLien();
 };
 
 void TestPannesEcriture::sauvegardeParametres_data()
 {
-    QTest::addColumn<int>("ligne");
+    QTest::addColumn<Etape>("etape");
     QTest::addColumn<bool>("parQuitter");
-    QTest::newRow("première ligne") << 0 << false;
-    QTest::newRow("après l'en-tête") << 9 << false;
-    QTest::newRow("dernière ligne") << 14 << false;
-    QTest::newRow("bouton Quitter") << 11 << true;
+    QTest::newRow("ouverture") << Etape::Ouverture << false;
+    QTest::newRow("dernier octet") << Etape::DernierOctet << false;
+    QTest::newRow("vidage") << Etape::Vidage << false;
+    QTest::newRow("renommage") << Etape::Renommage << false;
+    QTest::newRow("bouton Quitter, dernier octet") << Etape::DernierOctet << true;
 }
 
 // The control panel writes the settings file on "Quitter" once an option
 // changed; a failing write keeps the user's file as it was, even one that
-// the program would not have written that way (LF ends, extra comments).
+// the program would not have written that way (LF ends, extra comments),
+// and says so.
 void TestPannesEcriture::sauvegardeParametres()
 {
-    QFETCH(int, ligne);
+    QFETCH(Etape, etape);
     QFETCH(bool, parQuitter);
 
     QTemporaryDir dossier;
@@ -92,8 +85,9 @@ void TestPannesEcriture::sauvegardeParametres()
         f.write(avant);
     }
 
+    SystemeFichiersEnPanne fs(systemeFichiersReel());
     MessagesEnregistres messages;
-    Sim1 fenetre(dossier.path(), messages);
+    Sim1 fenetre(dossier.path(), messages, fs);
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
     QVERIFY(!panneau.Sauv_option);
@@ -102,71 +96,110 @@ void TestPannesEcriture::sauvegardeParametres()
 
     const int messagesAvant = messages.textes.size();
     const QStringList avantListe = fichiers(configuration);
-    auto pannes = fairePanne(QStringLiteral("Velmora.ini"), ligne);
+    fairePanne(fs, QStringLiteral("Velmora.ini"), etape);
     if (parQuitter)
         panneau.Command4_Click();
     else
         panneau.SaveGeneral(fenetre.sim().Nom_Projet);
 
-    QCOMPARE(*pannes, 1);
+    QCOMPARE(fs.pannes, 1);
     QCOMPARE(octetsFichier(chemin), avant);
-    QCOMPARE(fichiers(configuration), avantListe);   // no temporary file left behind
-    QCOMPARE(messages.textes.size(), messagesAvant);  // silent
+    QCOMPARE(fichiers(configuration), avantListe);   // no work file left behind
+    QCOMPARE(messages.textes.mid(messagesAvant), QStringList{messageEcriture(QDir::toNativeSeparators(chemin))});
 
     // Without the fault the same call does write: the check above was not vacuous.
-    fixerPanneEcriture({});
+    fs.panne = {};
     panneau.SaveGeneral(fenetre.sim().Nom_Projet);
-    QCOMPARE(octetsFichier(chemin), octetsAttendus(parametresSauves(QStringLiteral("Defaut"), 1, 1, QStringLiteral("1"), 0)));
+    QCOMPARE(octetsFichier(chemin), octetsLignes(parametresSauves(QStringLiteral("Defaut"), 1, 1, QStringLiteral("1"), 0)));
+    QCOMPARE(messages.textes.size(), messagesAvant + 1);
 }
 
 void TestPannesEcriture::installationProjet_data()
 {
     QTest::addColumn<QString>("nom");
-    QTest::addColumn<int>("ligne");
+    QTest::addColumn<Etape>("etape");
     QTest::addColumn<QStringList>("entier");
 
-    QTest::newRow("réglages, ligne 1") << QStringLiteral("Velmora.ini") << 0 << parametresParDefaut();
-    QTest::newRow("réglages, dernière ligne") << QStringLiteral("Velmora.ini") << 14 << parametresParDefaut();
-    QTest::newRow("table, au milieu") << QStringLiteral("Defaut Table.ini") << 12 << tableParDefaut();
-    QTest::newRow("table, dernière ligne") << QStringLiteral("Defaut Table.ini") << 23 << tableParDefaut();
-    QTest::newRow("robot 1, au milieu") << QStringLiteral("Defaut Robot1.ini") << 10
-                                        << robotParDefaut(QStringLiteral("Defaut"), 1);
-    QTest::newRow("trajet 5, ligne 1") << QStringLiteral("Defaut Trajet5.ini") << 0
-                                       << trajetParDefaut(QStringLiteral("Defaut"), 5);
-    QTest::newRow("trajet 9, dernière ligne") << QStringLiteral("Defaut Trajet9.ini") << 41
-                                              << trajetParDefaut(QStringLiteral("Defaut"), 9);
+    QTest::newRow("réglages, dernier octet") << QStringLiteral("Velmora.ini") << Etape::DernierOctet << parametresParDefaut();
+    QTest::newRow("table, vidage") << QStringLiteral("Defaut Table.ini") << Etape::Vidage << tableParDefaut();
+    QTest::newRow("robot 8, dernier octet") << QStringLiteral("Defaut Robot8.ini") << Etape::DernierOctet
+                                            << robotParDefaut(QStringLiteral("Defaut"), 8);
+    QTest::newRow("trajet 5, ouverture") << QStringLiteral("Defaut Trajet5.ini") << Etape::Ouverture
+                                         << trajetParDefaut(QStringLiteral("Defaut"), 5);
+    QTest::newRow("trajet 9, renommage") << QStringLiteral("Defaut Trajet9.ini") << Etape::Renommage
+                                         << trajetParDefaut(QStringLiteral("Defaut"), 9);
 }
 
-// The first start writes the default project; a file whose write fails
-// midway is simply missing (never half written), the others are complete,
-// nothing is said, and the next start writes the missing file whole.
+// The first start writes the default project; a file whose write fails is
+// simply missing (never empty nor half written), the others are complete,
+// the loader that looks for the missing file names it, and the next start
+// writes it whole.
 void TestPannesEcriture::installationProjet()
 {
     QFETCH(QString, nom);
-    QFETCH(int, ligne);
+    QFETCH(Etape, etape);
     QFETCH(QStringList, entier);
 
-    Banc banc;
+    SystemeFichiersEnPanne fs(systemeFichiersReel());
+    Banc banc(fs);
     const QString configuration = banc.programme() + QStringLiteral("/Configuration");
-    auto pannes = fairePanne(nom, ligne);
-    banc.sim->Installe();
+    fairePanne(fs, nom, etape);
+    banc.demarrer();
 
-    QCOMPARE(*pannes, 1);
+    QCOMPARE(fs.pannes, 1);
     const QStringList presents = fichiers(configuration);
-    QCOMPARE(presents.size(), 19);   // every file but the failed one, and no temporary file
+    QCOMPARE(presents.size(), 19);   // every file but the failed one, and no work file
     QVERIFY(!presents.contains(nom));
-    QVERIFY(banc.messages.textes.isEmpty());
+    QCOMPARE(banc.messages.textes,
+             QStringList{banc.sim->messageLecture(banc.configuration(nom), 0)});
 
     // The files written around the failure are whole.
     const FichiersProjet &f = banc.sim->fichiers();
-    QCOMPARE(octetsFichier(f.robot(QStringLiteral("Defaut"), 9)),
-             octetsAttendus(robotParDefaut(QStringLiteral("Defaut"), 9)));
+    QCOMPARE(octetsFichier(f.robot(QStringLiteral("Defaut"), 3)),
+             octetsLignes(robotParDefaut(QStringLiteral("Defaut"), 3)));
 
-    fixerPanneEcriture({});
+    fs.panne = {};
     banc.sim->Installe();
     QCOMPARE(fichiers(configuration).size(), 20);
-    QCOMPARE(octetsFichier(configuration + u'/' + nom), octetsAttendus(entier));
-    QVERIFY(banc.messages.textes.isEmpty());
+    QCOMPARE(octetsFichier(configuration + u'/' + nom), octetsLignes(entier));
+}
+
+void TestPannesEcriture::sauvegardeSurUnLien_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("lien vers un fichier absent hors de Configuration") << false;
+    QTest::newRow("FIFO") << true;
+}
+
+// A settings file that is a link or a FIFO is never written through nor
+// replaced: the save fails, says so, and nothing appears outside.
+void TestPannesEcriture::sauvegardeSurUnLien()
+{
+    QFETCH(bool, fifo);
+    QTemporaryDir dossier;
+    QTemporaryDir ailleurs;
+    const QString configuration = dossier.path() + QStringLiteral("/Configuration");
+    QVERIFY(QDir().mkpath(configuration));
+    const QString chemin = configuration + QStringLiteral("/Velmora.ini");
+    const QString cible = ailleurs.filePath(QStringLiteral("dehors.ini"));
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0644), 0);
+    else
+        QVERIFY(QFile::link(cible, chemin));
+
+    MessagesEnregistres messages;
+    Sim1 fenetre(dossier.path(), messages);
+    fenetre.Form_Load();
+    const int messagesAvant = messages.textes.size();
+    fenetre.panneau().Check2->setChecked(true);
+    fenetre.panneau().Command4_Click();
+
+    QCOMPARE(messages.textes.mid(messagesAvant), QStringList{messageEcriture(QDir::toNativeSeparators(chemin))});
+    QVERIFY(!QFileInfo::exists(cible));
+    const QFileInfo apres(chemin);
+    QCOMPARE(apres.isSymLink(), !fifo);
+    QCOMPARE(QFileInfo(chemin).isFile(), false);
+    QCOMPARE(fichiers(configuration).filter(QStringLiteral("velmora")), QStringList{});
 }
 
 QTEST_MAIN(TestPannesEcriture)

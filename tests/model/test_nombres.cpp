@@ -13,7 +13,8 @@ Q_DECLARE_METATYPE(std::optional<Entier>)
 class TestNombres : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fixerSeparateurDecimal(u'.'); }
+    // The tests run with LC_ALL=C: the separator the system gives is ".".
+    void initTestCase() { QCOMPARE(separateurDecimal(), QChar(u'.')); }
 
     void conversionDecimale_data()
     {
@@ -41,6 +42,13 @@ private slots:
         QTest::newRow("hexadecimal") << "0x10" << false << 0;
         QTest::newRow("signe seul") << "-" << false << 0;
         QTest::newRow("tabulation") << "\t5" << false << 0;
+        // Beyond a double's range: refused like any value out of range,
+        // never read as 0.
+        QTest::newRow("309 chiffres") << QString(309, u'9') << false << 0;
+        QTest::newRow("-400 chiffres") << u'-' + QString(400, u'9') << false << 0;
+        QTest::newRow("309 chiffres après des zéros") << QString(50, u'0') + u'1' + QString(308, u'0') << false << 0;
+        QTest::newRow("minuscule, 400 décimales") << "0." + QString(400, u'0') + u'7' << true << 0;
+        QTest::newRow("zéros en tête") << QString(400, u'0') + "12" << true << 12;
     }
     void conversionDecimale()
     {
@@ -64,6 +72,8 @@ private slots:
         QTest::newRow("pas de nombre") << "abc" << 0.0;
         QTest::newRow("vide") << "" << 0.0;
         QTest::newRow("deux nombres") << "3 4" << 3.0;
+        QTest::newRow("400 chiffres") << QString(400, u'9') + "cm" << qInf();
+        QTest::newRow("-400 chiffres") << u'-' + QString(400, u'9') << -qInf();
     }
     void nombreEnTete()
     {
@@ -136,12 +146,10 @@ private slots:
 
     void separateurDuPoste()
     {
-        fixerSeparateurDecimal(u',');
-        QCOMPARE(texteFloat(2.25f), QStringLiteral("2,25"));
-        QCOMPARE(texteDouble(0.1), QStringLiteral("0,1"));
-        QCOMPARE(formatTroisDeux(3.14159), QStringLiteral("003,14"));
+        QCOMPARE(texteFloat(2.25f, u','), QStringLiteral("2,25"));
+        QCOMPARE(texteDouble(0.1, u','), QStringLiteral("0,1"));
+        QCOMPARE(formatTroisDeux(3.14159, u','), QStringLiteral("003,14"));
         QCOMPARE(arrondiDeuxDecimales(12.3456f), 12.35f);
-        fixerSeparateurDecimal(u'.');
     }
 
     void motifs_data()
@@ -182,6 +190,26 @@ private slots:
         QVERIFY(contientLettreOuChiffre(QStringLiteral("é é 7")));
         QVERIFY(!contientLettreOuChiffre(QStringLiteral("rapide,un")));
         QVERIFY(!contientLettreOuChiffre(QStringLiteral("ÉÀ ,.")));
+    }
+
+    void texteAffichable_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("montre");
+        const QString e(QChar(0x2026));
+        QTest::newRow("court, inchangé") << "Essai" << "Essai";
+        QTest::newRow("fins CR LF et LF") << "\r\na\r\nb" << "\na\nb";
+        QTest::newRow("ligne à la borne") << "abcdefghij" << "abcdefghij";
+        QTest::newRow("ligne trop longue, début et fin gardés") << "Fichier 0123456789 Ligne 4" << "Fich" + e + "gne 4";
+        QTest::newRow("trop de lignes") << "1\n2\n3\n4" << "1\n2\n3" + e;
+        QTest::newRow("fin de ligne finale") << "1\r\n" << "1\n";
+    }
+    // At most 3 lines of 10 characters here.
+    void texteAffichable()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, montre);
+        QCOMPARE(vel::texteAffichable(texte, 10, 3), montre);
     }
 
     void codesDeDixCaracteres()

@@ -80,8 +80,6 @@ class TestEnregistrement : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { fixerSeparateurDecimal(u'.'); }
-
     void mouvementJoueEtAjoute();
     void fichiersEcrits();
     void derniereReponse_data();

@@ -73,10 +73,8 @@ private slots:
         Programme p;
         p.fenetre->Form_Load();
         FOption &o = p.panneau();
-        // Until its window joins the program, this one stays disabled.
-        QVERIFY(!o.generer->isEnabled());
         o.Command1->click();
-        for (QPushButton *b : {o.Command1, o.Command2, o.Command5, o.dessinAire, o.Aide, o.Command4})
+        for (QPushButton *b : {o.Command1, o.Command2, o.Command5, o.dessinAire, o.generer, o.Aide, o.Command4})
             QVERIFY(b->isEnabled());
         QVERIFY(o.Check3->isEnabled() && o.utiliDamier->isEnabled());
         for (QWidget *w : o.findChildren<QWidget *>())
@@ -208,7 +206,7 @@ private slots:
 
         // Quitting now saves the project as the one to open next time.
         o.Command4->click();
-        const auto lignes = lireLignes(p.configuration("Velmora.ini"));
+        const auto lignes = systemeFichiersReel().lireLignes(p.configuration("Velmora.ini"));
         QVERIFY(lignes);
         QVERIFY(lignes->contains(QStringLiteral("Défaut , Essai")));
         QCOMPARE(p.messages.fins, 1);
@@ -224,7 +222,7 @@ private slots:
             o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
             o.Command1->click();
         });
-        QCOMPARE(*lireLignes(p.configuration("Velmora.ini")), parametresSauves("Essai", 1, 0, "1", 1));
+        QCOMPARE(*systemeFichiersReel().lireLignes(p.configuration("Velmora.ini")), parametresSauves("Essai", 1, 0, "1", 1));
         // The table is loaded turned, as the option asks.
         QCOMPARE(int(p.sim().modele.largeur), 250);
         QCOMPARE(int(p.sim().modele.longueur), 150);

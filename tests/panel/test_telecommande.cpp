@@ -24,7 +24,6 @@ struct Programme {
 
     Programme()
     {
-        fixerSeparateurDecimal(u'.');
         fenetre = std::make_unique<Sim1>(dossier.path(), messages);
         fenetre->Form_Load();
     }

@@ -29,7 +29,6 @@ struct Piste {
 
     explicit Piste(int nbRobots = 1, Entier coeff = 1) : s(*banc.sim)
     {
-        fixerSeparateurDecimal(u'.');
         banc.demarrer();
         s.Nb_Robot = static_cast<Entier>(nbRobots);
         s.Coeff = coeff;

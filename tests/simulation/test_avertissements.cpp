@@ -56,9 +56,8 @@ struct Match {
     QStringList textes;
     explicit Match(int nbRobots) : p(nbRobots), suivi(p.s)
     {
-        fixerSeparateurDecimal(u',');
         suivi.activerAvertissements(true);
-        suivi.surAvertissement([this](const Avertissement &a) { textes << a.texte(); });
+        suivi.surAvertissement([this](const Avertissement &a) { textes << a.texte(u','); });
     }
 };
 

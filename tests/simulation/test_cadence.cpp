@@ -29,7 +29,6 @@ QString etat(const Simulateur &s)
 
 void preparer(Banc &banc, int coeff)
 {
-    fixerSeparateurDecimal(u'.');
     banc.demarrer();
     banc.sim->Nb_Robot = 9;
     banc.sim->Coeff = static_cast<Entier>(coeff);

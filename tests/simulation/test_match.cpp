@@ -33,7 +33,6 @@ void TestMatch::projetDefaut()
     QFETCH(int, nbRobots);
     QFETCH(int, coeff);
     QFETCH(int, ticks);
-    fixerSeparateurDecimal(u'.');
     Banc banc;
     banc.demarrer();
     Simulateur &s = *banc.sim;

@@ -3,6 +3,7 @@
 
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
+#include "files/systeme_fichiers.h"
 #include "support/stand_ins.h"
 
 #include <QProcess>
@@ -41,7 +42,7 @@ struct Projet {
     FichiersProjet fichiers{dossier.path()};
     explicit Projet(const QStringList &trajet1 = {})
     {
-        installerProjet(fichiers, QStringLiteral("Defaut"), {});
+        installerProjet(systemeFichiersReel(), fichiers, QStringLiteral("Defaut"), {});
         if (!trajet1.isEmpty())
             ecrire(fichiers.trajet(QStringLiteral("Defaut"), 1), trajet1);
     }

@@ -1,6 +1,6 @@
 #include "support/stand_ins.h"
 
-#include "files/fichier_texte.h"
+#include "files/systeme_fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +13,9 @@ QByteArray octetsFichier(const QString &chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
-Banc::Banc()
+Banc::Banc(SystemeFichiers &systeme)
 {
-    sim = std::make_unique<Simulateur>(dossier.path(), messages, minuterie);
+    sim = std::make_unique<Simulateur>(dossier.path(), messages, minuterie, systeme);
     sim->brancherVue(&vue);
     sim->brancherPanneau(&panneau);
 }
@@ -28,7 +28,7 @@ QString Banc::configuration(const QString &nom) const
 void Banc::ecrire(const QString &nom, const QStringList &lignes) const
 {
     QDir().mkpath(dossier.path() + QStringLiteral("/Configuration"));
-    ecrireLignes(configuration(nom), lignes);
+    systemeFichiersReel().ecrireLignes(configuration(nom), lignes);
 }
 
 void Banc::demarrer()

@@ -14,6 +14,12 @@
 
 namespace vel::test {
 
+/// Writes a fixture file on the real file system (lines ended by CR LF).
+inline bool ecrireLignes(const QString &chemin, const QStringList &lignes)
+{
+    return systemeFichiersReel().ecrireLignes(chemin, lignes);
+}
+
 /// The bytes of a file, or "<absent>" when it cannot be read.
 QByteArray octetsFichier(const QString &chemin);
 
@@ -96,7 +102,7 @@ struct Banc {
     VueEnregistree vue;
     std::unique_ptr<Simulateur> sim;
 
-    Banc();
+    explicit Banc(SystemeFichiers &systeme = systemeFichiersReel());
     QString programme() const { return dossier.path(); }
     QString configuration(const QString &nom) const;
     /// Writes a file of the Configuration directory (lines joined by CR LF).

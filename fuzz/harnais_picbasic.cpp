@@ -1,0 +1,190 @@
+// libFuzzer harness for what the PICBASIC generation reads: the input
+// bytes become one file beside fixed companions in a temporary directory,
+// and one press of "Générer" (or the viewer's scan) runs on them, through
+// the real file system. Afterwards the files must be what the press
+// promises: refused, every file as it was and no target; written, the
+// target is the start program followed by a whole subroutine.
+//
+// Built once per input, chosen by one of:
+//   VELMORA_CIBLE_GENERATION  the generation file ("PourGenerer")
+//   VELMORA_CIBLE_DEPART      the start program, with the menu ticked
+//   VELMORA_CIBLE_ETIQUETTES  the file the viewer lists
+
+#include "files/fichier_texte.h"
+#include "files/systeme_fichiers.h"
+#include "picbasic/emetteur_picbasic.h"
+#include "picbasic/etiquettes_picbasic.h"
+#include "picbasic/generer_picbasic.h"
+#include "model/texte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace vel;
+
+/// Answers the questions yes and no in turn, from the first byte.
+class MessagesAlternes : public ServiceMessages {
+public:
+    explicit MessagesAlternes(bool premier) : oui_(premier) {}
+    int informations = 0;
+    int questions = 0;
+    void information(const QString &) override { ++informations; }
+    bool question(const QString &) override
+    {
+        ++questions;
+        oui_ = !oui_;
+        return !oui_;
+    }
+    void terminer() override {}
+
+private:
+    bool oui_;
+};
+
+QTemporaryDir *g_dossier = nullptr;
+
+[[noreturn]] void faute(const char *quoi, long valeur)
+{
+    std::fprintf(stderr, "invariant violé : %s (%ld)\n", quoi, valeur);
+    std::abort();
+}
+
+QString chemin(const char *nom) { return g_dossier->path() + u'/' + QString::fromUtf8(nom); }
+
+QByteArray lire(const QString &c)
+{
+    QFile f(c);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+void ecrire(const QString &c, const QByteArray &octets)
+{
+    QFile f(c);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size()) {
+        std::fprintf(stderr, "écriture impossible : %s\n", qPrintable(c));
+        std::abort();
+    }
+}
+
+QByteArray lignes(const QStringList &l)
+{
+    QByteArray r;
+    for (const QString &x : l)
+        r += versWindows1252(x) + "\r\n";
+    return r;
+}
+
+const QStringList DepartFixe{
+    QStringLiteral("Const NUM_MENU_MAX = 1"), QStringLiteral("action_selectionnee:"),
+    QStringLiteral("\tIf i_menu = 1 Then"),  QStringLiteral("\t\tDemande_Affichage = CHGT_AFFICHAGE"),
+    QStringLiteral("\tEndif"),                QStringLiteral("affichage_menu:"),
+    QStringLiteral("\tIf i_menu = 1 Then"),  QStringLiteral("\t\tAFF_CHAR = \"UN\""),
+    QStringLiteral("\tEndif"),                QStringLiteral("TRAJECTOIRE:"),
+    QStringLiteral("\tReturn"),
+};
+const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("AVANCE:100"), QStringLiteral("DELAY :5"),
+                                 QStringLiteral("CARREAUX:3")};
+
+void presser(const uint8_t *data, size_t size)
+{
+    const QString depart = chemin("depart.bas");
+    const QString generation = chemin("PourGenerer10.ini");
+    const QString cible = chemin("robot.bas");
+    QFile::remove(cible);
+    const QByteArray entree(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+#if defined(VELMORA_CIBLE_GENERATION)
+    ecrire(depart, lignes(DepartFixe));
+    ecrire(generation, entree);
+#else
+    ecrire(depart, entree);
+    ecrire(generation, lignes(GenerationFixe));
+#endif
+    const QByteArray departAvant = lire(depart);
+    const QByteArray generationAvant = lire(generation);
+
+    DemandeGeneration d;
+    d.fichierDepart = depart;
+    d.fichierGeneration = generation;
+    d.fichierCible = cible;
+    d.nomFonction = QStringLiteral("TRAJECTOIRE");
+    d.menu = true;
+    MessagesAlternes messages(size > 0 && (data[0] & 1));
+    const IssueGeneration issue = genererPicbasic(systemeFichiersReel(), messages, d);
+
+    if (lire(generation) != generationAvant)
+        faute("fichier de génération modifié", 0);
+    if (issue == IssueGeneration::Refusee) {
+        if (messages.informations != 1)
+            faute("refus sans un message", messages.informations);
+        if (lire(depart) != departAvant)
+            faute("départ modifié par un refus", 0);
+        if (QFile::exists(cible))
+            faute("cible écrite par un refus", 0);
+        return;
+    }
+    if (messages.informations != 0)
+        faute("message sur une génération écrite", messages.informations);
+    const auto departApres = systemeFichiersReel().lireLignes(depart);
+    const auto ecrit = systemeFichiersReel().lireLignes(cible);
+    const auto gen = systemeFichiersReel().lireLignes(generation);
+    if (!departApres || !ecrit || !gen)
+        faute("fichier illisible après la génération", 0);
+    const SousProgramme sous = sousProgrammeGenere(*gen, d.nomFonction);
+    if (sous.faute)
+        faute("génération écrite malgré une ligne fautive", sous.faute->numero);
+    if (*ecrit != *departApres + sous.lignes)
+        faute("cible autre que départ + sous-programme", ecrit->size());
+    if (lire(cible) != lignes(*ecrit))
+        faute("cible sans CR LF partout", 0);
+}
+
+void scanner(const uint8_t *data, size_t size)
+{
+    const QString fichier = chemin("vu.bas");
+    ecrire(fichier, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    const LectureEtiquettes l = lireEtiquettes(systemeFichiersReel(), fichier);
+    const auto tout = systemeFichiersReel().lireLignes(fichier);
+    if (l.erreur || !tout)
+        faute("fichier illisible", 0);
+    if (l.etiquettes != etiquettes(*tout))
+        faute("deux lectures, deux listes", l.etiquettes.size());
+    for (qsizetype i = 0; i < l.etiquettes.size() && i < 64; ++i) {
+        const QString &e = l.etiquettes[i];
+        if (!e.endsWith(u':') || majuscules(e) != e)
+            faute("étiquette mal formée", i);
+        const QString code = codeEtiquette(*tout, e);
+        if (!code.startsWith(QStringLiteral("\r\n")) || majuscules(code.mid(2).section(QStringLiteral("\r\n"), 0, 0)) != e)
+            faute("code qui ne commence pas par son étiquette", i);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    g_dossier = new QTemporaryDir;
+    if (!g_dossier->isValid()) {
+        std::fprintf(stderr, "répertoire temporaire impossible\n");
+        std::exit(1);
+    }
+    std::atexit([] { delete g_dossier; });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+#if defined(VELMORA_CIBLE_ETIQUETTES)
+    scanner(data, size);
+#elif defined(VELMORA_CIBLE_GENERATION) || defined(VELMORA_CIBLE_DEPART)
+    presser(data, size);
+#else
+#error "choose the input with one of the VELMORA_CIBLE_* definitions"
+#endif
+    return 0;
+}

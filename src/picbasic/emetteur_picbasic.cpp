@@ -1,0 +1,209 @@
+#include "picbasic/emetteur_picbasic.h"
+
+#include "files/auteurs.h"
+#include "model/texte.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace vel {
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+
+QString nombre(Entier v) { return QString::number(v); }
+
+/// Spaces and tabs removed at both ends: labels and "return" lines of a
+/// PICBASIC program are often indented with tabs, and the emitter's own
+/// subroutines end with Tab "Return".
+QString sansBlancs(const QString &t)
+{
+    qsizetype debut = 0;
+    qsizetype fin = t.size();
+    while (debut < fin && (t[debut] == u' ' || t[debut] == u'\t'))
+        ++debut;
+    while (fin > debut && (t[fin - 1] == u' ' || t[fin - 1] == u'\t'))
+        --fin;
+    return t.mid(debut, fin - debut);
+}
+
+QString nomFichierSeul(const QString &chemin)
+{
+    const qsizetype barre = chemin.lastIndexOf(u'/');
+    return barre < 0 ? chemin : chemin.mid(barre + 1);
+}
+
+} // namespace
+
+QString ligneEtoiles() { return u'\'' + QString(56, u'*'); }
+
+std::optional<Entier> valeurGeneration(const QString &texte, QChar separateur)
+{
+    static const QRegularExpression forme(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    QString t = sansEspaces(texte);
+    if (separateur != u'.')
+        t.replace(separateur, u'.');
+    if (!forme.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    const double r = nearestEven(v);
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<Entier>(r);
+}
+
+SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &nom, QChar separateur)
+{
+    SousProgramme r;
+    QStringList &s = r.lignes;
+    s << ligneEtoiles() << ligneEtoiles()
+      << QStringLiteral("'*** Code généré pour les trajectoires du Robot Kestrane")
+      << QStringLiteral("'*** Projet Brelandine. Equipe Kestrane")
+      << QStringLiteral("'*** Site ") + SiteWeb
+      << ligneEtoiles() << ligneEtoiles()
+      << nom + u':';
+
+    for (qsizetype i = 1; i < generation.size(); ++i) {
+        const QString &l = generation[i];
+        const QString k = majuscules(l.left(6));
+        auto valeur = [&](qsizetype debut) {
+            auto v = valeurGeneration(l.mid(debut), separateur);
+            if (!v)
+                r.faute = LigneFautive{int(i + 1), QStringLiteral("nombre absent ou hors limites après « ")
+                                                       + l.left(debut) + QStringLiteral(" »")};
+            return v.value_or(0);
+        };
+        if (k == u"AVANCE" || k == u"RECULE" || k == u"GAUCHE" || k == u"DROITE") {
+            static const QHash<QString, QString> appels{{QStringLiteral("AVANCE"), QStringLiteral("Avance")},
+                                                        {QStringLiteral("RECULE"), QStringLiteral("Recule")},
+                                                        {QStringLiteral("GAUCHE"), QStringLiteral("Gauche")},
+                                                        {QStringLiteral("DROITE"), QStringLiteral("Droite")}};
+            const Entier n = valeur(7);
+            s << Tab + QStringLiteral("Val_Action=") + nombre(n) << Tab + QStringLiteral("Gosub Action_") + appels[k];
+        } else if (k == u"DELAY ") {
+            s << Tab + QStringLiteral("Delay ") + nombre(valeur(7));
+        } else if (k == u"BALDRO") {
+            s << Tab + QStringLiteral("Gosub position_balise");
+        } else if (k == u"BALGAU") {
+            s << Tab + QStringLiteral("Gosub position_balise_g");
+        } else if (k == u"CARREA") {
+            const Entier m = valeur(9);
+            s << Tab + QStringLiteral("NBRE_CARREAUX =") + nombre(m) << Tab + QStringLiteral("Gosub VERIFIER_NBRE_CARREAUX");
+        } else {
+            s << Tab + QStringLiteral("'*** ") + l;
+        }
+        if (r.faute)
+            return r;
+    }
+    s << Tab + QStringLiteral("Return");
+    return r;
+}
+
+QString questionEcraser(const QString &ligne)
+{
+    return ligne + QStringLiteral(" : Cette fonction existe déjà dans le fichier. Voulez-vous l'écraser?");
+}
+
+Retrait retirerSousProgramme(const QStringList &depart, const QString &nom,
+                             const std::function<bool(const QString &)> &demander)
+{
+    Retrait r;
+    const QString etiquette = nom.toLower() + u':';
+    for (qsizetype i = 0; i < depart.size(); ++i) {
+        const QString &l = depart[i];
+        if (sansBlancs(l).toLower() != etiquette || !demander(questionEcraser(l))) {
+            r.lignes << l;
+            continue;
+        }
+        // Drop the label and its body, up to and including its "return".
+        ++i;
+        while (i < depart.size() && sansBlancs(depart[i]).toLower() != u"return")
+            ++i;
+        r.retire = true;
+    }
+    return r;
+}
+
+Menu integrerMenu(const QStringList &depart, const QString &nom)
+{
+    Menu r;
+    QStringList &s = r.lignes;
+    const qsizetype n = depart.size();
+    qsizetype i = 0;
+    auto cle = [&] { return QStringLiteral("i_menu = ") + nombre(Entier(r.num_menu - 1)); };
+    const QString guillemets = u'"' + nom + u'"';
+
+    while (i < n) {
+        const QString &l = depart[i];
+        const QString t = sansEspaces(l).toLower();
+        if (t.contains(u"const num_menu_max")) {
+            const qsizetype egal = l.indexOf(u'=');
+            if (egal < 0) {
+                r.faute = LigneFautive{int(i + 1), QStringLiteral("la ligne « ") + l + QStringLiteral(" » n'a pas de signe =")};
+                return r;
+            }
+            auto v = lireEntier16(l.mid(egal + 1));
+            if (!v || *v == 32767) {
+                r.faute = LigneFautive{int(i + 1), QStringLiteral("la valeur de NUM_MENU_MAX de la ligne « ") + l
+                                                       + QStringLiteral(" » n'est pas un nombre de -32768 à 32766")};
+                return r;
+            }
+            r.num_menu = Entier(*v + 1);
+            s << QStringLiteral("Const NUM_MENU_MAX = ") + nombre(r.num_menu);
+            ++i;
+        } else if (t.contains(u"action_selectionnee:")) {
+            s << l;
+            ++i;
+            const QString k = cle();
+            while (i < n && !depart[i].contains(k))
+                s << depart[i++];
+            while (i < n) {
+                const bool fin = majuscules(depart[i]).contains(u"CHGT_AFFICHAGE");
+                s << depart[i++];
+                if (fin)
+                    break;
+            }
+            s << Tab + QStringLiteral("'Généré automatiquement par le simulateur")
+              << Tab + QStringLiteral("ElseIf i_menu = ") + nombre(r.num_menu) + QStringLiteral(" Then")
+              << Tab + Tab + QStringLiteral("Demande_Affichage = AFFICHER_RESULTAT")
+              << Tab + Tab + QStringLiteral("AFF_CHAR = ") + guillemets
+              << Tab + Tab + QStringLiteral("Gosub Afficher_LCD")
+              << Tab + Tab + QStringLiteral("GOSUB ") + nom
+              << Tab + QStringLiteral("'Fin génération automatique ");
+        } else if (t.contains(u"affichage_menu")) {
+            s << l;
+            ++i;
+            const QString k = cle();
+            bool trouve = false;
+            while (i < n && !trouve) {
+                trouve = depart[i].contains(k);
+                s << depart[i++];
+            }
+            if (trouve && i < n)
+                s << depart[i++];
+            s << Tab + QStringLiteral("'Généré automatiquement par le simulateur")
+              << Tab + QStringLiteral("ElseIf i_menu = ") + nombre(r.num_menu) + QStringLiteral(" Then")
+              << Tab + Tab + QStringLiteral("AFF_CHAR = ") + guillemets
+              << Tab + QStringLiteral("'Fin génération automatique ");
+        } else {
+            s << l;
+            ++i;
+        }
+    }
+    return r;
+}
+
+bool aUneExtension(const QString &cible) { return nomFichierSeul(cible).contains(u'.'); }
+
+bool extensionBas(const QString &cible)
+{
+    const QString nomSeul = nomFichierSeul(cible);
+    const qsizetype point = nomSeul.indexOf(u'.');
+    return point >= 0 && nomSeul.mid(point, 4).toLower() == u".bas";
+}
+
+} // namespace vel

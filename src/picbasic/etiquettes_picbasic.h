@@ -1,0 +1,39 @@
+#pragma once
+// The code viewer's scan of a PICBASIC file: its labels (every line that
+// ends with a colon, upper-cased) and the code of a label, from its line
+// down to the first line holding RETURN.
+
+#include "files/systeme_fichiers.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vel {
+
+/// True for a line whose last character is ":" (as read, spaces included).
+bool estEtiquette(const QString &ligne);
+
+/// The labels of the lines, upper-cased, sorted as the viewer's list is
+/// (letter case ignored); a label met twice is listed twice.
+QStringList etiquettes(const QStringList &lignes);
+
+/// The code shown for the list entry `entree`: a line break, the label's
+/// line and the lines after it up to and including the first one holding
+/// RETURN, in any case; the last occurrence of the label wins.
+QString codeEtiquette(const QStringList &lignes, const QString &entree);
+
+struct LectureEtiquettes {
+    QStringList etiquettes;   // sorted; those read before a failure
+    bool erreur = false;      // the file could not be opened or read whole
+};
+
+/// Reads the file line by line and lists its labels.
+LectureEtiquettes lireEtiquettes(SystemeFichiers &fichiers, const QString &chemin);
+
+/// "Erreur lors de la lecture du fichier " and the file's name.
+QString messageLectureEtiquettes(const QString &chemin);
+
+/// Sorts as the viewer's list does.
+void trierEtiquettes(QStringList &liste);
+
+} // namespace vel

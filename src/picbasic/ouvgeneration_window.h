@@ -1,0 +1,41 @@
+#pragma once
+// The chooser "Boîte de dialogue": a directory and a file name for the
+// file the generated code goes to, handed back to the generation window.
+
+#include "picbasic/qt_listes_fichiers.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace vel {
+
+class Dialog;
+
+/// The directory and the name joined by one separator: a directory that
+/// already ends with one (the root) gets no second.
+QString joindreNomGenere(const QString &repertoire, const QString &nom);
+
+class OuvGeneration : public QWidget {
+    Q_OBJECT
+public:
+    explicit OuvGeneration(Dialog &dialog);
+
+    QString NomFichierGenere;
+
+    void Form_Load();
+    void Lect_Gen_Change();
+    void Nouveau_Click();
+    void Fermer_Click();
+
+    DriveList *Lect_Gen = nullptr;
+    DirList *Rep_Gen = nullptr;
+    QLineEdit *NomFicGenere = nullptr;
+    QPushButton *Nouveau = nullptr;
+    QPushButton *Fermer = nullptr;
+
+private:
+    Dialog &dialog_;
+};
+
+} // namespace vel

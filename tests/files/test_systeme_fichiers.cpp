@@ -1,0 +1,382 @@
+// The file systems under every reader and writer: lines cut the same way
+// on disk and in memory, bounds on a line and a file, writes that the
+// kernel refuses midway, and entries that are not regular files (links,
+// FIFOs, directories), which are never written through nor replaced.
+
+#include "files/projet_defaut.h"
+#include "files/systeme_fichiers.h"
+#include "support/stand_ins.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+QStringList fichiersDe(const QString &dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool ecrireOctets(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+bool estFifo(const QString &chemin)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(chemin).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+/// Lowers the largest file size this process may write, for one scope:
+/// the kernel then refuses a write past it (EFBIG), as a full disk would.
+class LimiteTaille {
+public:
+    explicit LimiteTaille(rlim_t octets)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &avant_);
+        ancien_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = avant_;
+        r.rlim_cur = octets;
+        ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~LimiteTaille()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &avant_);
+        std::signal(SIGXFSZ, ancien_);
+    }
+
+private:
+    rlimit avant_{};
+    void (*ancien_)(int) = nullptr;
+};
+
+} // namespace
+
+class TestSystemeFichiers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decoupageLignes_data();
+    void decoupageLignes();
+    void bornes_data();
+    void bornes();
+    void ligneDeUnMioSurDisque();
+    void ecritureRefuseeParLeNoyau_data();
+    void ecritureRefuseeParLeNoyau();
+    void ajoutRefuseParLeNoyau();
+    void entreesSpeciales_data();
+    void entreesSpeciales();
+    void installationParmiDesEntreesSpeciales();
+    void temporairesPerimes();
+    void memoire();
+};
+
+void TestSystemeFichiers::decoupageLignes_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QStringList>("lignes");
+
+    QTest::newRow("fins mêlées") << QByteArray("a\r\nb\nc\rd\r\n\r\nfin") << QStringList{"a", "b", "c", "d", "", "fin"};
+    QTest::newRow("vide") << QByteArray() << QStringList{};
+    QTest::newRow("une fin seule") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("Windows-1252") << QByteArray("\xE9t\xE9 \x80\x93\x9C\n")
+                                  << QStringList{QStringLiteral("été €\u201C\u0153")};
+    // The file is read in pieces of 64 KiB: an end of line cut in two by a
+    // piece is still one end of line.
+    const QByteArray longue(65535, 'a');
+    QTest::newRow("CR LF à cheval") << longue + "\r\nb" << QStringList{QString::fromLatin1(longue), "b"};
+    QTest::newRow("CR en fin de morceau") << longue + "\rb" << QStringList{QString::fromLatin1(longue), "b"};
+    QTest::newRow("CR CR à cheval") << longue + "\r\r\n" << QStringList{QString::fromLatin1(longue), ""};
+    QTest::newRow("ligne sur trois morceaux") << QByteArray(200000, 'z') + "\n"
+                                              << QStringList{QString(200000, u'z')};
+}
+
+// The real file system and the one in memory cut the same bytes into the
+// same lines.
+void TestSystemeFichiers::decoupageLignes()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QStringList, lignes);
+
+    QTemporaryDir d;
+    const QString chemin = d.filePath(QStringLiteral("f.ini"));
+    QVERIFY(ecrireOctets(chemin, octets));
+    QCOMPARE(systemeFichiersReel().lireLignes(chemin), std::optional<QStringList>(lignes));
+
+    SystemeFichiersMemoire memoire;
+    memoire.poserFichier(QStringLiteral("/p/f.ini"), octets);
+    QCOMPARE(memoire.lireLignes(QStringLiteral("/p/f.ini")), std::optional<QStringList>(lignes));
+}
+
+void TestSystemeFichiers::bornes_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("lignesLues");   // before the error; -1: no error
+
+    // Bounds of 8 bytes a line and 20 a file.
+    QTest::newRow("ligne à la borne") << QByteArray("12345678\r\nab") << -1;
+    QTest::newRow("ligne au-delà") << QByteArray("ok\r\n123456789\r\nab") << 1;
+    QTest::newRow("dernière ligne au-delà, sans fin") << QByteArray("ok\n123456789") << 1;
+    QTest::newRow("fichier à la borne") << QByteArray("1234567\n1234567\n1234") << -1;
+    QTest::newRow("fichier au-delà") << QByteArray("1234567\n1234567\n12345") << 2;
+    QTest::newRow("fichier au-delà juste après une fin") << QByteArray("1234567\n1234567\n1234\n") << 2;
+}
+
+void TestSystemeFichiers::bornes()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(int, lignesLues);
+
+    SystemeFichiersMemoire fs(BornesLecture{8, 20});
+    fs.poserFichier(QStringLiteral("/f"), octets);
+    auto lecteur = fs.ouvrirLecture(QStringLiteral("/f"));
+    QVERIFY(lecteur);
+    int n = 0;
+    QString ligne;
+    while (lecteur->lireLigne(ligne))
+        ++n;
+    QCOMPARE(lecteur->enErreur(), lignesLues >= 0);
+    if (lignesLues >= 0)
+        QCOMPARE(n, lignesLues);
+    QVERIFY(!lecteur->lireLigne(ligne));   // stays at its end
+}
+
+// The real reader's own bound: a line of 1 MiB is read, one byte more is
+// an error.
+void TestSystemeFichiers::ligneDeUnMioSurDisque()
+{
+    QTemporaryDir d;
+    const QString chemin = d.filePath(QStringLiteral("f.ini"));
+    const qsizetype mio = qsizetype(1) << 20;
+    QVERIFY(ecrireOctets(chemin, QByteArray(mio, '#') + "\r\nFIN\r\n"));
+    auto lignes = systemeFichiersReel().lireLignes(chemin);
+    QVERIFY(lignes);
+    QCOMPARE(lignes->size(), 2);
+    QVERIFY(ecrireOctets(chemin, QByteArray(mio + 1, '#') + "\r\nFIN\r\n"));
+    QVERIFY(!systemeFichiersReel().lireLignes(chemin));
+}
+
+void TestSystemeFichiers::ecritureRefuseeParLeNoyau_data()
+{
+    QTest::addColumn<int>("manque");   // bytes the kernel refuses at the end
+    QTest::addColumn<bool>("existant");
+    QTest::newRow("dernier octet, remplacement") << 1 << true;
+    QTest::newRow("dernier octet, nouveau fichier") << 1 << false;
+    QTest::newRow("dès le premier octet") << -1 << true;
+}
+
+// A write the kernel refuses midway (a full disk, or here a size limit)
+// makes the whole write fail: the old file stays as it was, no new file
+// appears and no work file is left.
+void TestSystemeFichiers::ecritureRefuseeParLeNoyau()
+{
+    QFETCH(int, manque);
+    QFETCH(bool, existant);
+    QTemporaryDir d;
+    const QString chemin = d.filePath(QStringLiteral("Velmora.ini"));
+    const QByteArray avant("ancien contenu\r\n");
+    if (existant)
+        QVERIFY(ecrireOctets(chemin, avant));
+    const QStringList lignes = parametresParDefaut();
+    const qsizetype taille = octetsLignes(lignes).size();
+    const QStringList listeAvant = fichiersDe(d.path());
+
+    bool ok;
+    {
+        LimiteTaille limite(manque < 0 ? 0 : static_cast<rlim_t>(taille - manque));
+        ok = systemeFichiersReel().ecrireLignes(chemin, lignes);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(octetsFichier(chemin), existant ? avant : QByteArray("<absent>"));
+    QCOMPARE(fichiersDe(d.path()), listeAvant);
+
+    // With room enough the same write goes through whole.
+    {
+        LimiteTaille limite(static_cast<rlim_t>(taille));
+        QVERIFY(systemeFichiersReel().ecrireLignes(chemin, lignes));
+    }
+    QCOMPARE(octetsFichier(chemin), octetsLignes(lignes));
+}
+
+// An append refused midway cuts the file back to what it was: no partial
+// line stays; one that created the file removes it.
+void TestSystemeFichiers::ajoutRefuseParLeNoyau()
+{
+    QTemporaryDir d;
+    const QString chemin = d.filePath(QStringLiteral("PourGenerer"));
+    const QString nouveau = d.filePath(QStringLiteral("Nouveau"));
+    QVERIFY(ecrireOctets(chemin, "1\r\n"));
+    const QStringList lignes{QStringLiteral("AVANCE    ,10,0"), QStringLiteral("FIN       ,0,0")};
+    {
+        LimiteTaille limite(3 + 10);
+        QVERIFY(!systemeFichiersReel().ajouterLignes(chemin, lignes));
+        QVERIFY(!systemeFichiersReel().ajouterLignes(nouveau, lignes));
+    }
+    QCOMPARE(octetsFichier(chemin), QByteArray("1\r\n"));
+    QVERIFY(!QFileInfo::exists(nouveau));
+    QVERIFY(systemeFichiersReel().ajouterLignes(chemin, lignes));
+    QCOMPARE(octetsFichier(chemin), "1\r\n" + octetsLignes(lignes));
+}
+
+void TestSystemeFichiers::entreesSpeciales_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<bool>("lisible");
+    QTest::newRow("lien vers un absent hors du répertoire") << "lien-absent" << false;
+    QTest::newRow("lien vers une FIFO") << "lien-fifo" << false;
+    QTest::newRow("lien vers un fichier hors du répertoire") << "lien-fichier" << true;
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("répertoire") << "repertoire" << false;
+}
+
+// Every writer refuses an entry that is not a regular file and leaves it
+// as it is; readers do not block on a FIFO and read only regular files
+// (a link to one reads it: reading through a link harms nothing).
+void TestSystemeFichiers::entreesSpeciales()
+{
+    QFETCH(QString, genre);
+    QFETCH(bool, lisible);
+    QTemporaryDir d, dehors;
+    SystemeFichiers &fs = systemeFichiersReel();
+    const QString chemin = d.filePath(QStringLiteral("Defaut Table.ini"));
+    const QString cible = dehors.filePath(QStringLiteral("cible"));
+    const QByteArray contenuCible("L,0,0,10,10\r\n");
+    if (genre == QLatin1String("lien-absent")) {
+        QVERIFY(QFile::link(cible, chemin));
+    } else if (genre == QLatin1String("lien-fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(cible).constData(), 0644), 0);
+        QVERIFY(QFile::link(cible, chemin));
+    } else if (genre == QLatin1String("lien-fichier")) {
+        QVERIFY(ecrireOctets(cible, contenuCible));
+        QVERIFY(QFile::link(cible, chemin));
+    } else if (genre == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0644), 0);
+    } else {
+        QVERIFY(QDir().mkdir(chemin));
+    }
+    const QString source = d.filePath(QStringLiteral("source.ini"));
+    QVERIFY(ecrireOctets(source, "x\r\n"));
+    const QStringList avant = fichiersDe(d.path());
+    const QFileInfo infoAvant(chemin);
+
+    QVERIFY(fs.existe(chemin));
+    QVERIFY(!fs.estFichier(chemin));
+    QVERIFY(!fs.ecrireLignes(chemin, tableParDefaut()));
+    QVERIFY(!fs.ajouterLignes(chemin, {QStringLiteral("L,0,0,1,1")}));
+    QVERIFY(!fs.copier(source, chemin));
+    QVERIFY(!fs.ouvrirEcriture(chemin));
+    QCOMPARE(fs.ouvrirLecture(chemin) != nullptr, lisible);
+    QVERIFY(!fs.lister(d.path(), QStringLiteral("*Table.ini")).contains(QStringLiteral("Defaut Table.ini")));
+
+    QCOMPARE(fichiersDe(d.path()), avant);   // nothing replaced, no work file
+    const QFileInfo infoApres(chemin);
+    QCOMPARE(infoApres.isSymLink(), infoAvant.isSymLink());
+    QCOMPARE(infoApres.symLinkTarget(), infoAvant.symLinkTarget());
+    QCOMPARE(infoApres.isDir(), infoAvant.isDir());
+    if (genre == QLatin1String("fifo"))
+        QVERIFY(estFifo(chemin));
+    if (genre == QLatin1String("lien-fifo"))
+        QVERIFY(estFifo(cible));
+    if (genre == QLatin1String("lien-absent"))
+        QVERIFY(!QFileInfo::exists(cible));
+    if (genre == QLatin1String("lien-fichier"))
+        QCOMPARE(octetsFichier(cible), contenuCible);
+}
+
+// Installe meets a link or a FIFO where a default file goes: that file
+// counts as present and nothing is written through it; the loaders then
+// report the unreadable ones, the rest of the project is written.
+void TestSystemeFichiers::installationParmiDesEntreesSpeciales()
+{
+    Banc b;
+    QTemporaryDir dehors;
+    const QString conf = b.programme() + QStringLiteral("/Configuration");
+    QVERIFY(QDir().mkpath(conf));
+    const QString dehorsTable = dehors.filePath(QStringLiteral("table.ini"));
+    QVERIFY(QFile::link(dehorsTable, b.configuration(QStringLiteral("Defaut Table.ini"))));
+    QVERIFY(QFile::link(dehors.filePath(QStringLiteral("reglages.ini")), b.configuration(QStringLiteral("Velmora.ini"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(b.configuration(QStringLiteral("Defaut Robot1.ini"))).constData(), 0644), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(b.configuration(QStringLiteral("Defaut Trajet2.ini"))).constData(), 0644), 0);
+
+    b.demarrer();
+
+    QCOMPARE(fichiersDe(dehors.path()), QStringList{});
+    QVERIFY(estFifo(b.configuration(QStringLiteral("Defaut Robot1.ini"))));
+    QVERIFY(estFifo(b.configuration(QStringLiteral("Defaut Trajet2.ini"))));
+    QCOMPARE(QDir(conf).entryList(QDir::Files | QDir::NoSymLinks).size(), 16);   // 20 less the four taken
+    QCOMPARE(b.messages.textes, (QStringList{
+                                    b.sim->messageLecture(b.configuration(QStringLiteral("Velmora.ini")), 0),
+                                    b.sim->messageLecture(b.configuration(QStringLiteral("Defaut Table.ini")), 0),
+                                    b.sim->messageLecture(b.configuration(QStringLiteral("Defaut Robot1.ini")), 0),
+                                    b.sim->messageLecture(b.configuration(QStringLiteral("Defaut Trajet2.ini")), 0),
+                                }));
+}
+
+// A program of ours killed between a write and its rename leaves a work
+// file; the next start removes it, but never one that a running program
+// (this one, or any live process) may be writing, nor a user's file.
+void TestSystemeFichiers::temporairesPerimes()
+{
+    Banc b;
+    QVERIFY(QDir().mkpath(b.programme() + QStringLiteral("/Configuration")));
+    const QString perime = nomTemporaire(999999999, QStringLiteral("a1B2c3"));
+    const QStringList gardes{
+        nomTemporaire(::getpid(), QStringLiteral("a1B2c3")),
+        nomTemporaire(1, QStringLiteral("zzzzzz")),
+        QStringLiteral("Velmora.ini.a1B2c3"),
+        QStringLiteral("~velmora-999999999-abc.tmp"),
+    };
+    const QStringList tous = QStringList(gardes) << perime;
+    for (const QString &nom : tous)
+        QVERIFY(ecrireOctets(b.configuration(nom), "x"));
+
+    b.sim->Installe();
+
+    QVERIFY(!QFileInfo::exists(b.configuration(perime)));
+    for (const QString &nom : gardes)
+        QVERIFY2(QFileInfo::exists(b.configuration(nom)), qPrintable(nom));
+}
+
+// The in-memory file system keeps the real one's rules where the program
+// relies on them.
+void TestSystemeFichiers::memoire()
+{
+    SystemeFichiersMemoire fs;
+    QVERIFY(!fs.ecrireLignes(QStringLiteral("/p/Configuration/a.ini"), {"x"}));   // no directory
+    QVERIFY(fs.creerRepertoire(QStringLiteral("/p/Configuration")));
+    QVERIFY(fs.ecrireLignes(QStringLiteral("/p/Configuration/B Table.ini"), {"x"}));
+    QVERIFY(fs.ecrireLignes(QStringLiteral("/p/Configuration/a table.ini"), {"é"}));
+    QCOMPARE(fs.octets(QStringLiteral("/p/Configuration/a table.ini")), std::optional<QByteArray>("\xE9\r\n"));
+    fs.poserSpecial(QStringLiteral("/p/Configuration/C Table.ini"));
+    QCOMPARE(fs.lister(QStringLiteral("/p/Configuration"), QStringLiteral("* TABLE.ini")),
+             (QStringList{"a table.ini", "B Table.ini"}));
+    QVERIFY(!fs.ecrireLignes(QStringLiteral("/p/Configuration/C Table.ini"), {"x"}));
+    QVERIFY(!fs.ouvrirLecture(QStringLiteral("/p/Configuration/C Table.ini")));
+    QVERIFY(!fs.copier(QStringLiteral("/p/Configuration/a table.ini"), QStringLiteral("/p/Configuration/B Table.ini")));
+    QVERIFY(fs.copier(QStringLiteral("/p/Configuration/a table.ini"), QStringLiteral("/p/Configuration/D")));
+    QVERIFY(fs.ajouterLignes(QStringLiteral("/p/Configuration/D"), {"2"}));
+    QCOMPARE(fs.lireLignes(QStringLiteral("/p/Configuration/D")), std::optional<QStringList>({"é", "2"}));
+    {
+        auto e = fs.ouvrirEcriture(QStringLiteral("/p/Configuration/D"));
+        QVERIFY(e && e->ecrire("abandonné"));
+    }
+    QCOMPARE(fs.octets(QStringLiteral("/p/Configuration/D")), std::optional<QByteArray>("\xE9\r\n2\r\n"));
+    QCOMPARE(fs.chemins().filter(QStringLiteral("velmora")), QStringList{});
+    QVERIFY(fs.supprimer(QStringLiteral("/p/Configuration/D")));
+    QVERIFY(!fs.existe(QStringLiteral("/p/Configuration/D")));
+}
+
+QTEST_MAIN(TestSystemeFichiers)
+#include "test_systeme_fichiers.moc"
