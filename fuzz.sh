@@ -9,7 +9,7 @@
 # reproducer is left in build-fuzz/fautes/.
 set -euo pipefail
 source "$(dirname "$0")/scripts_common.sh"
-cibles=(parametres table dessin robot trajet enregistrement editeur)
+cibles=(parametres table dessin robot trajet enregistrement editeur generation depart etiquettes)
 case "${1:-300}" in
   --long) secondes=3600 ;;
   ''|*[!0-9]*) echo "usage: $0 [secondes au total | --long]" >&2; exit 2 ;;
@@ -39,7 +39,7 @@ fixtures() { find "$velmora_root/tests" -type f -iname "$1" 2>/dev/null || true;
 # the folder of fuzz/graines/ and the dictionary it shares with another
 # target. A target without an entry takes fuzz/graines/<target>/ and
 # fuzz/<target>.dict when they exist.
-declare -A motifs=([parametres]="Velmora.ini" [table]="*Table*.ini" [dessin]="*Table*.ini" [robot]="*Robot*.ini" [trajet]="*Trajet*.ini" [enregistrement]="*Trajet*.ini" [editeur]="*.editeur")
+declare -A motifs=([parametres]="Velmora.ini" [table]="*Table*.ini" [dessin]="*Table*.ini" [robot]="*Robot*.ini" [trajet]="*Trajet*.ini" [enregistrement]="*Trajet*.ini" [editeur]="*.editeur" [generation]="*PourGenerer*" [depart]="*.bas" [etiquettes]="*.bas")
 declare -A sources=([dessin]=table [enregistrement]=trajet)
 mkdir -p "$dir/fautes"
 echec=0
@@ -71,25 +71,4 @@ for cible in "${cibles[@]}"; do
   fi
 done
 
-# The PICBASIC generation's inputs and the viewer's scan: their seeds and
-# dictionaries under fuzz/, plus the tests' fixture programs.
-declare -A motifs_picbasic=([generation]="*PourGenerer*" [depart]="*.bas" [etiquettes]="*.bas")
-for cible in generation depart etiquettes; do
-  corpus="$velmora_root/fuzz/corpus-$cible"
-  mkdir -p "$corpus"
-  graines=$(mktemp -d "$TMPDIR/graines-$cible.XXXX")
-  cp "$velmora_root/fuzz/graines/$cible/"* "$graines/" 2>/dev/null || true
-  n=0
-  while IFS= read -r f; do cp "$f" "$graines/fixture-$((n++))-$(basename "$f")"; done < <(fixtures "${motifs_picbasic[$cible]}")
-  echo "== fuzz_$cible : ${secondes} s"
-  if ! (cd "$dir/fautes" && "$dir/fuzz/fuzz_$cible" -max_total_time="$secondes" -max_len=65536 -timeout=10 \
-        -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/fautes/$cible-" \
-        -dict="$velmora_root/fuzz/$cible.dict" "$corpus" "$graines" 2>"$dir/fuzz-$cible.log"); then
-    echo "fuzz_$cible : faute trouvée (voir $dir/fuzz-$cible.log et $dir/fautes/)" >&2
-    tail -n 60 "$dir/fuzz-$cible.log" >&2
-    echec=1
-  else
-    grep -E "^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss)" "$dir/fuzz-$cible.log" || true
-  fi
-done
 exit $echec

@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (contenuProgramme() != QStringList{QStringLiteral("Configuration")} || contenuConfiguration().size() != 1)
         faute("fichier écrit hors de sa place", contenuConfiguration().size());
 
-    const auto relues = vel::lireLignes(chemin);
+    const auto relues = systemeFichiersReel().lireLignes(chemin);
     if (!relues)
         faute("fichier écrit illisible", 0);
     long attendues = 7;
