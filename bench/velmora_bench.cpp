@@ -8,10 +8,12 @@
 //
 //   velmora-bench [--project-dir DIR] [--project NAME] [--robots N]
 //                 [--coeff 1|5] [--ticks N] [--realtime S]
+//                 [--traces] [--warnings]
 
 #include "simulation/ports.h"
 #include "play_area/disposition_table.h"
 #include "simulation/simulateur.h"
+#include "simulation/suivi_course.h"
 #include "ui/minuterie_precise.h"
 #include "ui/services.h"
 
@@ -39,6 +41,8 @@ struct Reglages {
     std::optional<int> coeff;
     std::optional<long> ticks;
     std::optional<double> tempsReel;
+    bool traces = false;
+    bool avertissements = false;
 };
 
 [[noreturn]] void usage(const char *erreur)
@@ -47,7 +51,7 @@ struct Reglages {
         std::fprintf(stderr, "velmora-bench: %s\n", erreur);
     std::fprintf(stderr,
                  "usage: velmora-bench [--project-dir DIR] [--project NAME] [--robots 1-9] [--coeff 1|5]\n"
-                 "                     [--ticks N] [--realtime SECONDS]\n");
+                 "                     [--ticks N] [--realtime SECONDS] [--traces] [--warnings]\n");
     std::exit(2);
 }
 
@@ -67,6 +71,10 @@ Reglages lireArguments(int argc, char **argv)
         const std::string a = argv[i];
         if (a == "--help" || a == "-h")
             usage(nullptr);
+        if (a == "--traces" || a == "--warnings") {
+            (a == "--traces" ? r.traces : r.avertissements) = true;
+            continue;
+        }
         if (i + 1 >= argc)
             usage((a + " : valeur manquante").c_str());
         const char *v = argv[++i];
@@ -248,6 +256,9 @@ int main(int argc, char **argv)
         s.brancherPanneau(&panneau);
         // Start-up and ticks run inside the windows' own error guard.
         s.proteger([&] { demarrer(s, r); });
+        SuiviCourse suivi(s);
+        suivi.activerTraces(r.traces);
+        suivi.activerAvertissements(r.avertissements);
         if (!s.termine()) {
             s.Mode_Tele = 0;
             s.Run_Jeu();
@@ -261,6 +272,8 @@ int main(int argc, char **argv)
             durees.push_back(microsecondes(Horloge::now() - debut));
         }
         imprimer(s, std::move(durees), messages);
+        if (r.avertissements)
+            std::printf("warnings: %d\n", suivi.avertissements().nombre());
         return s.termine() ? 1 : 0;
     }
 

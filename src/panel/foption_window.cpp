@@ -7,6 +7,7 @@
 #include "panel/aide_window.h"
 #include "panel/ouvrir_window.h"
 #include "picbasic/dialog_window.h"
+#include "simulation/controle_course_window.h"
 #include "simulation/sim1_window.h"
 
 #include <QApplication>
@@ -155,6 +156,9 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
     colonne->addStretch(1);
     for (QPushButton *b : {Command1, Command2, Command5, dessinAire, generer, Aide, Command4})
         colonne->addWidget(b);
+    Course = new ControleCourse(sim1_, this);
+    sim1_.brancherControleCourse(Course);
+    colonne->insertWidget(colonne->indexOf(Command1), Course);
 
     connect(Check1, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check1_Click(); }); });
     connect(Check2, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check2_Click(); }); });

@@ -19,6 +19,7 @@ namespace vel {
 
 class Sim1;
 class Simulateur;
+class ControleCourse;
 
 /// A vertical scroll bar used as a counter: its highest value at the top,
 /// so that its up arrow, a click above the slider, the Up key and the wheel
@@ -78,6 +79,7 @@ public:
     QLabel *lb_utilcarreaux = nullptr;
     QLineEdit *nbre_carreaux = nullptr;
     QPushButton *Command1 = nullptr;
+    ControleCourse *Course = nullptr;   // pause, speed, traces, journal, picture
     QPushButton *Command2 = nullptr;
     QPushButton *Command5 = nullptr;
     QPushButton *dessinAire = nullptr;

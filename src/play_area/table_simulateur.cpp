@@ -160,6 +160,8 @@ void Simulateur::Dessine_Table()
         t.fixerCouleurRemplissage(couleurDisque(m.disque_type[i], t.couleurRemplissage()));
         t.cercle(m.disque_x[i], m.disque_y[i], std::abs(static_cast<int>(m.disque_r[i])));
     }
+    if (observateur_)
+        observateur_->apresTable();
     t.terminer();
 }
 

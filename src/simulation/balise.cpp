@@ -48,8 +48,9 @@ void Simulateur::Balise(std::uint8_t cote, int i)
     const float dmin = checkedFloat(std::sqrt(carre(double(by) - etat.Ym[i]) + carre(double(etat.Xm[i]) - bx)));
     const float d2 = checkedFloat(double(d) + robots.extr_e3[i]);
 
-    fixerInfo(lignePosition() + QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=")
-              + formatZeroZero(dmin) + QStringLiteral(" d2=") + formatZeroZero(d2));
+    if (affichageCourse)
+        fixerInfo(lignePosition() + QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=")
+                  + formatZeroZero(dmin) + QStringLiteral(" d2=") + formatZeroZero(d2));
 
     if (arrondiDeuxDecimales(dmin) == arrondiDeuxDecimales(d2))
         etat.Act_Encours[i] = codes::Aucun;

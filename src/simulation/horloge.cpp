@@ -72,15 +72,22 @@ void Simulateur::Timer_Timer()
         Executer_Actions();
         if (termine_)
             return;
-        Dessine_Table();
-        Dessine_Robot();
+        if (observateur_)
+            observateur_->apresPas();
+        if (affichageCourse) {
+            Dessine_Table();
+            Dessine_Robot();
+        }
         if (termine_)
             return;
 
+        const bool finDuMatch = Temps_Ecoule > DureeMatch;
+        if (!affichageCourse && !finDuMatch && minuterie_.intervalle() != 0)
+            return;
         // The unit is that of the move under way before the end of the
         // match turns robot 1's move into "FIN".
         const QString unite = uniteEtat();
-        if (Temps_Ecoule > DureeMatch) {
+        if (finDuMatch) {
             Fin_Jeu();
             if (termine_)
                 return;

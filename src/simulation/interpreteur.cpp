@@ -127,7 +127,11 @@ QString Simulateur::lignePosition() const
         + formatZeroZero(etat.Yextr[1]);
 }
 
-void Simulateur::ecrireLignePosition() { fixerInfo(lignePosition()); }
+void Simulateur::ecrireLignePosition()
+{
+    if (affichageCourse)
+        fixerInfo(lignePosition());
+}
 
 void Simulateur::Avancer(Entier dist, int i)
 {

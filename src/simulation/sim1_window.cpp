@@ -3,6 +3,7 @@
 #include "panel/enregistrement.h"
 #include "panel/foption_window.h"
 #include "panel/telecommande_window.h"
+#include "simulation/journal_window.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -24,7 +25,7 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
       messages_(messages)
 {
     setWindowTitle(QStringLiteral("Simulateur Velmora"));
-    minuterie_ = std::make_unique<MinuteriePrecise>([this] { sim_->proteger([this] { sim_->Timer_Timer(); }); });
+    minuterie_ = std::make_unique<MinuteriePrecise>([this] { sim_->proteger([this] { Timer_Tic(); }); });
     sim_ = std::make_unique<Simulateur>(repertoireProgramme, messages_, *minuterie_, systeme);
     sim_->brancherVue(this);
     // What was recorded is offered for saving before a fatal error ends the program.
@@ -34,6 +35,7 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
         } catch (const std::exception &) {
         }
     });
+    brancherCourse();
 
     Mess = new QLabel(this);
     Info = new QLabel(this);

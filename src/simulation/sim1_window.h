@@ -4,7 +4,9 @@
 // start-up and forwards the timer's ticks and the clicks to the core.
 
 #include "simulation/ports.h"
+#include "simulation/cadence.h"
 #include "simulation/simulateur.h"
+#include "simulation/suivi_course.h"
 #include "ui/minuterie_precise.h"
 #include "ui/qt_services.h"
 #include "ui/qt_widgets.h"
@@ -17,6 +19,8 @@ namespace vel {
 
 class FOption;
 class Telecommande;
+class ControleCourse;
+class Journal;
 
 class Sim1 : public QWidget, public VueSimulateur {
     Q_OBJECT
@@ -29,6 +33,12 @@ public:
     FOption &panneau();
     bool panneauExiste() const { return panneau_ != nullptr; }
     Telecommande &telecommande();
+
+    // Following a run beyond the match (sim1_course_window.cpp).
+    Cadence &cadence() { return cadence_; }
+    SuiviCourse &suivi() { return *suivi_; }
+    Journal &journal();
+    void brancherControleCourse(ControleCourse *c) { controle_ = c; }
 
     void Form_Load();
     void Form_Unload();
@@ -61,10 +71,17 @@ private:
     void placerControles();
     /// Puts the panel beside the window, inside the screen.
     void placerPanneau();
+    void brancherCourse();
+    /// One timer interval: as many ticks as the speed says.
+    void Timer_Tic();
 
     ServiceMessages &messages_;
     std::unique_ptr<MinuteriePrecise> minuterie_;
     std::unique_ptr<Simulateur> sim_;
+    Cadence cadence_;
+    std::unique_ptr<SuiviCourse> suivi_;   // after sim_: it unplugs itself first
+    std::unique_ptr<Journal> journal_;
+    ControleCourse *controle_ = nullptr;
     std::unique_ptr<FOption> panneau_;
     std::unique_ptr<Telecommande> telecommande_;
     Disposition disposition_;

@@ -62,6 +62,8 @@ void Simulateur::Init_Jeu_Old()
 
 void Simulateur::Run_Jeu()
 {
+    if (observateur_)
+        observateur_->departCourse();
     if (panneau_) {
         panneau_->fixerNbreCarreaux(QStringLiteral("0"));
     }
@@ -122,6 +124,8 @@ void Simulateur::Fin_Jeu()
         panneau_->activerOptionsCourse(true);
         panneau_->fixerLegendeCommande1(QStringLiteral("Démarrer"));
     }
+    if (observateur_)
+        observateur_->finCourse();
 }
 
 void Simulateur::fixerInfo(const QString &texte)

@@ -12,6 +12,7 @@
 #include "model/robots.h"
 #include "simulation/damier.h"
 #include "panel/enregistrement.h"
+#include "simulation/observateur_course.h"
 #include "simulation/ports.h"
 #include "ui/drawing_surface.h"
 #include "ui/services.h"
@@ -32,6 +33,12 @@ public:
     void brancherVue(VueSimulateur *vue) { vue_ = vue; }
     void brancherPanneau(PanneauCommande *panneau) { panneau_ = panneau; }
     void brancherTelecommande(PorteTelecommande *tele) { tele_ = tele; }
+    void brancherObservateur(ObservateurCourse *o) { observateur_ = o; }
+    /// False: a run shows nothing while it goes (a match played for its
+    /// numbers only): the ticks draw neither the table nor the robots, the
+    /// position line is not written, and the status line is written only by
+    /// the tick after which the timer has stopped.
+    bool affichageCourse = true;
     /// Called after a fatal message and before the program ends, so that
     /// recorded trajectories can be offered for saving.
     void surFinFatale(std::function<void()> rappel) { avantFinFatale_ = std::move(rappel); }
@@ -204,6 +211,7 @@ private:
     VueSimulateur *vue_ = nullptr;
     PanneauCommande *panneau_ = nullptr;
     PorteTelecommande *tele_ = nullptr;
+    ObservateurCourse *observateur_ = nullptr;
     std::function<void()> avantFinFatale_;
     DrawingSurface table_;
     bool termine_ = false;

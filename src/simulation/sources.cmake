@@ -15,3 +15,29 @@ target_sources(velmora_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sim1_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sim1_window.h
 )
+
+# Following a run beyond the match: warnings, traced paths, speed, per-tick rows.
+target_sources(velmora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/avertissements.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cadence.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lignes_trace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/suivi_course.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/traces_trajets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/avertissements.h
+  ${CMAKE_CURRENT_LIST_DIR}/cadence.h
+  ${CMAKE_CURRENT_LIST_DIR}/lignes_trace.h
+  ${CMAKE_CURRENT_LIST_DIR}/observateur_course.h
+  ${CMAKE_CURRENT_LIST_DIR}/suivi_course.h
+  ${CMAKE_CURRENT_LIST_DIR}/traces_trajets.h
+)
+target_sources(velmora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/image_table.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/image_table.h
+)
+target_sources(velmora_windows PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/controle_course_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sim1_course_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/controle_course_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/journal_window.h
+)

@@ -152,6 +152,22 @@ void DrawingSurface::cercle(double x, double y, double rayon, std::optional<Coul
     p.drawEllipse(boite);
 }
 
+void DrawingSurface::pixels(const std::vector<Pixel> &liste)
+{
+    if (liste.empty())
+        return;
+    // The painter's pending work lands first; the pixels go under it no more.
+    peintre_.reset();
+    QImage &image = cible();
+    const int l = image.width(), h = image.height();
+    auto *base = reinterpret_cast<QRgb *>(image.bits());
+    const qsizetype rangee = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    for (const Pixel &p : liste)
+        if (p.x >= 0 && p.y >= 0 && p.x < l && p.y < h)
+            base[p.y * rangee + p.x] = qRgb(p.couleur & 0xFF, (p.couleur >> 8) & 0xFF, (p.couleur >> 16) & 0xFF);
+    modifie_ = true;
+}
+
 void DrawingSurface::rafraichir()
 {
     if (persistance_)

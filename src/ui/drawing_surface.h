@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vel {
 
@@ -59,6 +60,15 @@ public:
     void cercle(double x, double y, double rayon, std::optional<Couleur> c = std::nullopt,
                 std::optional<double> debut = std::nullopt, std::optional<double> fin = std::nullopt,
                 double aspect = 1.0);
+
+    /// Single pixels set to their colours, straight into the image drawn on
+    /// (those outside the surface are left out): fast for many scattered
+    /// pixels.
+    struct Pixel {
+        int x, y;
+        Couleur couleur;
+    };
+    void pixels(const std::vector<Pixel> &liste);
 
     /// A repaint while persistent drawing is off shows the persistent image.
     void rafraichir();

@@ -1,3 +1,12 @@
 foreach(t IN ITEMS test_damier test_dessin_robot test_horloge test_interpreteur test_match)
   velmora_test(simulation/${t} velmora_core)
 endforeach()
+
+# Following a run: warnings, speed, traced paths, per-tick rows.
+foreach(t IN ITEMS test_avertissements test_cadence test_image_table test_traces_trajets)
+  velmora_test(simulation/${t} velmora_core)
+endforeach()
+velmora_test(simulation/test_velmora_match velmora_core)
+target_compile_definitions(test_velmora_match PRIVATE VELMORA_MATCH="$<TARGET_FILE:velmora-match>")
+add_dependencies(test_velmora_match velmora-match)
+velmora_test(simulation/test_controle_course_window velmora_windows)

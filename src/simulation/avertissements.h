@@ -1,0 +1,120 @@
+#pragma once
+// Warnings of a run: a robot whose drawn outline leaves the table's extent,
+// and two robots whose drawn outlines overlap. Each episode is reported
+// once, when it begins, not at every tick it lasts. The geometry is that of
+// the outlines as the robot drawing places them (segments, and circles for
+// outlines that have them), so a warning matches what the user sees.
+
+#include "model/code_action.h"
+#include "model/num16.h"
+#include "model/robots.h"
+#include "model/texte.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <vector>
+
+namespace vel {
+
+struct SegmentContour {
+    double x1, y1, x2, y2;
+};
+
+struct CercleContour {
+    double x, y, r;
+};
+
+/// A robot's outline on the table, in table units.
+struct ContourRobot {
+    std::vector<SegmentContour> segments;
+    std::vector<CercleContour> cercles;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;   // bounding box, once calculerBoite ran
+
+    bool vide() const { return segments.empty() && cercles.empty(); }
+    void effacer()
+    {
+        segments.clear();
+        cercles.clear();
+    }
+    void calculerBoite();
+};
+
+/// Places the outline of robot i at its current pose, point by point as the
+/// robot drawing does. A point that is not a finite number is left out.
+void placerContour(const DonneesRobots &robots, const EtatRobots &etat, int i, ContourRobot &contour);
+
+/// The outline points of one robot in a form that turns fast: distance and
+/// the cosine and sine of the angle, taken once for a run.
+struct PointsPolaires {
+    std::vector<double> distance, cosinus, sinus;
+    void prendre(const DonneesRobots &robots, int i);
+    /// The same outline as placerContour, to within a few millionths.
+    void placer(float x, float y, float cap, ContourRobot &contour) const;
+};
+
+/// True when some part of the outline lies outside 0..largeur x 0..longueur
+/// (a line lying on the border is still on the table).
+bool horsTable(const ContourRobot &c, double largeur, double longueur);
+
+/// True when the two outlines share a point, or one lies inside the other.
+bool contoursSeTouchent(const ContourRobot &a, const ContourRobot &b);
+
+struct Avertissement {
+    enum class Genre { Sortie, Contact };
+    Genre genre = Genre::Sortie;
+    qint32 temps = 0;    // simulated time, hundredths of a second
+    int robot = 0;       // the robot leaving, or the lower of the two
+    int autre = 0;       // the other robot of a contact
+    Entier action = 0;   // move number of the robot leaving
+    QString code;        // its code, spaces removed
+
+    /// "12,34 s : robot 2 sort de la table (action 5 AVANCE)" or
+    /// "41,00 s : robots 1 et 3 se touchent", with the user's decimal
+    /// separator unless another is given.
+    QString texte(QChar separateur = separateurDecimal()) const;
+};
+
+/// Keeps which episodes are under way and reports the ones that begin.
+class Avertissements {
+public:
+    /// Forgets every episode and warning (a new run).
+    void reinitialiser();
+
+    /// Looks at robots 1 to nbRobots on their outlines; adds a warning for
+    /// every episode that begins. `actions` and `codes` give each robot's
+    /// move for the texts. Returns how many warnings were added.
+    int examiner(qint32 temps, int nbRobots, double largeur, double longueur,
+                 const std::array<ContourRobot, IndicesRobots> &contours, const ParRobot<Entier> &actions,
+                 const ParRobot<CodeAction> &codes);
+
+    /// The same over the simulator's state: outlines at the current poses,
+    /// and the move number and code of each robot's list.
+    int examiner(qint32 temps, int nbRobots, double largeur, double longueur, const DonneesRobots &robots,
+                 const EtatRobots &etat, const ListesActions &listes);
+
+    const std::vector<Avertissement> &liste() const { return liste_; }
+    int nombre() const { return static_cast<int>(liste_.size()); }
+
+private:
+    std::vector<Avertissement> liste_;
+    std::array<bool, IndicesRobots> dehors_{};
+    std::array<std::array<bool, IndicesRobots>, IndicesRobots> contact_{};
+    std::array<ContourRobot, IndicesRobots> contours_;
+    // The pose each outline was placed at: a robot standing still keeps its
+    // outline, and a pair of robots standing still keeps its contact.
+    struct Pose {
+        bool valide = false;
+        float x = 0, y = 0, a = 0;
+    };
+    std::array<Pose, IndicesRobots> poses_{};
+    std::array<PointsPolaires, IndicesRobots> polaires_;
+
+    int examinerContours(qint32 temps, int nbRobots, double largeur, double longueur,
+                         const std::array<ContourRobot, IndicesRobots> &contours, const ParRobot<Entier> &actions,
+                         const ParRobot<CodeAction> &codes, const std::array<bool, IndicesRobots> &bouge);
+    ParRobot<Entier> actions_{};
+    ParRobot<CodeAction> codes_{};
+};
+
+} // namespace vel

@@ -1,0 +1,114 @@
+#include "simulation/controle_course_window.h"
+
+#include "simulation/image_table.h"
+#include "simulation/journal_window.h"
+#include "simulation/sim1_window.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vel {
+
+ControleCourse::ControleCourse(Sim1 &sim1, QWidget *parent) : QWidget(parent), sim1_(sim1)
+{
+    Pause = new QPushButton(QStringLiteral("Pause"), this);
+    Pause->setToolTip(QStringLiteral("Suspend la course ; « Reprendre » la poursuit."));
+    lbVitesse = new QLabel(QStringLiteral("Vitesse"), this);
+    Vitesse = new QComboBox(this);
+    Vitesse->addItem(QStringLiteral("×1"), 1);
+    Vitesse->addItem(QStringLiteral("×2"), 2);
+    Vitesse->addItem(QStringLiteral("×5"), 5);
+    Vitesse->addItem(QStringLiteral("×10"), 10);
+    Vitesse->addItem(QStringLiteral("Max"), int(Cadence::Max));
+    Vitesse->setToolTip(QStringLiteral("Nombre de pas joués à chaque intervalle de l'horloge"));
+    lbVitesse->setBuddy(Vitesse);
+    Tracer = new QCheckBox(QStringLiteral("Tracer les trajets"), this);
+    Tracer->setToolTip(QStringLiteral("Laisse sur la table le trajet de chaque robot pendant la course"));
+    BoutonJournal = new QPushButton(this);
+    BoutonJournal->setToolTip(QStringLiteral("Ouvre le journal des avertissements de la course"));
+    EnregistrerImage = new QPushButton(QStringLiteral("Enregistrer l'image..."), this);
+    EnregistrerImage->setToolTip(QStringLiteral("Enregistre la table telle qu'elle est affichée, en PNG"));
+    // Captions double as accessible names; the speed takes its label's.
+    Pause->setAccessibleName(Pause->text());
+    Vitesse->setAccessibleName(lbVitesse->text());
+    Tracer->setAccessibleName(Tracer->text());
+    EnregistrerImage->setAccessibleName(EnregistrerImage->text());
+
+    auto *colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(2);
+    colonne->addWidget(Pause);
+    auto *rangee = new QHBoxLayout;
+    rangee->setSpacing(4);
+    rangee->addWidget(lbVitesse);
+    rangee->addWidget(Vitesse, 1);
+    colonne->addLayout(rangee);
+    colonne->addWidget(Tracer);
+    colonne->addWidget(BoutonJournal);
+    colonne->addWidget(EnregistrerImage);
+
+    Simulateur &s = sim1_.sim();
+    connect(Pause, &QPushButton::clicked, this, [this, &s] { s.proteger([this] { Pause_Click(); }); });
+    connect(Vitesse, &QComboBox::currentIndexChanged, this,
+            [this, &s] { s.proteger([this] { Vitesse_Change(); }); });
+    connect(Tracer, &QCheckBox::toggled, this, [this, &s] { s.proteger([this] { Tracer_Click(); }); });
+    connect(BoutonJournal, &QPushButton::clicked, this,
+            [this, &s] { s.proteger([this] { BoutonJournal_Click(); }); });
+    connect(EnregistrerImage, &QPushButton::clicked, this,
+            [this, &s] { s.proteger([this] { EnregistrerImage_Click(); }); });
+
+    courseChangee(false);
+    compteChange(0);
+}
+
+void ControleCourse::Pause_Click()
+{
+    Cadence &c = sim1_.cadence();
+    c.fixerPause(!c.enPause());
+    Pause->setText(c.enPause() ? QStringLiteral("Reprendre") : QStringLiteral("Pause"));
+    Pause->setAccessibleName(Pause->text());
+}
+
+void ControleCourse::Vitesse_Change() { sim1_.cadence().fixerFacteur(Vitesse->currentData().toInt()); }
+
+void ControleCourse::Tracer_Click() { sim1_.suivi().activerTraces(Tracer->isChecked()); }
+
+void ControleCourse::BoutonJournal_Click()
+{
+    Journal &j = sim1_.journal();
+    j.show();
+    j.raise();
+}
+
+void ControleCourse::EnregistrerImage_Click()
+{
+    // Taken before the dialog, so that the picture is the one the user saw.
+    const QImage image = sim1_.sim().Table().imageAffichee();
+    const QString choisi = QFileDialog::getSaveFileName(window(), QStringLiteral("Enregistrer l'image"),
+                                                        QDir::homePath(), QStringLiteral("Images PNG (*.png)"));
+    if (choisi.isEmpty())
+        return;
+    const QString chemin = nomImagePng(choisi);
+    if (!enregistrerImagePng(image, chemin))
+        sim1_.sim().messages().information(QStringLiteral("Impossible d'enregistrer l'image ")
+                                           + QDir::toNativeSeparators(chemin));
+}
+
+void ControleCourse::courseChangee(bool enCourse)
+{
+    // A new run, or the end of one, is never paused.
+    sim1_.cadence().fixerPause(false);
+    Pause->setText(QStringLiteral("Pause"));
+    Pause->setAccessibleName(Pause->text());
+    Pause->setEnabled(enCourse);
+}
+
+void ControleCourse::compteChange(int nombre)
+{
+    BoutonJournal->setText(QStringLiteral("Journal (%1)").arg(nombre));
+    BoutonJournal->setAccessibleName(BoutonJournal->text());
+}
+
+} // namespace vel

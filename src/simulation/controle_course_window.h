@@ -1,0 +1,45 @@
+#pragma once
+// The run controls that go beyond the match, on the control panel just
+// above its run button: pause and resume, the speed, the traced paths, the
+// journal of warnings with their count, and saving the table's picture.
+// All of them leave the run exactly as it would be without them until the
+// user touches one.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace vel {
+
+class Sim1;
+
+class ControleCourse : public QWidget {
+    Q_OBJECT
+public:
+    ControleCourse(Sim1 &sim1, QWidget *parent);
+
+    void Pause_Click();
+    void Vitesse_Change();
+    void Tracer_Click();
+    void BoutonJournal_Click();
+    void EnregistrerImage_Click();
+
+    /// A run has started or ended.
+    void courseChangee(bool enCourse);
+    /// The number of warnings of the run.
+    void compteChange(int nombre);
+
+    QPushButton *Pause = nullptr;
+    QLabel *lbVitesse = nullptr;
+    QComboBox *Vitesse = nullptr;
+    QCheckBox *Tracer = nullptr;
+    QPushButton *BoutonJournal = nullptr;
+    QPushButton *EnregistrerImage = nullptr;
+
+private:
+    Sim1 &sim1_;
+};
+
+} // namespace vel

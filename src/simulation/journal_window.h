@@ -1,0 +1,33 @@
+#pragma once
+// The "Journal" window: the warnings of the current run, one line each, in
+// the order they came. It stands beside the control panel and can stay
+// open while a run goes on; "Fermer" hides it.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+namespace vel {
+
+class Journal : public QWidget {
+    Q_OBJECT
+public:
+    explicit Journal(QWidget *parent = nullptr);
+
+    void ajouter(const QString &ligne);
+    void vider();
+    int nombre() const { return Liste->count(); }
+    QStringList lignes() const;
+
+    void Fermer_Click();
+
+    QLabel *Compte = nullptr;
+    QListWidget *Liste = nullptr;
+    QPushButton *Fermer = nullptr;
+
+private:
+    void afficherCompte();
+};
+
+} // namespace vel

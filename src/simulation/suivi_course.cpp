@@ -1,0 +1,71 @@
+#include "simulation/suivi_course.h"
+
+#include "simulation/simulateur.h"
+
+namespace vel {
+
+SuiviCourse::SuiviCourse(Simulateur &s) : s_(s) { s_.brancherObservateur(this); }
+
+SuiviCourse::~SuiviCourse() { s_.brancherObservateur(nullptr); }
+
+void SuiviCourse::activerTraces(bool actif)
+{
+    if (actif && !tracer_)
+        traces_.oublierPoints();
+    tracer_ = actif;
+}
+
+void SuiviCourse::finCourse()
+{
+    if (rappelFin_)
+        rappelFin_();
+}
+
+SuiviCourse::Support SuiviCourse::support() const
+{
+    return {s_.Nom_Projet, s_.modele.largeur, s_.modele.longueur, s_.Option_Horizontal};
+}
+
+void SuiviCourse::departCourse()
+{
+    avertissements_.reinitialiser();
+    // Cleared before Run_Jeu repaints the table, so that the new run starts
+    // on a clean floor.
+    traces_.effacer();
+    supportTraces_ = support();
+    if (rappelDepart_)
+        rappelDepart_();
+}
+
+void SuiviCourse::apresPas()
+{
+    if (avertir_) {
+        const int avant = avertissements_.nombre();
+        const int nouveaux = avertissements_.examiner(s_.Temps_Ecoule, s_.Nb_Robot, s_.modele.largeur,
+                                                      s_.modele.longueur, s_.robots, s_.etat, s_.listes);
+        if (rappelAvertissement_)
+            for (int k = avant; k < avant + nouveaux; ++k)
+                rappelAvertissement_(avertissements_.liste()[static_cast<size_t>(k)]);
+    }
+    if (tracer_ && s_.affichageCourse)
+        for (int i = 1; i <= s_.Nb_Robot && i <= RobotsMax; ++i)
+            traces_.suivre(s_.Table(), i, s_.etat.X_Robot[i], s_.etat.Y_Robot[i], couleurs::Cyan);
+    if (rappelPas_)
+        rappelPas_();
+}
+
+void SuiviCourse::apresTable()
+{
+    if (traces_.vide())
+        return;
+    // The lines of a run stay on its table until the next run, but not on
+    // another project's table or after a quarter turn.
+    if (!(support() == supportTraces_)) {
+        traces_.effacer();
+        return;
+    }
+    if (tracer_)
+        traces_.restaurer(s_.Table(), s_.redessin_xmin, s_.redessin_ymin, s_.redessin_xmax, s_.redessin_ymax);
+}
+
+} // namespace vel

@@ -1,0 +1,70 @@
+#pragma once
+// Follows the runs of a simulator for the additions that are off by
+// default: the warnings (outline leaving the table, robots touching) and
+// the traced paths. Plugged into the simulator as its run observer; with
+// both additions off it does nothing.
+
+#include "simulation/avertissements.h"
+#include "simulation/observateur_course.h"
+#include "simulation/traces_trajets.h"
+
+#include <QString>
+#include <functional>
+
+namespace vel {
+
+class Simulateur;
+
+class SuiviCourse : public ObservateurCourse {
+public:
+    explicit SuiviCourse(Simulateur &s);
+    ~SuiviCourse() override;
+
+    void activerAvertissements(bool actif) { avertir_ = actif; }
+    bool avertissementsActifs() const { return avertir_; }
+    /// Tracing switched on during a run starts from where the robots are.
+    void activerTraces(bool actif);
+    bool tracesActives() const { return tracer_; }
+
+    const Avertissements &avertissements() const { return avertissements_; }
+    const TracesTrajets &traces() const { return traces_; }
+
+    /// Called for each new warning, as it is found.
+    void surAvertissement(std::function<void(const Avertissement &)> rappel) { rappelAvertissement_ = std::move(rappel); }
+    /// Called after every interpreter pass of a tick.
+    void surPas(std::function<void()> rappel) { rappelPas_ = std::move(rappel); }
+    /// Called when a run starts (the warnings have just been forgotten).
+    void surDepart(std::function<void()> rappel) { rappelDepart_ = std::move(rappel); }
+    /// Called when Fin_Jeu has ended a run.
+    void surFin(std::function<void()> rappel) { rappelFin_ = std::move(rappel); }
+
+    // ObservateurCourse
+    void departCourse() override;
+    void apresPas() override;
+    void apresTable() override;
+    void finCourse() override;
+
+private:
+    /// What the traced lines were drawn on: another project, table or
+    /// orientation makes them meaningless.
+    struct Support {
+        QString projet;
+        int largeur = 0, longueur = 0;
+        bool horizontal = false;
+        bool operator==(const Support &) const = default;
+    };
+    Support support() const;
+
+    Simulateur &s_;
+    Support supportTraces_;
+    bool avertir_ = false;
+    bool tracer_ = false;
+    Avertissements avertissements_;
+    TracesTrajets traces_;
+    std::function<void(const Avertissement &)> rappelAvertissement_;
+    std::function<void()> rappelPas_;
+    std::function<void()> rappelDepart_;
+    std::function<void()> rappelFin_;
+};
+
+} // namespace vel

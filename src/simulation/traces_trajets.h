@@ -1,0 +1,54 @@
+#pragma once
+// The paths of a run: a thin line behind each robot's reference point, in
+// the robot's colour. The lines are kept as the pixels they cover, sorted
+// into tiles of the table's surface; after every table repaint the pixels
+// of the tiles it touched are set again, so the lines survive the partial
+// repaints of the ticks and end in the persistent image.
+
+#include "model/robots.h"
+#include "ui/drawing_surface.h"
+
+#include <QPointF>
+#include <QSize>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace vel {
+
+class TracesTrajets {
+public:
+    /// Side of a tile, in pixels.
+    static constexpr int Tuile = 32;
+
+    /// Forgets every line.
+    void effacer();
+    /// Keeps the lines but forgets where the robots were: the next point of
+    /// each robot starts a new line.
+    void oublierPoints() { dernier_.fill(std::nullopt); }
+
+    /// Robot i is now at (x, y) in table units: the line from its previous
+    /// point is added (nothing for its first point).
+    void suivre(const DrawingSurface &table, int i, float x, float y, Couleur couleur);
+
+    /// Draws the lines back over the box (table units, either corner order)
+    /// that the table has just repainted.
+    void restaurer(DrawingSurface &table, double x1, double y1, double x2, double y2) const;
+
+    bool vide() const { return nombre_ == 0; }
+    /// Pixels covered by the lines.
+    size_t nombrePixels() const { return nombre_; }
+
+private:
+    void adapter(const DrawingSurface &table);
+    void ajouterPixel(int x, int y, Couleur couleur);
+
+    QSize taille_;
+    int colonnes_ = 0, rangees_ = 0;
+    std::vector<char> couvert_;   // one per pixel: already in a tile
+    std::vector<std::vector<DrawingSurface::Pixel>> tuiles_;
+    size_t nombre_ = 0;
+    std::array<std::optional<QPoint>, IndicesRobots> dernier_{};
+};
+
+} // namespace vel

@@ -1,0 +1,83 @@
+// The run controls on the control panel and the Journal window, on the
+// offscreen platform: pause only during a run and never carried into the
+// next one, the speed and the traces handed to the core, the journal and
+// its count following the warnings of the run.
+
+#include "panel/foption_window.h"
+#include "simulation/controle_course_window.h"
+#include "simulation/journal_window.h"
+#include "simulation/sim1_window.h"
+#include "support/stand_ins.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vel;
+using namespace vel::test;
+
+class TestControleCourseWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void courseSuivie();
+};
+
+void TestControleCourseWindow::courseSuivie()
+{
+    QTemporaryDir dossier;
+    MessagesEnregistres messages;
+    Sim1 fenetre(dossier.path(), messages);
+    fenetre.Form_Load();
+    FOption &panneau = fenetre.panneau();
+    ControleCourse &c = *panneau.Course;
+    Simulateur &s = fenetre.sim();
+
+    for (QWidget *w : std::initializer_list<QWidget *>{c.Pause, c.Vitesse, c.Tracer, c.BoutonJournal, c.EnregistrerImage})
+        QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+    QCOMPARE(c.Vitesse->accessibleName(), QStringLiteral("Vitesse"));
+    QVERIFY(panneau.frameGeometry().height() <= 768);
+    // Off by default: x1, no traces, nothing paused.
+    QCOMPARE(c.Vitesse->currentText(), QStringLiteral("×1"));
+    QCOMPARE(fenetre.cadence().facteur(), 1);
+    QVERIFY(!fenetre.suivi().tracesActives());
+    QVERIFY(!c.Pause->isEnabled());
+
+    c.Vitesse->setCurrentIndex(3);
+    QCOMPARE(fenetre.cadence().facteur(), 10);
+    c.Vitesse->setCurrentIndex(4);
+    QCOMPARE(fenetre.cadence().facteur(), int(Cadence::Max));
+    c.Tracer->setChecked(true);
+    QVERIFY(fenetre.suivi().tracesActives());
+
+    panneau.VScroll1->setValue(9);
+    panneau.Command1_Click();
+    QVERIFY(c.Pause->isEnabled());
+    c.Pause->click();
+    QCOMPARE(c.Pause->text(), QStringLiteral("Reprendre"));
+    QVERIFY(fenetre.cadence().enPause());
+    while (s.Temps_Ecoule < 500)
+        s.Timer_Timer();
+    // The default project's robots 1 and 2 touch at 2.44 s.
+    QVERIFY(fenetre.journal().nombre() >= 1);
+    QVERIFY(fenetre.journal().lignes().first().endsWith(QStringLiteral("44 s : robots 1 et 2 se touchent")));
+    QCOMPARE(c.BoutonJournal->text(), QStringLiteral("Journal (%1)").arg(fenetre.journal().nombre()));
+    QCOMPARE(fenetre.journal().nombre(), fenetre.suivi().avertissements().nombre());
+
+    panneau.Command1_Click();   // "Arrêter"
+    QVERIFY(!c.Pause->isEnabled());
+    QCOMPARE(c.Pause->text(), QStringLiteral("Pause"));
+    QVERIFY(!fenetre.cadence().enPause());
+
+    c.BoutonJournal->click();
+    QVERIFY(fenetre.journal().isVisible());
+    QVERIFY(panneau.isVisible());
+    panneau.Command1_Click();   // "Démarrer": a new run, a new journal
+    QCOMPARE(fenetre.journal().nombre(), 0);
+    QCOMPARE(c.BoutonJournal->text(), QStringLiteral("Journal (0)"));
+    fenetre.journal().Fermer->click();
+    QVERIFY(!fenetre.journal().isVisible());
+    panneau.Command1_Click();
+    QCOMPARE(messages.textes, QStringList());
+}
+
+QTEST_MAIN(TestControleCourseWindow)
+#include "test_controle_course_window.moc"

@@ -1,0 +1,109 @@
+// Traced paths: the line behind a robot survives the partial repaints of
+// the ticks, ends in the persistent image, and is cleared by a new run;
+// with tracing off nothing is drawn.
+
+#include "piste.h"
+#include "simulation/suivi_course.h"
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+QRgb pixel(DrawingSurface &t, const QImage &image, double x, double y)
+{
+    const QPointF p = t.versPixels(x, y);
+    return image.pixel(static_cast<int>(p.x() + 0.5), static_cast<int>(p.y() + 0.5));
+}
+
+const QRgb Trace = versQColor(couleurs::Cyan).rgb();
+
+} // namespace
+
+class TestTracesTrajets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void traceSousLeRobot_data();
+    void traceSousLeRobot();
+    void quartDeTour();
+};
+
+void TestTracesTrajets::traceSousLeRobot_data()
+{
+    QTest::addColumn<bool>("affichageRapide");
+    QTest::addColumn<bool>("tracer");
+    QTest::newRow("affichage rapide") << true << true;
+    QTest::newRow("affichage lent") << false << true;
+    QTest::newRow("sans trace") << true << false;
+}
+
+void TestTracesTrajets::traceSousLeRobot()
+{
+    QFETCH(bool, affichageRapide);
+    QFETCH(bool, tracer);
+    Piste p(1);
+    Simulateur &s = p.s;
+    // A square of side 20 about the reference point, which drives along
+    // y = 110 from x = 50 to x = 110.
+    const float coins[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+    for (int k = 0; k < 8; ++k) {
+        const float *c = coins[((k / 2) + (k % 2)) % 4];
+        s.robots.dist_point[1][k + 1] = std::hypot(c[0], c[1]);
+        s.robots.angle_point[1][k + 1] = std::atan2(-c[0], c[1]);
+    }
+    s.robots.nb_points_robot[1] = 8;
+    p.robot(1, 50, 110, 0);
+    p.liste(1, {{"AVANCE", 60}});
+    s.Option_AutoRedraw = !affichageRapide;
+    SuiviCourse suivi(s);
+    suivi.activerTraces(tracer);
+
+    s.Run_Jeu();
+    p.jouer(1);
+    const QRgb sol = pixel(s.Table(), s.Table().imageAffichee(), 85, 110);
+    QVERIFY(sol != Trace);
+    p.jouer(40);   // the robot stands at x = 90: x = 85 is under its body
+    QCOMPARE(s.etat.X_Robot[1], 90.f);
+    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 85, 110), tracer ? Trace : sol);
+    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 55, 110), tracer ? Trace : sol);
+    // Ahead of the robot nothing yet.
+    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 95, 110), sol);
+
+    s.Fin_Jeu();
+    QCOMPARE(pixel(s.Table(), s.Table().imagePersistante(), 85, 110), tracer ? Trace : sol);
+    s.Table().rafraichir();
+    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 85, 110), tracer ? Trace : sol);
+
+    // Démarrer again: the floor is clean from the first tick.
+    s.Run_Jeu();
+    p.jouer(1);
+    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 85, 110), sol);
+    QVERIFY(suivi.traces().vide());
+}
+
+// The lines stay after the run, but a quarter turn of the table (or
+// another project) drops them instead of drawing them on the new layout.
+void TestTracesTrajets::quartDeTour()
+{
+    Piste p(1);
+    Simulateur &s = p.s;
+    p.robot(1, 50, 110, 0);
+    p.liste(1, {{"AVANCE", 60}});
+    SuiviCourse suivi(s);
+    suivi.activerTraces(true);
+    s.Run_Jeu();
+    p.jouer(30);
+    s.Fin_Jeu();
+    QVERIFY(!suivi.traces().vide());
+    s.Dessine_Table();
+    QVERIFY(!suivi.traces().vide());
+    s.Option_Horizontal = true;
+    s.horizontal();
+    s.Init_Table();
+    s.Dessine_Table();
+    QVERIFY(suivi.traces().vide());
+}
+
+QTEST_GUILESS_MAIN(TestTracesTrajets)
+#include "test_traces_trajets.moc"

@@ -1,0 +1,148 @@
+// The match report for scripts, run as a separate program: its exit codes
+// and messages, its report lines, and the rows of its trace file.
+
+#include "files/fichiers_projet.h"
+#include "files/projet_defaut.h"
+#include "files/systeme_fichiers.h"
+#include "support/stand_ins.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+struct Sortie {
+    int code = -1;
+    QString sortie, erreurs;
+};
+
+Sortie lancer(const QStringList &arguments)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(VELMORA_MATCH));
+    p.setArguments(arguments);
+    p.start();
+    Sortie s;
+    if (!p.waitForFinished(60000))
+        return s;
+    s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    s.sortie = QString::fromUtf8(p.readAllStandardOutput());
+    s.erreurs = QString::fromLocal8Bit(p.readAllStandardError());
+    return s;
+}
+
+/// A program directory holding the default project, with robot 1's list
+/// of moves replaced.
+struct Projet {
+    QTemporaryDir dossier;
+    FichiersProjet fichiers{dossier.path()};
+    explicit Projet(const QStringList &trajet1 = {})
+    {
+        installerProjet(systemeFichiersReel(), fichiers, QStringLiteral("Defaut"), {});
+        if (!trajet1.isEmpty())
+            ecrire(fichiers.trajet(QStringLiteral("Defaut"), 1), trajet1);
+    }
+    static void ecrire(const QString &chemin, const QStringList &lignes)
+    {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    }
+};
+
+} // namespace
+
+class TestVelmoraMatch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void codesDeSortie_data();
+    void codesDeSortie();
+    void rapportEtTrace();
+};
+
+void TestVelmoraMatch::codesDeSortie_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("attendu");   // in the output (code 0) or the errors (code 1)
+
+    QTest::newRow("projet par défaut") << "" << QStringList{"--robots", "9"} << 0
+                                       << "status:      Durée : 1 mn 30 s     Action 32/33";
+    QTest::newRow("aide") << "" << QStringList{"--help"} << 0 << "Usage : velmora-match";
+    QTest::newRow("option inconnue") << "" << QStringList{"--vite"} << 1 << "option inconnue : --vite";
+    QTest::newRow("trop de robots") << "" << QStringList{"--robots", "10"} << 1 << "--robots attend";
+    QTest::newRow("coeff 2") << "" << QStringList{"--coeff", "2"} << 1 << "--coeff attend 1 ou 5";
+    QTest::newRow("valeur manquante") << "" << QStringList{"--project"} << 1 << "valeur manquante";
+    QTest::newRow("répertoire absent") << "" << QStringList{"--project-dir", "/inexistant/velmora"} << 1
+                                       << "répertoire introuvable";
+    QTest::newRow("projet absent") << "projet" << QStringList{"--project", "Absent"} << 1
+                                   << "Erreur lors de la lecture du fichier ";
+    QTest::newRow("action inconnue") << "inconnue" << QStringList{} << 1 << "Defaut Trajet1.ini Ligne 3";
+    QTest::newRow("table illisible") << "table" << QStringList{} << 1 << "Defaut Table.ini Ligne 2";
+    QTest::newRow("trace impossible") << "trace" << QStringList{"--trace", "/inexistant/t.csv"} << 1
+                                      << "impossible d'écrire le fichier /inexistant/t.csv";
+}
+
+void TestVelmoraMatch::codesDeSortie()
+{
+    QFETCH(QString, cas);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, attendu);
+
+    Projet projet(cas == QLatin1String("inconnue") ? QStringList{"Init,100,30,0", "Avance,5", "Saute,5"}
+                                                   : QStringList{});
+    if (cas == QLatin1String("table"))
+        Projet::ecrire(projet.fichiers.table(QStringLiteral("Defaut")), {"M,,,Titre", "Q,1,2"});
+    if (!cas.isEmpty())
+        arguments = QStringList{"--project-dir", projet.dossier.path()} + arguments;
+
+    const QStringList avant = QDir(projet.fichiers.repertoireConfiguration()).entryList(QDir::Files);
+    const Sortie s = lancer(arguments);
+    QCOMPARE(s.code, code);
+    QVERIFY2((code == 0 ? s.sortie : s.erreurs).contains(attendu), qPrintable(s.sortie + s.erreurs));
+    // A project given by the user is read, never completed nor changed.
+    QCOMPARE(QDir(projet.fichiers.repertoireConfiguration()).entryList(QDir::Files), avant);
+}
+
+// A short list for robot 1 at Coeff 5: the report's lines, and one trace
+// row per tick from the tick that takes the first move to the last one.
+void TestVelmoraMatch::rapportEtTrace()
+{
+    Projet projet({"Init,100,30,0", "Avance,3", "Gauche,10", "FIN"});
+    const QString csv = projet.dossier.filePath(QStringLiteral("trace.csv"));
+    const Sortie s = lancer({"--project-dir", projet.dossier.path(), "--robots", "1", "--coeff", "5", "--trace", csv});
+    QCOMPARE(s.code, 0);
+    QCOMPARE(s.erreurs, QString());
+    const QStringList sortie = s.sortie.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(sortie.value(0), QStringLiteral("status:      Durée : 1 mn 30 s     Action 3/3 en cours : FIN         "
+                                             "0/0  Incidence:9 Nbre carreaux:0"));
+    QCOMPARE(sortie.mid(1), (QStringList{"ticks: 1801", "robot 1: x=103.000 y=30.000 heading=10.000 action=3/3 code=FIN",
+                                         "warnings: 0"}));
+
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lignes = f.readAll().split('\n');
+    QCOMPARE(lignes.size(), 1 + 1801 + 1);   // header, rows, nothing after the last CR LF
+    // The turn goes 4.5 degrees a tick and its last step is cut to land on 10.
+    QCOMPARE(lignes.mid(0, 8), (QList<QByteArray>{
+                                   "temps,robot,x,y,cap,action,code\r",
+                                   "5,1,100.000,30.000,0.000,1,AVANCE\r",
+                                   "10,1,103.000,30.000,0.000,1,\r",
+                                   "15,1,103.000,30.000,0.000,2,GAUCHE\r",
+                                   "20,1,103.000,30.000,4.500,2,GAUCHE\r",
+                                   "25,1,103.000,30.000,9.000,2,GAUCHE\r",
+                                   "30,1,103.000,30.000,10.000,2,\r",
+                                   "35,1,103.000,30.000,10.000,3,FIN\r",
+                               }));
+    QCOMPARE(lignes.at(1801), QByteArray("9005,1,103.000,30.000,10.000,3,FIN\r"));
+}
+
+QTEST_GUILESS_MAIN(TestVelmoraMatch)
+#include "test_velmora_match.moc"

@@ -1,0 +1,267 @@
+// velmora-match: plays one match of a project without any window, with the
+// simulator's own core, and prints how it ended: the last status line,
+// every robot's final pose and move, and every warning (an outline leaving
+// the table, two robots touching). Nothing is drawn, so that a team can try
+// many variants of its lists of moves quickly.
+//
+// Without --project-dir the default project is installed in a temporary
+// directory and played there; with it, the project is read as it is and
+// nothing is written there.
+
+#include "files/fichier_texte.h"
+#include "files/parametres.h"
+#include "files/systeme_fichiers.h"
+#include "simulation/lignes_trace.h"
+#include "simulation/simulateur.h"
+#include "simulation/suivi_course.h"
+#include "ui/services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace vel;
+
+const char *const Aide =
+    "Usage : velmora-match [OPTIONS]\n"
+    "\n"
+    "Joue un match de 90 secondes d'un projet, sans fenêtre ni dessin, et affiche\n"
+    "la dernière ligne d'état, la position finale et l'action de chaque robot,\n"
+    "et chaque avertissement (robot sortant de la table, robots qui se touchent).\n"
+    "\n"
+    "Options :\n"
+    "  --project-dir DIR   répertoire du programme, qui contient Configuration\n"
+    "                      (sans cette option : le projet par défaut, installé\n"
+    "                      dans un répertoire temporaire)\n"
+    "  --project NOM       projet à jouer (sinon celui du fichier Velmora.ini)\n"
+    "  --robots N          nombre de robots, de 1 à 9 (sinon celui de Velmora.ini)\n"
+    "  --coeff 1|5         centièmes de seconde par pas (5 : traitement allégé)\n"
+    "  --trace FICHIER     écrit une ligne CSV par pas et par robot : temps en\n"
+    "                      centièmes, robot, x, y, cap, numéro et code de l'action\n"
+    "  --timing            affiche aussi la durée du match en millisecondes\n"
+    "  --help              affiche cette aide\n"
+    "\n"
+    "Code de sortie : 0 si le match a été joué, 1 avec le message si le projet\n"
+    "ne peut pas être chargé, si une action est inconnue ou si la trace ne peut\n"
+    "pas être écrite.\n";
+
+struct Reglages {
+    QString dossier;
+    std::optional<QString> projet;
+    std::optional<int> robots;
+    std::optional<int> coeff;
+    std::optional<QString> trace;
+    bool duree = false;
+};
+
+[[noreturn]] void echec(const QString &message)
+{
+    std::fprintf(stderr, "velmora-match: %s\n", message.toLocal8Bit().constData());
+    std::exit(1);
+}
+
+std::optional<int> entier(const char *texte)
+{
+    char *fin = nullptr;
+    const long v = std::strtol(texte, &fin, 10);
+    if (fin == texte || *fin != '\0' || v < -100000 || v > 100000)
+        return std::nullopt;
+    return static_cast<int>(v);
+}
+
+Reglages lireArguments(int argc, char **argv)
+{
+    Reglages r;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(Aide, stdout);
+            std::exit(0);
+        }
+        if (a == "--timing") {
+            r.duree = true;
+            continue;
+        }
+        if (a != "--project-dir" && a != "--project" && a != "--robots" && a != "--coeff" && a != "--trace")
+            echec(QStringLiteral("option inconnue : %1 (voir --help)").arg(QString::fromLocal8Bit(argv[i])));
+        if (i + 1 >= argc)
+            echec(QStringLiteral("valeur manquante après %1").arg(QString::fromStdString(a)));
+        const char *v = argv[++i];
+        if (a == "--project-dir")
+            r.dossier = QString::fromLocal8Bit(v);
+        else if (a == "--project")
+            r.projet = QString::fromLocal8Bit(v);
+        else if (a == "--trace")
+            r.trace = QString::fromLocal8Bit(v);
+        else if (a == "--robots") {
+            r.robots = entier(v);
+            if (!r.robots || *r.robots < 1 || *r.robots > 9)
+                echec(QStringLiteral("--robots attend un nombre de 1 à 9"));
+        } else {
+            r.coeff = entier(v);
+            if (!r.coeff || (*r.coeff != 1 && *r.coeff != 5))
+                echec(QStringLiteral("--coeff attend 1 ou 5"));
+        }
+    }
+    return r;
+}
+
+/// Messages are kept; any of them means the match could not be played as
+/// the files say.
+class MessagesRetenus : public ServiceMessages {
+public:
+    QStringList textes;
+    void information(const QString &texte) override { textes << texte; }
+    bool question(const QString &texte) override
+    {
+        textes << texte;
+        return false;
+    }
+    void terminer() override {}
+};
+
+class MinuterieManuelle : public MinuteriePeriodique {
+public:
+    void fixerIntervalle(int ms) override { valeur_ = ms; }
+    int intervalle() const override { return valeur_; }
+
+private:
+    int valeur_ = 0;
+};
+
+QString uneLigne(QString texte)
+{
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    texte.replace(u'\r', u' ');
+    texte.replace(u'\n', u' ');
+    return texte;
+}
+
+void imprimer(const char *cle, const QString &valeur)
+{
+    std::printf("%s: %s\n", cle, valeur.toUtf8().constData());
+}
+
+[[noreturn]] void echecMessages(const QStringList &textes)
+{
+    for (const QString &t : textes)
+        std::fprintf(stderr, "velmora-match: %s\n", uneLigne(t).toLocal8Bit().constData());
+    std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const Reglages r = lireArguments(argc, argv);
+
+    std::unique_ptr<QTemporaryDir> temporaire;
+    QString dossier = r.dossier;
+    if (dossier.isEmpty()) {
+        temporaire = std::make_unique<QTemporaryDir>();
+        if (!temporaire->isValid())
+            echec(QStringLiteral("répertoire temporaire impossible"));
+        dossier = temporaire->path();
+    } else if (!QFileInfo(dossier).isDir()) {
+        echec(QStringLiteral("répertoire introuvable : %1").arg(QDir::toNativeSeparators(dossier)));
+    }
+
+    MessagesRetenus messages;
+    MinuterieManuelle minuterie;
+    Simulateur s(dossier, messages, minuterie);
+
+    // The start-up of the simulator window, reading only: a project given
+    // by the user is never completed with default files.
+    if (temporaire)
+        s.Installe();
+    const QString general = s.fichiers().general();
+    if (systemeFichiersReel().existe(general)) {
+        const LectureParametres lu = lireParametres(systemeFichiersReel(), general, s.options_generales);
+        if (lu.echec)
+            echecMessages({s.messageLecture(general, lu.ligneEchec)});
+        s.Nom_Projet = lu.nomProjet;
+    }
+    if (r.projet)
+        s.Nom_Projet = *r.projet;
+    if (!FichiersProjet::nomAcceptable(s.Nom_Projet))
+        echec(QStringLiteral("nom de projet refusé : %1").arg(s.Nom_Projet));
+    // The windows' error guard around every step, as around their handlers.
+    s.proteger([&] {
+        if (temporaire)
+            s.Installe();
+        s.LoadTable();
+        s.Init_Table();
+        s.Init_Robot();
+        s.Init_Jeu();
+        s.initDamier();
+    });
+    if (!messages.textes.isEmpty() || s.termine())
+        echecMessages(messages.textes);
+
+    // The saved options, as the control panel applies them.
+    const OptionsGenerales &o = s.options_generales;
+    s.Coeff = static_cast<Entier>(r.coeff ? *r.coeff : (o[2] != 0 ? 5 : 1));
+    s.Nb_Robot = static_cast<Entier>(r.robots ? *r.robots : std::clamp<int>(o[3], 1, 9));
+    if (o[4] != 0)
+        s.proteger([&] {
+            s.Option_Horizontal = true;
+            s.horizontal();
+            s.Init_Table();
+        });
+    // Nothing is drawn: the persistent drawing stays on, so that neither the
+    // start nor the end of the run repaints, and the ticks skip the drawing.
+    s.Option_AutoRedraw = true;
+    s.affichageCourse = false;
+
+    SuiviCourse suivi(s);
+    suivi.activerAvertissements(true);
+    QStringList lignes;
+    if (r.trace) {
+        lignes.reserve(9002 * s.Nb_Robot + 1);
+        lignes << enteteTrace();
+        suivi.surPas([&] { ajouterLignesTrace(lignes, s.Temps_Ecoule, s.Nb_Robot, s.etat); });
+    }
+
+    const auto debut = std::chrono::steady_clock::now();
+    s.Mode_Tele = 0;
+    s.proteger([&] { s.Run_Jeu(); });
+    long tics = 0;
+    while (minuterie.intervalle() != 0 && !s.termine() && tics < 10000000) {
+        s.proteger([&] { s.Timer_Timer(); });
+        ++tics;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+
+    imprimer("status", s.Mess);
+    std::printf("ticks: %ld\n", tics);
+    for (int i = 1; i <= s.Nb_Robot && i <= RobotsMax; ++i) {
+        const EtatRobots &e = s.etat;
+        std::printf("robot %d: x=%.3f y=%.3f heading=%.3f action=%d/%d code=%s\n", i,
+                    static_cast<double>(e.X_Robot[i]), static_cast<double>(e.Y_Robot[i]),
+                    static_cast<double>(e.A_Robot[i]), static_cast<int>(e.Num_Action[i]),
+                    static_cast<int>(s.listes.nb_actions[i]), e.Act_Encours[i].sansEspaces().toUtf8().constData());
+    }
+    for (const Avertissement &a : suivi.avertissements().liste())
+        imprimer("warning", a.texte());
+    std::printf("warnings: %d\n", suivi.avertissements().nombre());
+    if (r.duree)
+        std::printf("match_ms: %.2f\n", ms);
+    std::fflush(stdout);
+
+    if (r.trace && !systemeFichiersReel().ecrireLignes(*r.trace, lignes))
+        echec(QStringLiteral("impossible d'écrire le fichier %1").arg(QDir::toNativeSeparators(*r.trace)));
+    if (!messages.textes.isEmpty() || s.termine())
+        echecMessages(messages.textes);
+    return 0;
+}
