@@ -9,6 +9,8 @@
 #include "files/parametres.h"
 #include "model/modele_table.h"
 #include "model/robots.h"
+#include "play_area/dessin_table.h"
+#include "play_area/image_table.h"
 #include "simulation/ports.h"
 #include "ui/drawing_surface.h"
 #include "ui/services.h"
@@ -57,6 +59,8 @@ public:
     qint32 Temps_Ecoule = 0;
     Entier echelle = 0;
     Entier redessin_xmin = 0, redessin_xmax = 0, redessin_ymin = 0, redessin_ymax = 0;
+    RectangleRedessin redessin() const;
+    void fixerRedessin(const RectangleRedessin &r);
 
     // Checkerboard
     std::array<Entier, 8> Lignes_X{};
@@ -173,6 +177,7 @@ private:
     PorteTelecommande *tele_ = nullptr;
     std::function<void()> avantFinFatale_;
     DrawingSurface table_;
+    ImageTable imageTable_;   // the drawn table, kept between ticks
     bool termine_ = false;
 };
 

@@ -1,0 +1,77 @@
+#pragma once
+// The table drawn once per layout, orientation and load, and kept between
+// ticks. Each drawing then gives the surface exactly the picture that
+// dessinerTable would, but writes only the tiles where that picture can
+// differ from what the surface holds: the tiles drawn on since (the
+// robots), those whose floor the redraw rectangle newly covers or leaves,
+// and those of the rectangles that start or stop meeting it. Its cost
+// follows what moved, not the number or the size of the table's elements.
+
+#include "play_area/dessin_table.h"
+
+#include <QImage>
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vel {
+
+class ImageTable {
+public:
+    ImageTable();
+    ~ImageTable();
+    ImageTable(const ImageTable &) = delete;
+    ImageTable &operator=(const ImageTable &) = delete;
+
+    /// The picture and the drawing state that dessinerTable(m, echelle, r, t)
+    /// leaves.
+    void dessiner(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, DrawingSurface &t);
+
+private:
+    using Ensemble = std::bitset<ModeleTable::CapaciteRectangles + 1>;
+
+    /// What the drawn picture depends on.
+    struct Cle {
+        ModeleTable modele;
+        Entier echelle = 0;
+        QSize taille;
+        std::array<double, 4> coins{};
+        int epaisseur = 0;
+        std::optional<Couleur> traitEntree, remplissageEntree;
+    };
+    /// The floor and the rectangles of one set of rectangles met, with the
+    /// elements drawn in full over them, and the tiles' pixels they cover.
+    struct Calque {
+        Ensemble rencontres;
+        bool surComplete = false;    // the picture is the whole table's
+        QImage image;                // else its own picture
+        std::vector<std::uint64_t> couverture;
+        std::uint64_t usage = 0;
+    };
+    /// What a surface image was last brought back to, named by its token.
+    struct Etat {
+        std::uint64_t jeton = 0;
+        Ensemble rencontres;
+        QRect boite;
+        bool surComplete = false;
+    };
+
+    bool correspond(const ModeleTable &m, Entier echelle, const DrawingSurface &t) const;
+    void construire(const ModeleTable &m, Entier echelle, const DrawingSurface &t);
+    Calque &calque(const Ensemble &rencontres, bool surComplete);
+
+    std::unique_ptr<Cle> cle_;
+    QImage complete_;                       // the whole table, drawn once
+    std::vector<std::uint64_t> dessus_;     // per tile: pixels of the elements drawn in full
+    std::array<QRect, ModeleTable::CapaciteRectangles + 1> boites_{};
+    std::array<QRgb, ModeleTable::CapaciteRectangles + 1> couleurs_{};
+    bool sansRecouvrement_ = false;         // no partial redraw can differ from the whole one
+    std::optional<Couleur> remplissageSortie_;
+    std::vector<Calque> calques_;
+    std::vector<Etat> etats_;
+    std::uint64_t horloge_ = 0;
+};
+
+} // namespace vel
