@@ -40,7 +40,7 @@ public:
     /// A single pixel inside the image; past a bound, its tile instead.
     void noterPixel(int x, int y)
     {
-        if (pixels_.size() < PixelsMax && taille_.width() <= 0xFFFF)
+        if (pixels_.size() < PixelsMax && taille_.width() <= 0xFFFF && taille_.height() <= 0xFFFF)
             pixels_.push_back(static_cast<std::uint32_t>(y) << 16 | static_cast<std::uint32_t>(x));
         else
             marquerPixel(x, y);
