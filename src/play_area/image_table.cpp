@@ -10,10 +10,6 @@ namespace {
 
 constexpr int Cote = CarteTuiles::Cote;
 constexpr Couleur Aucune = -1;
-/// Memory kept for the pictures of partial redraws that differ from the
-/// whole table's.
-constexpr qsizetype OctetsCalques = 64 * 1024 * 1024;
-constexpr size_t CalquesMax = 16;
 constexpr size_t EtatsMax = 4;
 
 std::uint64_t nouveauJeton()
@@ -49,19 +45,6 @@ std::uint64_t masque(const QRect &boite, const QRect &tuile)
     for (int y = r.top() - tuile.top(); y <= r.bottom() - tuile.top(); ++y)
         m |= rangee << (8 * y);
     return m;
-}
-
-/// ORs a box into the per-tile masks.
-void couvrir(std::vector<std::uint64_t> &masques, const Grille &g, const QRect &boite)
-{
-    const QRect r = boite.intersected(QRect(0, 0, g.largeur, g.hauteur));
-    if (r.isEmpty())
-        return;
-    for (int ty = r.top() / Cote; ty <= r.bottom() / Cote; ++ty)
-        for (int tx = r.left() / Cote; tx <= r.right() / Cote; ++tx) {
-            const int t = ty * g.colonnes + tx;
-            masques[static_cast<size_t>(t)] |= masque(r, g.pixels(t));
-        }
 }
 
 /// Marks the tiles of what lies in a and not in b.
@@ -196,8 +179,10 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const DrawingS
     c.epaisseur = t.epaisseur();
     c.traitEntree = traitUtile(m, t);
     c.remplissageEntree = remplissageUtile(m, t);
-    calques_.clear();
     etats_.clear();
+    couverture_.clear();
+    calculees_.clear();
+    partielle_ = QImage();
 
     // The whole table, drawn as every element would be.
     DrawingSurface surface;
@@ -256,60 +241,81 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const DrawingS
     sansRecouvrement_ = sans;
 }
 
-ImageTable::Calque &ImageTable::calque(const Ensemble &rencontres, bool surComplete)
+void ImageTable::suivre(const Ensemble &rencontres)
 {
-    ++horloge_;
-    for (Calque &c : calques_)
-        if (c.rencontres == rencontres && c.surComplete == surComplete) {
-            c.usage = horloge_;
-            return c;
-        }
-
-    const qsizetype octets = std::max<qsizetype>(complete_.sizeInBytes(), 1);
-    const size_t imagesMax = static_cast<size_t>(std::max<qsizetype>(2, OctetsCalques / octets));
-    auto images = static_cast<size_t>(std::count_if(calques_.begin(), calques_.end(),
-                                                     [](const Calque &c) { return !c.surComplete; }));
-    while (calques_.size() >= CalquesMax || (!surComplete && images >= imagesMax)) {
-        auto vieux = std::min_element(calques_.begin(), calques_.end(), [&](const Calque &a, const Calque &b) {
-            // The oldest picture first when pictures are what is full.
-            if (!surComplete && images >= imagesMax && a.surComplete != b.surComplete)
-                return !a.surComplete;
-            return a.usage < b.usage;
-        });
-        if (!vieux->surComplete)
-            --images;
-        calques_.erase(vieux);
-    }
-
-    Calque c;
-    c.rencontres = rencontres;
-    c.surComplete = surComplete;
-    c.usage = horloge_;
     const Grille g(complete_.size());
-    c.couverture.assign(static_cast<size_t>(g.tuiles()), 0);
-    for (int i = 1; i <= cle_->modele.nb_rectangles; ++i)
-        if (rencontres.test(static_cast<size_t>(i)))
-            couvrir(c.couverture, g, boites_[i]);
-    if (!surComplete) {
-        // The floor everywhere, the rectangles met in order, and the
-        // elements drawn in full over them.
-        c.image = QImage(complete_.size(), QImage::Format_RGB32);
-        c.image.fill(versQColor(couleurs::Sol).rgb());
-        for (int i = 1; i <= cle_->modele.nb_rectangles; ++i) {
-            if (!rencontres.test(static_cast<size_t>(i)) || boites_[i].isEmpty())
-                continue;
-            const QRect &b = boites_[i];
-            for (int y = b.top(); y <= b.bottom(); ++y) {
-                auto *d = reinterpret_cast<QRgb *>(c.image.scanLine(y)) + b.left();
-                std::fill(d, d + b.width(), couleurs_[i]);
-            }
-        }
-        const Pixels dst = pixelsDe(c.image), src = pixelsDe(complete_);
-        for (int t = 0; t < g.tuiles(); ++t)
-            copierTuile(dst, src, g.pixels(t), dessus_[static_cast<size_t>(t)]);
+    if (couverture_.size() != static_cast<size_t>(g.tuiles())) {
+        couverture_.assign(static_cast<size_t>(g.tuiles()), 0);
+        calculees_.assign(static_cast<size_t>(g.tuiles()), 0);
+        suivies_ = rencontres;
+        return;
     }
-    calques_.push_back(std::move(c));
-    return calques_.back();
+    const Ensemble change = rencontres ^ suivies_;
+    suivies_ = rencontres;
+    if (change.none())
+        return;
+    // Only the tiles of the rectangles that came in or left change.
+    const QRect image(QPoint(0, 0), complete_.size());
+    for (int i = 1; i <= cle_->modele.nb_rectangles; ++i) {
+        if (!change.test(static_cast<size_t>(i)))
+            continue;
+        const QRect r = boites_[i].intersected(image);
+        if (r.isEmpty())
+            continue;
+        for (int ty = r.top() / Cote; ty <= r.bottom() / Cote; ++ty)
+            for (int tx = r.left() / Cote; tx <= r.right() / Cote; ++tx)
+                calculees_[static_cast<size_t>(ty * g.colonnes + tx)] = 0;
+    }
+}
+
+void ImageTable::calculerTuile(int tuile, const QRect &px, bool image)
+{
+    const auto k = static_cast<size_t>(tuile);
+    const std::uint8_t voulu = image ? 3 : 1;
+    if ((calculees_[k] & voulu) == voulu)
+        return;
+    // From the last rectangle met down: each pixel takes the first one
+    // found over it, the floor under none.
+    std::uint64_t couverture = 0;
+    Pixels dst{};
+    if (image) {
+        if (partielle_.size() != complete_.size())
+            partielle_ = QImage(complete_.size(), QImage::Format_RGB32);
+        dst = pixelsDe(partielle_);
+    }
+    const std::uint64_t dessus = dessus_[k];
+    for (int i = cle_->modele.nb_rectangles; i >= 1 && couverture != ~std::uint64_t(0); --i) {
+        if (!suivies_.test(static_cast<size_t>(i)))
+            continue;
+        const std::uint64_t m = masque(boites_[i], px) & ~couverture;
+        if (m == 0)
+            continue;
+        couverture |= m;
+        if (!image)
+            continue;
+        const std::uint64_t peints = m & ~dessus;
+        for (int y = 0; y < px.height() && peints; ++y) {
+            const unsigned rangee = static_cast<unsigned>((peints >> (8 * y)) & 0xFF);
+            QRgb *d = dst.rangee(px.top() + y, px.left());
+            for (int x = 0; x < px.width(); ++x)
+                if (rangee & (1u << x))
+                    d[x] = couleurs_[static_cast<size_t>(i)];
+        }
+    }
+    couverture_[k] = couverture;
+    if (image) {
+        const QRgb sol = versQColor(couleurs::Sol).rgb();
+        const std::uint64_t libres = ~couverture & ~dessus;
+        for (int y = 0; y < px.height(); ++y) {
+            const unsigned rangee = static_cast<unsigned>((libres >> (8 * y)) & 0xFF);
+            QRgb *d = dst.rangee(px.top() + y, px.left());
+            for (int x = 0; x < px.width(); ++x)
+                if (rangee & (1u << x))
+                    d[x] = sol;
+        }
+        copierTuile(dst, pixelsDe(complete_), px, dessus);
+    }
+    calculees_[k] |= voulu;
 }
 
 void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, DrawingSurface &t)
@@ -326,8 +332,7 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     // An upside-down redraw rectangle paints the floor over the whole
     // image while no rectangle meets it: that picture is not the table's.
     const bool surComplete = sansRecouvrement_ && r.xmin <= r.xmax && r.ymin <= r.ymax;
-    const Calque &c = calque(rencontres, surComplete);
-    const QImage &source = surComplete ? complete_ : c.image;
+    suivre(rencontres);
 
     DrawingSurface::AccesDirect acces = t.accesDirect();
     CarteTuiles &tuiles = acces.modifiees;
@@ -347,6 +352,9 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     }
 
     const Grille g(complete_.size());
+    if (!surComplete && partielle_.size() != complete_.size())
+        partielle_ = QImage(complete_.size(), QImage::Format_RGB32);
+    const QImage &source = surComplete ? complete_ : partielle_;
     const Pixels dst = pixelsDe(acces.image), src = pixelsDe(source);
     for (int n : tuiles.marquees()) {
         const QRect px = g.pixels(n);
@@ -354,22 +362,26 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
         // Most tiles lie inside the floor painted: every pixel is copied.
         const bool dedans = px.left() >= boite.left() && px.right() <= boite.right() && px.top() >= boite.top()
             && px.bottom() <= boite.bottom();
-        copierTuile(dst, src, px, dedans ? ~std::uint64_t(0) : dessus_[k] | c.couverture[k] | masque(boite, px));
+        if (!surComplete || !dedans)
+            calculerTuile(n, px, !surComplete);
+        copierTuile(dst, src, px, dedans ? ~std::uint64_t(0) : dessus_[k] | couverture_[k] | masque(boite, px));
     }
     // Single pixels (the robots' lines), each copied where the drawing
     // paints it.
     const int x0 = boite.left(), x1 = boite.right(), y0 = boite.top(), y1 = boite.bottom();
     for (std::uint32_t n : tuiles.pixelsNotes()) {
         const int x = static_cast<int>(n & 0xFFFF), y = static_cast<int>(n >> 16);
-        if (x < x0 || x > x1 || y < y0 || y > y1) {
-            const auto k = static_cast<size_t>((y / Cote) * g.colonnes + x / Cote);
+        const bool dedans = x >= x0 && x <= x1 && y >= y0 && y <= y1;
+        if (!surComplete || !dedans) {
+            const int t = (y / Cote) * g.colonnes + x / Cote;
+            const auto k = static_cast<size_t>(t);
+            calculerTuile(t, g.pixels(t), !surComplete);
             const std::uint64_t bit = std::uint64_t(1) << ((y % Cote) * 8 + x % Cote);
-            if (!((dessus_[k] | c.couverture[k]) & bit))
+            if (!dedans && !((dessus_[k] | couverture_[k]) & bit))
                 continue;
         }
         *dst.rangee(y, x) = *src.rangee(y, x);
     }
-    if (getenv("VEL_DEBUG")) fprintf(stderr, "tuiles %zu avant %d\n", tuiles.marquees().size(), int(avant != etats_.end()));
     tuiles.vider();
 
     acces.jeton = nouveauJeton();

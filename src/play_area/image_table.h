@@ -41,15 +41,6 @@ private:
         int epaisseur = 0;
         std::optional<Couleur> traitEntree, remplissageEntree;
     };
-    /// The floor and the rectangles of one set of rectangles met, with the
-    /// elements drawn in full over them, and the tiles' pixels they cover.
-    struct Calque {
-        Ensemble rencontres;
-        bool surComplete = false;    // the picture is the whole table's
-        QImage image;                // else its own picture
-        std::vector<std::uint64_t> couverture;
-        std::uint64_t usage = 0;
-    };
     /// What a surface image was last brought back to, named by its token.
     struct Etat {
         std::uint64_t jeton = 0;
@@ -60,7 +51,11 @@ private:
 
     bool correspond(const ModeleTable &m, Entier echelle, const DrawingSurface &t) const;
     void construire(const ModeleTable &m, Entier echelle, const DrawingSurface &t);
-    Calque &calque(const Ensemble &rencontres, bool surComplete);
+    /// Brings the picture of the rectangles met up to date for them.
+    void suivre(const Ensemble &rencontres);
+    /// Computes a tile of that picture and of the pixels those rectangles
+    /// cover, unless done since they last changed there.
+    void calculerTuile(int tuile, const QRect &pixels, bool image);
 
     std::unique_ptr<Cle> cle_;
     QImage complete_;                       // the whole table, drawn once
@@ -69,9 +64,15 @@ private:
     std::array<QRgb, ModeleTable::CapaciteRectangles + 1> couleurs_{};
     bool sansRecouvrement_ = false;         // no partial redraw can differ from the whole one
     std::optional<Couleur> remplissageSortie_;
-    std::vector<Calque> calques_;
+    // For the rectangles met last: the floor, those rectangles in order and
+    // the elements drawn in full over them (only needed when it may differ
+    // from the whole table), and per tile the pixels they cover; both
+    // computed tile by tile when first needed.
+    Ensemble suivies_;
+    QImage partielle_;
+    std::vector<std::uint64_t> couverture_;
+    std::vector<std::uint8_t> calculees_;   // bit 0: couverture_, bit 1: partielle_
     std::vector<Etat> etats_;
-    std::uint64_t horloge_ = 0;
 };
 
 } // namespace vel

@@ -225,18 +225,41 @@ void DrawingSurface::marquerBoite(double gauche, double haut, double droite, dou
 
 void DrawingSurface::marquerSegment(QPoint a, QPoint b, int marge)
 {
+    // Only the part of the segment near the image counts.
+    double t0 = 0, t1 = 1;
+    const double ax = a.x(), ay = a.y(), dx = double(b.x()) - ax, dy = double(b.y()) - ay;
+    const double bornes[4][2] = {{-dx, ax + marge},
+                                 {dx, cible().width() - 1 + marge - ax},
+                                 {-dy, ay + marge},
+                                 {dy, cible().height() - 1 + marge - ay}};
+    for (const auto &[p, q] : bornes) {
+        if (p == 0) {
+            if (q < 0)
+                return;
+            continue;
+        }
+        const double r = q / p;
+        if (p < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return;
+    }
     // In pieces of a tile's side, so that a long slanting line marks the
-    // tiles along it rather than its whole bounding box. The points between
-    // pieces are truncated: one more pixel of margin. Pieces grow for a
-    // line running far outside the image.
-    const long long dx = b.x() - a.x(), dy = b.y() - a.y();
-    const long long longueur = std::max(std::llabs(dx), std::llabs(dy));
-    const int pieces = static_cast<int>(std::clamp<long long>(longueur / CarteTuiles::Cote, 1, 4096));
-    ++marge;
+    // tiles along it rather than its whole bounding box; one more pixel of
+    // margin for the truncated ends of the pieces.
+    const QPoint debut(static_cast<int>(std::floor(ax + t0 * dx)), static_cast<int>(std::floor(ay + t0 * dy)));
+    const QPoint fin(static_cast<int>(std::floor(ax + t1 * dx)), static_cast<int>(std::floor(ay + t1 * dy)));
+    const int ex = fin.x() - debut.x(), ey = fin.y() - debut.y();
+    const int longueur = std::max(std::abs(ex), std::abs(ey));
+    const int pieces = std::max(1, longueur / CarteTuiles::Cote);
+    marge += 2;
     CarteTuiles &tuiles = tuilesCible();
-    int px = a.x(), py = a.y();
+    int px = debut.x(), py = debut.y();
     for (int k = 1; k <= pieces; ++k) {
-        const int x = a.x() + static_cast<int>(dx * k / pieces), y = a.y() + static_cast<int>(dy * k / pieces);
+        const int x = debut.x() + static_cast<int>(static_cast<long long>(ex) * k / pieces);
+        const int y = debut.y() + static_cast<int>(static_cast<long long>(ey) * k / pieces);
         tuiles.marquer(QRect(QPoint(std::min(px, x) - marge, std::min(py, y) - marge),
                              QPoint(std::max(px, x) + marge, std::max(py, y) + marge)));
         px = x;
