@@ -369,13 +369,15 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     // Single pixels (the robots' lines), each copied where the drawing
     // paints it.
     const int x0 = boite.left(), x1 = boite.right(), y0 = boite.top(), y1 = boite.bottom();
+    const std::uint8_t voulu = surComplete ? 1 : 3;
     for (std::uint32_t n : tuiles.pixelsNotes()) {
         const int x = static_cast<int>(n & 0xFFFF), y = static_cast<int>(n >> 16);
         const bool dedans = x >= x0 && x <= x1 && y >= y0 && y <= y1;
         if (!surComplete || !dedans) {
             const int t = (y / Cote) * g.colonnes + x / Cote;
             const auto k = static_cast<size_t>(t);
-            calculerTuile(t, g.pixels(t), !surComplete);
+            if ((calculees_[k] & voulu) != voulu)
+                calculerTuile(t, g.pixels(t), !surComplete);
             const std::uint64_t bit = std::uint64_t(1) << ((y % Cote) * 8 + x % Cote);
             if (!dedans && !((dessus_[k] | couverture_[k]) & bit))
                 continue;
