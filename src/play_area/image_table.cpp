@@ -189,6 +189,28 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const DrawingS
     copierGeometrie(t, surface);
     dessinerTable(m, echelle, rectangleTableEntiere(m), surface);
     complete_ = surface.imagePersistante();
+    indices_.assign(static_cast<size_t>(complete_.width()) * static_cast<size_t>(complete_.height()), 0);
+    palette_.clear();
+    for (int y = 0; y < complete_.height() && !indices_.empty(); ++y) {
+        const auto *rangee = reinterpret_cast<const QRgb *>(complete_.constScanLine(y));
+        size_t precedent = 0;
+        for (int x = 0; x < complete_.width(); ++x) {
+            // Pixels come in runs of one colour: the last one first.
+            auto it = !palette_.empty() && palette_[precedent] == rangee[x]
+                ? palette_.begin() + static_cast<std::ptrdiff_t>(precedent)
+                : std::find(palette_.begin(), palette_.end(), rangee[x]);
+            if (it == palette_.end()) {
+                if (palette_.size() == 256) {
+                    indices_.clear();
+                    break;
+                }
+                it = palette_.insert(palette_.end(), rangee[x]);
+            }
+            precedent = static_cast<size_t>(it - palette_.begin());
+            indices_[static_cast<size_t>(y) * static_cast<size_t>(complete_.width()) + static_cast<size_t>(x)] =
+                static_cast<std::uint8_t>(precedent);
+        }
+    }
     remplissageSortie_.reset();
     if (m.nb_disques > 0)
         remplissageSortie_ = surface.couleurRemplissage();
@@ -370,6 +392,7 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     // paints it.
     const int x0 = boite.left(), x1 = boite.right(), y0 = boite.top(), y1 = boite.bottom();
     const std::uint8_t voulu = surComplete ? 1 : 3;
+    const int largeur = complete_.width();
     for (std::uint32_t n : tuiles.pixelsNotes()) {
         const int x = static_cast<int>(n & 0xFFFF), y = static_cast<int>(n >> 16);
         const bool dedans = x >= x0 && x <= x1 && y >= y0 && y <= y1;
@@ -382,7 +405,9 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
             if (!dedans && !((dessus_[k] | couverture_[k]) & bit))
                 continue;
         }
-        *dst.rangee(y, x) = *src.rangee(y, x);
+        *dst.rangee(y, x) = surComplete && !indices_.empty()
+            ? palette_[indices_[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)]]
+            : *src.rangee(y, x);
     }
     tuiles.vider();
 

@@ -59,6 +59,10 @@ private:
 
     std::unique_ptr<Cle> cle_;
     QImage complete_;                       // the whole table, drawn once
+    // The same as indices into its few colours, a quarter of the memory,
+    // for the single pixels read at random; empty beyond 256 colours.
+    std::vector<std::uint8_t> indices_;
+    std::vector<QRgb> palette_;
     std::vector<std::uint64_t> dessus_;     // per tile: pixels of the elements drawn in full
     std::array<QRect, ModeleTable::CapaciteRectangles + 1> boites_{};
     std::array<QRgb, ModeleTable::CapaciteRectangles + 1> couleurs_{};
