@@ -1,11 +1,11 @@
 #pragma once
 // The table drawn once per layout, orientation and load, and kept between
 // ticks. Each drawing then gives the surface exactly the picture that
-// dessinerTable would, but writes only the tiles where that picture can
-// differ from what the surface holds: the tiles drawn on since (the
-// robots), those whose floor the redraw rectangle newly covers or leaves,
-// and those of the rectangles that start or stop meeting it. Its cost
-// follows what moved, not the number or the size of the table's elements.
+// dessinerTable would, but writes only where that picture can differ from
+// what the surface holds: the pixels and tiles drawn on since (the
+// robots), the tiles whose floor the redraw rectangle newly covers or
+// leaves, and those of the rectangles that start or stop meeting it. Its
+// cost follows what moved, not the number or the size of the elements.
 
 #include "play_area/dessin_table.h"
 
