@@ -2,12 +2,12 @@
 // tick handler with the real interpreter and drawing surface, and prints
 // how long the ticks took and where the robots ended.
 //
-// The table is laid out for a 1920 x 1080 screen at 96 DPI, the size the
-// simulator window would take there. Messages are printed instead of shown;
-// questions are answered No.
+// The table is laid out for a screen of 1920 x 1080 pixels at 96 DPI (or
+// the one --screen gives), the size the simulator window would take there.
+// Messages are printed instead of shown; questions are answered No.
 //
 //   velmora-bench [--project-dir DIR] [--project NAME] [--robots N]
-//                 [--coeff 1|5] [--ticks N] [--realtime S]
+//                 [--coeff 1|5] [--ticks N] [--realtime S] [--screen WxH]
 //                 [--traces] [--warnings]
 
 #include "simulation/ports.h"
@@ -43,6 +43,7 @@ struct Reglages {
     std::optional<double> tempsReel;
     bool traces = false;
     bool avertissements = false;
+    QSize ecran{1920, 1080};
 };
 
 [[noreturn]] void usage(const char *erreur)
@@ -51,7 +52,7 @@ struct Reglages {
         std::fprintf(stderr, "velmora-bench: %s\n", erreur);
     std::fprintf(stderr,
                  "usage: velmora-bench [--project-dir DIR] [--project NAME] [--robots 1-9] [--coeff 1|5]\n"
-                 "                     [--ticks N] [--realtime SECONDS] [--traces] [--warnings]\n");
+                 "                     [--ticks N] [--realtime SECONDS] [--screen WxH] [--traces] [--warnings]\n");
     std::exit(2);
 }
 
@@ -62,6 +63,19 @@ long entier(const char *texte, long min, long max, const char *option)
     if (fin == texte || *fin != '\0' || v < min || v > max)
         usage((std::string("valeur invalide pour ") + option).c_str());
     return v;
+}
+
+/// A screen size in pixels, "WxH"; its twips must fit the layout's 16 bits
+/// once the frame is taken off, so at most 8000 pixels a side.
+QSize ecran(const char *texte)
+{
+    const std::string t = texte;
+    const auto x = t.find('x');
+    if (x == std::string::npos)
+        usage("--screen : largeur x hauteur, par exemple 1920x1080");
+    const long l = entier(t.substr(0, x).c_str(), 320, 8000, "--screen");
+    const long h = entier(t.substr(x + 1).c_str(), 240, 8000, "--screen");
+    return QSize(static_cast<int>(l), static_cast<int>(h));
 }
 
 Reglages lireArguments(int argc, char **argv)
@@ -96,7 +110,9 @@ Reglages lireArguments(int argc, char **argv)
             if (fin == v || *fin != '\0' || !(s > 0) || s > 90)
                 usage("--realtime : secondes de 0 à 90");
             r.tempsReel = s;
-        } else
+        } else if (a == "--screen")
+            r.ecran = ecran(v);
+        else
             usage((a + " : option inconnue").c_str());
     }
     return r;
@@ -136,14 +152,24 @@ public:
     void fixerNbreCarreaux(const QString &) override {}
 };
 
-/// The simulator window's measures on a 1920 x 1080 screen at 96 DPI
-/// (15 twips a pixel): the usual frame, the two text lines, the logo.
-class VueEcranHD : public VueSimulateur {
+/// The simulator window's measures on a screen of the given pixels at 96
+/// DPI (15 twips a pixel): the usual frame, the two text lines, the logo.
+class VueEcran : public VueSimulateur {
 public:
+    explicit VueEcran(QSize pixels) : pixels_(pixels) {}
     void legendesChangees() override {}
     void logoVisible(bool) override {}
-    MesuresFenetre mesures() const override { return mesuresSansFenetre(); }
+    MesuresFenetre mesures() const override
+    {
+        MesuresFenetre m = mesuresSansFenetre();
+        m.largeurEcran = pixels_.width() * 15.0;
+        m.hauteurEcran = pixels_.height() * 15.0;
+        return m;
+    }
     void appliquerDisposition(const Disposition &) override {}
+
+private:
+    QSize pixels_;
 };
 
 /// The start-up of the simulator window and the control panel's handling
@@ -200,10 +226,12 @@ QString uneLigne(QString texte)
     return texte;
 }
 
-void imprimer(const Simulateur &s, std::vector<double> durees, const MessagesImprimes &messages)
+void imprimer(Simulateur &s, std::vector<double> durees, const MessagesImprimes &messages)
 {
     std::sort(durees.begin(), durees.end());
     std::printf("ticks: %zu\n", durees.size());
+    const QSize image = s.Table().taille();
+    std::printf("table_px: %dx%d\n", image.width(), image.height());
     std::printf("tick_us: median=%.1f p99=%.1f max=%.1f\n", centile(durees, 0.5), centile(durees, 0.99),
                 durees.empty() ? 0.0 : durees.back());
     std::printf("status: %s\n", s.Mess.toUtf8().constData());
@@ -244,7 +272,7 @@ int main(int argc, char **argv)
 
     MessagesImprimes messages;
     PanneauMuet panneau;
-    VueEcranHD vue;
+    VueEcran vue(r.ecran);
     std::vector<double> durees;
     durees.reserve(20000);
 

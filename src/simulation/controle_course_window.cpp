@@ -1,6 +1,6 @@
 #include "simulation/controle_course_window.h"
 
-#include "simulation/image_table.h"
+#include "simulation/image_png.h"
 #include "simulation/journal_window.h"
 #include "simulation/sim1_window.h"
 

@@ -94,10 +94,7 @@ void Simulateur::Run_Jeu()
         etat.Yextr[i] = robots.extr_y_fichier[i];
         AngleEnCours = 0;
     }
-    redessin_xmin = 0;
-    redessin_xmax = modele.largeur;
-    redessin_ymin = 0;
-    redessin_ymax = modele.longueur;
+    fixerRedessin(rectangleTableEntiere(modele));
     minuterie_.fixerIntervalle(mul16(Coeff, 10));
 }
 
@@ -113,10 +110,7 @@ void Simulateur::Fin_Jeu()
         vue_->logoVisible(true);
     if (!table_.persistance()) {
         table_.fixerPersistance(true);
-        redessin_xmin = 0;
-        redessin_xmax = modele.largeur;
-        redessin_ymin = 0;
-        redessin_ymax = modele.longueur;
+        fixerRedessin(rectangleTableEntiere(modele));
         Dessine_Table();
         Dessine_Robot();
     }

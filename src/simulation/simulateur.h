@@ -13,6 +13,8 @@
 #include "simulation/damier.h"
 #include "panel/enregistrement.h"
 #include "simulation/observateur_course.h"
+#include "play_area/dessin_table.h"
+#include "play_area/image_table.h"
 #include "simulation/ports.h"
 #include "ui/drawing_surface.h"
 #include "ui/services.h"
@@ -71,6 +73,8 @@ public:
     qint32 Temps_Ecoule = 0;
     Entier echelle = 0;
     Entier redessin_xmin = 0, redessin_xmax = 0, redessin_ymin = 0, redessin_ymax = 0;
+    RectangleRedessin redessin() const;
+    void fixerRedessin(const RectangleRedessin &r);
 
     // Checkerboard
     DamierCarreaux damier;
@@ -214,6 +218,7 @@ private:
     ObservateurCourse *observateur_ = nullptr;
     std::function<void()> avantFinFatale_;
     DrawingSurface table_;
+    ImageTable imageTable_;   // the drawn table, kept between ticks
     bool termine_ = false;
 };
 

@@ -31,8 +31,8 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/traces_trajets.h
 )
 target_sources(velmora_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/image_table.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/image_table.h
+  ${CMAKE_CURRENT_LIST_DIR}/image_png.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/image_png.h
 )
 target_sources(velmora_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/controle_course_window.cpp

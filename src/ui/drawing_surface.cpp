@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace vel {
 
 namespace {
 constexpr QRgb Fond = qRgb(255, 255, 255);
+/// Lines longer than this are left to the painter.
+constexpr int LongueurMemorisee = 1024;
+constexpr size_t LignesMemorisees = 8192;
 }
 
 DrawingSurface::DrawingSurface()
@@ -22,7 +26,9 @@ void DrawingSurface::redimensionner(QSize pixels)
     pixels = pixels.expandedTo(QSize(1, 1));
     persistante_ = QImage(pixels, QImage::Format_RGB32);
     persistante_.fill(Fond);
-    ecran_ = persistante_.copy();
+    tuilesPersistante_.redimensionner(pixels);
+    jetonPersistante_ = 0;
+    copierVersEcran();
     modifie_ = true;
     terminer();
 }
@@ -42,7 +48,7 @@ void DrawingSurface::fixerPersistance(bool active)
     terminer();
     persistance_ = active;
     if (!active)
-        ecran_ = persistante_.copy();
+        copierVersEcran();
     modifie_ = true;
     terminer();
 }
@@ -61,21 +67,29 @@ QPainter &DrawingSurface::peintre()
     if (!peintre_) {
         peintre_ = std::make_unique<QPainter>(&cible());
         peintre_->setRenderHint(QPainter::Antialiasing, false);
+        clePeintre_ = CleStylo{};
     }
     modifie_ = true;
     return *peintre_;
 }
 
-QPen DrawingSurface::stylo(Couleur c) const
+void DrawingSurface::appliquerStylo(QPainter &p, Couleur c)
 {
-    QPen p(versQColor(c));
-    int l = epaisseur_ < 1 ? 1 : epaisseur_;
-    p.setWidth(l);
-    if (styleTrait_ == StyleTrait::Pointille && l == 1)
-        p.setStyle(Qt::DotLine);
-    p.setCapStyle(l > 1 ? Qt::RoundCap : Qt::SquareCap);
-    p.setJoinStyle(Qt::RoundJoin);
-    return p;
+    const int l = largeurTrait();
+    const CleStylo cle{c, l, styleTrait_ == StyleTrait::Pointille && l == 1};
+    if (cle == clePeintre_)
+        return;
+    if (!(cle == cleStylo_)) {
+        stylo_ = QPen(versQColor(c));
+        stylo_.setWidth(l);
+        if (cle.pointille)
+            stylo_.setStyle(Qt::DotLine);
+        stylo_.setCapStyle(l > 1 ? Qt::RoundCap : Qt::SquareCap);
+        stylo_.setJoinStyle(Qt::RoundJoin);
+        cleStylo_ = cle;
+    }
+    p.setPen(stylo_);
+    clePeintre_ = cle;
 }
 
 static QPoint arrondi(QPointF p)
@@ -92,17 +106,32 @@ static QRect boiteEntre(QPoint a, QPoint b)
                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
+QRect DrawingSurface::boitePixels(double x1, double y1, double x2, double y2) const
+{
+    return boiteEntre(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2)));
+}
+
 void DrawingSurface::ligne(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
+    const QPoint a = arrondi(versPixels(x1, y1)), b = arrondi(versPixels(x2, y2));
+    const Couleur couleur = c.value_or(couleurTrait_);
+    const QRect dedans = QRect(QPoint(0, 0), cible().size()).adjusted(2, 2, -2, -2);
+    if (largeurTrait() == 1 && styleTrait_ == StyleTrait::Plein && dedans.contains(a) && dedans.contains(b)
+        && std::abs(b.x() - a.x()) <= LongueurMemorisee && std::abs(b.y() - a.y()) <= LongueurMemorisee) {
+        ligneMemorisee(a, b, couleur);
+        return;
+    }
     QPainter &p = peintre();
-    p.setPen(stylo(c.value_or(couleurTrait_)));
-    p.drawLine(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2)));
+    appliquerStylo(p, couleur);
+    marquerSegment(a, b, largeurTrait() / 2 + 1);
+    p.drawLine(a, b);
 }
 
 void DrawingSurface::rectanglePlein(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
     QPainter &p = peintre();
-    QRect r = boiteEntre(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2)));
+    const QRect r = boitePixels(x1, y1, x2, y2);
+    tuilesCible().marquer(r);
     p.fillRect(r, versQColor(c.value_or(couleurTrait_)));
 }
 
@@ -110,9 +139,11 @@ void DrawingSurface::cadre(double x1, double y1, double x2, double y2, std::opti
 {
     QPainter &p = peintre();
     QRect r = boiteEntre(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2)));
+    const int marge = largeurTrait() + 1;
+    tuilesCible().marquer(r.adjusted(-marge, -marge, marge, marge));
     if (styleRemplissage_ == StyleRemplissage::Plein)
         p.fillRect(r, versQColor(couleurRemplissage_));
-    p.setPen(stylo(c.value_or(couleurTrait_)));
+    appliquerStylo(p, c.value_or(couleurTrait_));
     p.setBrush(Qt::NoBrush);
     // A 1-pixel outline drawn on r would cover one more pixel to the right
     // and below; adjust so that the box covers exactly r.
@@ -134,7 +165,9 @@ void DrawingSurface::cercle(double x, double y, double rayon, std::optional<Coul
     else
         ry = r * a;
     QRectF boite(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
-    p.setPen(stylo(c.value_or(couleurTrait_)));
+    const double marge = largeurTrait() + 2;
+    marquerBoite(boite.left() - marge, boite.top() - marge, boite.right() + marge, boite.bottom() + marge);
+    appliquerStylo(p, c.value_or(couleurTrait_));
     if (debut && fin) {
         p.setBrush(Qt::NoBrush);
         double d = *debut * 180.0 / M_PI;
@@ -162,9 +195,13 @@ void DrawingSurface::pixels(const std::vector<Pixel> &liste)
     const int l = image.width(), h = image.height();
     auto *base = reinterpret_cast<QRgb *>(image.bits());
     const qsizetype rangee = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    // Noted like any drawing, so that the kept table image takes them back.
+    CarteTuiles &tuiles = tuilesCible();
     for (const Pixel &p : liste)
-        if (p.x >= 0 && p.y >= 0 && p.x < l && p.y < h)
+        if (p.x >= 0 && p.y >= 0 && p.x < l && p.y < h) {
             base[p.y * rangee + p.x] = qRgb(p.couleur & 0xFF, (p.couleur >> 8) & 0xFF, (p.couleur >> 16) & 0xFF);
+            tuiles.noterPixel(p.x, p.y);
+        }
     modifie_ = true;
 }
 
@@ -173,9 +210,133 @@ void DrawingSurface::rafraichir()
     if (persistance_)
         return;
     terminer();
-    ecran_ = persistante_.copy();
+    copierVersEcran();
     modifie_ = true;
     terminer();
+}
+
+void DrawingSurface::copierVersEcran()
+{
+    ecran_ = persistante_.copy();
+    tuilesEcran_ = tuilesPersistante_;
+    jetonEcran_ = jetonPersistante_;
+}
+
+DrawingSurface::AccesDirect DrawingSurface::accesDirect()
+{
+    peintre_.reset();
+    modifie_ = true;
+    if (persistance_)
+        return {persistante_, tuilesPersistante_, jetonPersistante_};
+    return {ecran_, tuilesEcran_, jetonEcran_};
+}
+
+void DrawingSurface::marquerBoite(double gauche, double haut, double droite, double bas)
+{
+    // Clamped before the conversion: a huge circle's box fits no int.
+    const double l = cible().width(), h = cible().height();
+    auto borne = [](double v, double max) { return std::clamp(v, -1.0, max + 1.0); };
+    if (!(droite >= gauche) || !(bas >= haut))
+        return;
+    const int x0 = static_cast<int>(std::floor(borne(gauche, l))), x1 = static_cast<int>(std::ceil(borne(droite, l)));
+    const int y0 = static_cast<int>(std::floor(borne(haut, h))), y1 = static_cast<int>(std::ceil(borne(bas, h)));
+    tuilesCible().marquer(QRect(QPoint(x0, y0), QPoint(x1, y1)));
+}
+
+void DrawingSurface::marquerSegment(QPoint a, QPoint b, int marge)
+{
+    // Only the part of the segment near the image counts.
+    double t0 = 0, t1 = 1;
+    const double ax = a.x(), ay = a.y(), dx = double(b.x()) - ax, dy = double(b.y()) - ay;
+    const double bornes[4][2] = {{-dx, ax + marge},
+                                 {dx, cible().width() - 1 + marge - ax},
+                                 {-dy, ay + marge},
+                                 {dy, cible().height() - 1 + marge - ay}};
+    for (const auto &[p, q] : bornes) {
+        if (p == 0) {
+            if (q < 0)
+                return;
+            continue;
+        }
+        const double r = q / p;
+        if (p < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return;
+    }
+    // In pieces of a tile's side, so that a long slanting line marks the
+    // tiles along it rather than its whole bounding box; one more pixel of
+    // margin for the truncated ends of the pieces.
+    const QPoint debut(static_cast<int>(std::floor(ax + t0 * dx)), static_cast<int>(std::floor(ay + t0 * dy)));
+    const QPoint fin(static_cast<int>(std::floor(ax + t1 * dx)), static_cast<int>(std::floor(ay + t1 * dy)));
+    const int ex = fin.x() - debut.x(), ey = fin.y() - debut.y();
+    const int longueur = std::max(std::abs(ex), std::abs(ey));
+    const int pieces = std::max(1, longueur / CarteTuiles::Cote);
+    marge += 2;
+    CarteTuiles &tuiles = tuilesCible();
+    int px = debut.x(), py = debut.y();
+    for (int k = 1; k <= pieces; ++k) {
+        const int x = debut.x() + static_cast<int>(static_cast<long long>(ex) * k / pieces);
+        const int y = debut.y() + static_cast<int>(static_cast<long long>(ey) * k / pieces);
+        tuiles.marquer(QRect(QPoint(std::min(px, x) - marge, std::min(py, y) - marge),
+                             QPoint(std::max(px, x) + marge, std::max(py, y) + marge)));
+        px = x;
+        py = y;
+    }
+}
+
+const std::vector<QPoint> &DrawingSurface::pixelsLigne(QPoint ecart)
+{
+    const std::uint64_t cle = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ecart.x())) << 32)
+        | static_cast<std::uint32_t>(ecart.y());
+    auto it = lignes_.find(cle);
+    if (it != lignes_.end())
+        return it->second;
+    if (lignes_.size() >= LignesMemorisees)
+        lignes_.clear();
+
+    // The painter draws the line, with the pen the surface would use, into
+    // a small image with the same margin as on the surface.
+    const QPoint depart(2 + std::max(0, -ecart.x()), 2 + std::max(0, -ecart.y()));
+    QImage essai(std::abs(ecart.x()) + 5, std::abs(ecart.y()) + 5, QImage::Format_RGB32);
+    essai.fill(Qt::black);
+    {
+        QPainter p(&essai);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen stylo(Qt::white);
+        stylo.setWidth(1);
+        stylo.setCapStyle(Qt::SquareCap);
+        stylo.setJoinStyle(Qt::RoundJoin);
+        p.setPen(stylo);
+        p.drawLine(depart, depart + ecart);
+    }
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < essai.height(); ++y) {
+        const auto *rangee = reinterpret_cast<const QRgb *>(essai.constScanLine(y));
+        for (int x = 0; x < essai.width(); ++x)
+            if (rangee[x] != qRgb(0, 0, 0))
+                pixels.push_back(QPoint(x, y) - depart);
+    }
+    return lignes_.emplace(cle, std::move(pixels)).first->second;
+}
+
+void DrawingSurface::ligneMemorisee(QPoint a, QPoint b, Couleur c)
+{
+    peintre_.reset();
+    modifie_ = true;
+    const std::vector<QPoint> &pixels = pixelsLigne(b - a);
+    QImage &image = cible();
+    uchar *debut = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    const QRgb valeur = versQColor(c).rgb();
+    CarteTuiles &tuiles = tuilesCible();
+    for (const QPoint &o : pixels) {
+        const int x = a.x() + o.x(), y = a.y() + o.y();
+        reinterpret_cast<QRgb *>(debut + y * ligne)[x] = valeur;
+        tuiles.noterPixel(x, y);
+    }
 }
 
 const QImage &DrawingSurface::imageAffichee()

@@ -8,11 +8,15 @@
 // image only, and a refresh shows the persistent image again.
 
 #include "model/couleur.h"
+#include "ui/carte_tuiles.h"
 
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 #include <optional>
 #include <vector>
 
@@ -32,6 +36,8 @@ public:
 
     /// User coordinates of the top-left and bottom-right corners.
     void fixerEchelle(double gauche, double haut, double droite, double bas);
+    /// Left, top, right, bottom, as fixerEchelle set them.
+    std::array<double, 4> echelleUtilisateur() const { return {gauche_, haut_, droite_, bas_}; }
 
     void fixerCouleurTrait(Couleur c) { couleurTrait_ = c; }
     Couleur couleurTrait() const { return couleurTrait_; }
@@ -79,15 +85,45 @@ public:
 
     /// Pixel position of a point in user coordinates.
     QPointF versPixels(double x, double y) const;
+    /// The pixels a filled box between two points covers, both corner
+    /// pixels included (not clipped to the image).
+    QRect boitePixels(double x1, double y1, double x2, double y2) const;
 
     /// Ends the drawing batch under way and tells the display what changed.
     void terminer();
     void surChangement(std::function<void()> rappel) { rappel_ = std::move(rappel); }
 
+    /// The image drawings go to, for writing blocks of pixels into it
+    /// straight: the tiles drawn on since its owner last brought it back to
+    /// a known picture, and a token its owner sets to name that picture
+    /// (0 when unknown: after a resize). Every drawing call marks the tiles
+    /// it may touch; whoever writes the pixels clears them.
+    struct AccesDirect {
+        QImage &image;
+        CarteTuiles &modifiees;
+        std::uint64_t &jeton;
+    };
+    /// Ends the painter first; counts as a change for the display.
+    AccesDirect accesDirect();
+
 private:
     QPainter &peintre();
     QImage &cible() { return persistance_ ? persistante_ : ecran_; }
-    QPen stylo(Couleur c) const;
+    CarteTuiles &tuilesCible() { return persistance_ ? tuilesPersistante_ : tuilesEcran_; }
+    /// The screen image becomes a copy of the persistent one.
+    void copierVersEcran();
+    /// Sets the pen for the colour and the current width and style, unless
+    /// the painter holds that pen already.
+    void appliquerStylo(QPainter &p, Couleur c);
+    int largeurTrait() const { return epaisseur_ < 1 ? 1 : epaisseur_; }
+    /// Marks the tiles within marge pixels of the segment from a to b.
+    void marquerSegment(QPoint a, QPoint b, int marge);
+    /// A thin solid line well inside the image, written pixel by pixel
+    /// from the pixels the painter gives the same line elsewhere.
+    void ligneMemorisee(QPoint a, QPoint b, Couleur c);
+    const std::vector<QPoint> &pixelsLigne(QPoint ecart);
+    /// Marks the tiles of a box given in pixels, clipped to the image.
+    void marquerBoite(double gauche, double haut, double droite, double bas);
 
     QImage persistante_;
     QImage ecran_;
@@ -99,6 +135,21 @@ private:
     StyleTrait styleTrait_ = StyleTrait::Plein;
     int epaisseur_ = 1;
     std::unique_ptr<QPainter> peintre_;
+    CarteTuiles tuilesPersistante_, tuilesEcran_;
+    std::uint64_t jetonPersistante_ = 0, jetonEcran_ = 0;
+    // The pen last built and the one the painter holds (colour, width,
+    // dotted); -1 when none.
+    struct CleStylo {
+        Couleur couleur = -1;
+        int largeur = -1;
+        bool pointille = false;
+        bool operator==(const CleStylo &) const = default;
+    };
+    QPen stylo_;
+    CleStylo cleStylo_, clePeintre_;
+    // The pixels of a thin line from (0, 0), by its end point: a line's
+    // pixels only shift with its ends by whole pixels.
+    std::unordered_map<std::uint64_t, std::vector<QPoint>> lignes_;
     bool modifie_ = false;
     std::function<void()> rappel_;
 };

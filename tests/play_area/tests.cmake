@@ -1,3 +1,4 @@
 velmora_test(play_area/test_disposition_table velmora_core)
 velmora_test(play_area/test_dessin_table velmora_core)
 velmora_test(play_area/test_orientation_table velmora_windows)
+velmora_test(play_area/test_image_table velmora_core)

@@ -2,7 +2,7 @@
 // ending added when missing, and a refused or failed save that leaves
 // whatever was there untouched.
 
-#include "simulation/image_table.h"
+#include "simulation/image_png.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 
 using namespace vel;
 
-class TestImageTable : public QObject {
+class TestImagePng : public QObject {
     Q_OBJECT
 
 private slots:
@@ -21,7 +21,7 @@ private slots:
     void refus();
 };
 
-void TestImageTable::nom_data()
+void TestImagePng::nom_data()
 {
     QTest::addColumn<QString>("choisi");
     QTest::addColumn<QString>("attendu");
@@ -31,14 +31,14 @@ void TestImageTable::nom_data()
     QTest::newRow("autre extension gardée") << "/t/match.v2" << "/t/match.v2";
 }
 
-void TestImageTable::nom()
+void TestImagePng::nom()
 {
     QFETCH(QString, choisi);
     QFETCH(QString, attendu);
     QCOMPARE(nomImagePng(choisi), attendu);
 }
 
-void TestImageTable::enregistrer()
+void TestImagePng::enregistrer()
 {
     QTemporaryDir d;
     QImage image(40, 30, QImage::Format_RGB32);
@@ -54,7 +54,7 @@ void TestImageTable::enregistrer()
     QCOMPARE(QImage(chemin, "PNG").convertToFormat(QImage::Format_RGB32), image);
 }
 
-void TestImageTable::refus()
+void TestImagePng::refus()
 {
     QTemporaryDir d;
     QImage image(4, 4, QImage::Format_RGB32);
@@ -78,5 +78,5 @@ void TestImageTable::refus()
     QCOMPARE(f.readAll(), QByteArray("garde"));
 }
 
-QTEST_GUILESS_MAIN(TestImageTable)
-#include "test_image_table.moc"
+QTEST_GUILESS_MAIN(TestImagePng)
+#include "test_image_png.moc"

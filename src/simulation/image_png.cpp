@@ -1,4 +1,4 @@
-#include "simulation/image_table.h"
+#include "simulation/image_png.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,0 +1,82 @@
+#pragma once
+// The table drawn once per layout, orientation and load, and kept between
+// ticks. Each drawing then gives the surface exactly the picture that
+// dessinerTable would, but writes only where that picture can differ from
+// what the surface holds: the pixels and tiles drawn on since (the
+// robots), the tiles whose floor the redraw rectangle newly covers or
+// leaves, and those of the rectangles that start or stop meeting it. Its
+// cost follows what moved, not the number or the size of the elements.
+
+#include "play_area/dessin_table.h"
+
+#include <QImage>
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vel {
+
+class ImageTable {
+public:
+    ImageTable();
+    ~ImageTable();
+    ImageTable(const ImageTable &) = delete;
+    ImageTable &operator=(const ImageTable &) = delete;
+
+    /// The picture and the drawing state that dessinerTable(m, echelle, r, t)
+    /// leaves.
+    void dessiner(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, DrawingSurface &t);
+
+private:
+    using Ensemble = std::bitset<ModeleTable::CapaciteRectangles + 1>;
+
+    /// What the drawn picture depends on.
+    struct Cle {
+        ModeleTable modele;
+        Entier echelle = 0;
+        QSize taille;
+        std::array<double, 4> coins{};
+        int epaisseur = 0;
+        std::optional<Couleur> traitEntree, remplissageEntree;
+    };
+    /// What a surface image was last brought back to, named by its token.
+    struct Etat {
+        std::uint64_t jeton = 0;
+        Ensemble rencontres;
+        QRect boite;
+        bool surComplete = false;
+    };
+
+    bool correspond(const ModeleTable &m, Entier echelle, const DrawingSurface &t) const;
+    void construire(const ModeleTable &m, Entier echelle, const DrawingSurface &t);
+    /// Brings the picture of the rectangles met up to date for them.
+    void suivre(const Ensemble &rencontres);
+    /// Computes a tile of that picture and of the pixels those rectangles
+    /// cover, unless done since they last changed there.
+    void calculerTuile(int tuile, const QRect &pixels, bool image);
+
+    std::unique_ptr<Cle> cle_;
+    QImage complete_;                       // the whole table, drawn once
+    // The same as indices into its few colours, a quarter of the memory,
+    // for the single pixels read at random; empty beyond 256 colours.
+    std::vector<std::uint8_t> indices_;
+    std::vector<QRgb> palette_;
+    std::vector<std::uint64_t> dessus_;     // per tile: pixels of the elements drawn in full
+    std::array<QRect, ModeleTable::CapaciteRectangles + 1> boites_{};
+    std::array<QRgb, ModeleTable::CapaciteRectangles + 1> couleurs_{};
+    bool sansRecouvrement_ = false;         // no partial redraw can differ from the whole one
+    std::optional<Couleur> remplissageSortie_;
+    // For the rectangles met last: the floor, those rectangles in order and
+    // the elements drawn in full over them (only needed when it may differ
+    // from the whole table), and per tile the pixels they cover; both
+    // computed tile by tile when first needed.
+    Ensemble suivies_;
+    QImage partielle_;
+    std::vector<std::uint64_t> couverture_;
+    std::vector<std::uint8_t> calculees_;   // bit 0: couverture_, bit 1: partielle_
+    std::vector<Etat> etats_;
+};
+
+} // namespace vel

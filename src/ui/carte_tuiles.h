@@ -1,0 +1,61 @@
+#pragma once
+// Which parts of an image have been drawn on since it was last brought
+// back to a known picture: a bit per tile of 8 x 8 pixels with the list of
+// marked tiles, and single pixels (thin lines) listed one by one, so that
+// walking them costs what was drawn.
+
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <vector>
+
+namespace vel {
+
+class CarteTuiles {
+public:
+    static constexpr int Cote = 8;
+
+    /// Tiles for an image of that size, every one marked.
+    void redimensionner(QSize pixels);
+    int colonnes() const { return colonnes_; }
+    int rangees() const { return rangees_; }
+    /// The pixels of a tile, clipped to the image.
+    QRect pixels(int tuile) const;
+
+    /// Marks every tile that the box of pixels (clipped to the image) meets.
+    void marquer(const QRect &boite);
+    void marquerTout();
+    /// Marks the tile of a pixel inside the image.
+    void marquerPixel(int x, int y)
+    {
+        const int t = (y / Cote) * colonnes_ + x / Cote;
+        std::uint8_t &m = marques_[static_cast<size_t>(t)];
+        if (!m) {
+            m = 1;
+            liste_.push_back(t);
+        }
+    }
+    bool marquee(int tuile) const { return marques_[static_cast<size_t>(tuile)] != 0; }
+    const std::vector<int> &marquees() const { return liste_; }
+    /// A single pixel inside the image; past a bound, its tile instead.
+    void noterPixel(int x, int y)
+    {
+        if (pixels_.size() < PixelsMax && taille_.width() <= 0xFFFF && taille_.height() <= 0xFFFF)
+            pixels_.push_back(static_cast<std::uint32_t>(y) << 16 | static_cast<std::uint32_t>(x));
+        else
+            marquerPixel(x, y);
+    }
+    /// The pixels noted, as y << 16 | x (an image side fits 16 bits).
+    const std::vector<std::uint32_t> &pixelsNotes() const { return pixels_; }
+    void vider();
+
+private:
+    int colonnes_ = 0, rangees_ = 0;
+    QSize taille_;
+    std::vector<std::uint8_t> marques_;
+    std::vector<int> liste_;
+    static constexpr size_t PixelsMax = 1 << 16;
+    std::vector<std::uint32_t> pixels_;
+};
+
+} // namespace vel

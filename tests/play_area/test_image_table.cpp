@@ -1,0 +1,262 @@
+// The table kept as an image between ticks gives, at every drawing, the
+// pixels and the drawing state that drawing every element again gives.
+
+#include "play_area/dessin_table.h"
+#include "support/stand_ins.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+#include <cstring>
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+/// Draws the table both ways from the surface's current picture and state:
+/// every element again onto a copy, and through the simulator. Returns
+/// false, with the first differing pixel, when they differ.
+bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart)
+{
+    DrawingSurface &t = s.Table();
+    static DrawingSurface reference;
+    if (reference.taille() != t.taille())
+        reference.redimensionner(t.taille());
+    const auto c = t.echelleUtilisateur();
+    reference.fixerEchelle(c[0], c[1], c[2], c[3]);
+    reference.accesDirect().image = t.imageAffichee().copy();
+    reference.fixerCouleurTrait(t.couleurTrait());
+    reference.fixerCouleurRemplissage(t.couleurRemplissage());
+    reference.fixerEpaisseur(t.epaisseur());
+    reference.fixerStyleTrait(t.styleTrait());
+    reference.fixerStyleRemplissage(t.styleRemplissage());
+
+    dessinerTable(s.modele, s.echelle, s.redessin(), reference);
+    s.Dessine_Table();
+
+    const QImage &a = t.imageAffichee(), &b = reference.imageAffichee();
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<size_t>(a.width()) * 4) == 0)
+            continue;
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ecart = QStringLiteral("pixel (%1, %2): %3 au lieu de %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(a.pixel(x, y), 0, 16)
+                            .arg(b.pixel(x, y), 0, 16);
+                return false;
+            }
+    }
+    if (t.couleurTrait() != reference.couleurTrait() || t.couleurRemplissage() != reference.couleurRemplissage()
+        || t.epaisseur() != reference.epaisseur() || t.styleTrait() != reference.styleTrait()
+        || t.styleRemplissage() != reference.styleRemplissage()) {
+        ecart = QStringLiteral("état de dessin différent");
+        return false;
+    }
+    return true;
+}
+
+void rectangle(ModeleTable &m, char type, Entier x1, Entier y1, Entier x2, Entier y2)
+{
+    const int i = ++m.nb_rectangles;
+    m.rect_type[i] = QChar(type);
+    m.rect_x1[i] = x1;
+    m.rect_y1[i] = y1;
+    m.rect_x2[i] = x2;
+    m.rect_y2[i] = y2;
+}
+
+void disque(ModeleTable &m, const char *type, Entier x, Entier y, Entier r)
+{
+    const int i = ++m.nb_disques;
+    m.disque_type[i] = QString::fromLatin1(type);
+    m.disque_x[i] = x;
+    m.disque_y[i] = y;
+    m.disque_r[i] = r;
+}
+
+/// Rectangles of several colours over each other, with every other kind
+/// of element, on a table of largeur x longueur.
+void tableChargee(ModeleTable &m, Entier largeur, Entier longueur, char premiere = 'L', const char *premier = "PB")
+{
+    m = ModeleTable{};
+    m.largeur = largeur;
+    m.longueur = longueur;
+    const Entier l = largeur, h = longueur;
+    rectangle(m, premiere, 0, 0, l / 2, h / 2);
+    rectangle(m, 'O', l / 4, h / 4, l * 3 / 4, h * 3 / 4);
+    rectangle(m, 'V', l / 3, 0, l / 3 + l / 20, h);
+    rectangle(m, 'T', 0, h / 3, l, h / 3 + h / 30);
+    rectangle(m, 'W', l * 2 / 3, h * 2 / 3, l, h);
+    rectangle(m, 'U', l / 2, h / 2, l * 2 / 3, h * 5 / 6);
+    const int z = ++m.nb_zones;
+    m.zone_x1[z] = l / 10;
+    m.zone_y1[z] = h / 10;
+    m.zone_x2[z] = l / 2;
+    m.zone_y2[z] = h / 2;
+    const int zr = ++m.nb_zones;
+    m.zone_x1[zr] = l / 2;
+    m.zone_y1[zr] = h / 2;
+    m.zone_x2[zr] = l / 5;
+    m.zone_y2[zr] = -1;
+    const int n = ++m.nb_lignes;
+    m.ligne_x1[n] = 0;
+    m.ligne_y1[n] = h;
+    m.ligne_x2[n] = l;
+    m.ligne_y2[n] = 0;
+    const int e = ++m.nb_ellipses;
+    m.ellipse_x1[e] = l / 5;
+    m.ellipse_y1[e] = h / 5;
+    m.ellipse_x2[e] = l * 4 / 5;
+    m.ellipse_y2[e] = h * 3 / 5;
+    disque(m, premier, l / 2, h / 2, l / 10);
+    disque(m, "BB", l / 4, h * 3 / 4, l / 8);
+    disque(m, "PN", 0, 0, l / 6);
+}
+
+} // namespace
+
+class TestImageTable : public QObject {
+    Q_OBJECT
+private slots:
+    void matchEntier_data()
+    {
+        QTest::addColumn<bool>("chargee");
+        QTest::addColumn<bool>("persistant");
+        QTest::newRow("table par défaut, dessin à l'écran") << false << false;
+        QTest::newRow("éléments qui se recouvrent, dessin persistant") << true << true;
+    }
+
+    // Every tick of a 9-robot match, as the tick handler runs it.
+    void matchEntier()
+    {
+        QFETCH(bool, chargee);
+        QFETCH(bool, persistant);
+        Banc banc;
+        banc.demarrer();
+        Simulateur &s = *banc.sim;
+        if (chargee)
+            tableChargee(s.modele, 200, 320);
+        s.Init_Table();
+        s.Option_AutoRedraw = persistant;
+        s.Nb_Robot = 9;
+        s.Dessine_Table();
+        s.Dessine_Robot();
+        s.Run_Jeu();
+        QString ecart;
+        int ticks = 0;
+        while (banc.minuterie.valeur != 0 && ticks < 20000) {
+            s.Temps_Ecoule += s.Coeff;
+            s.Executer_Actions();
+            QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("tick %1, ").arg(ticks) + ecart));
+            s.Dessine_Robot();
+            if (s.Temps_Ecoule > 9000)
+                s.Fin_Jeu();
+            ++ticks;
+        }
+        QCOMPARE(ticks, 9001);
+        QVERIFY(banc.messages.textes.isEmpty());
+    }
+
+    void dessinsQuelconques_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::newRow("table par défaut") << 0;
+        QTest::newRow("éléments qui se recouvrent") << 1;
+        QTest::newRow("moins d'un pixel par unité") << 2;
+        QTest::newRow("lettre et clé inconnues en tête") << 3;
+    }
+
+    // Any drawing on the surface between two table drawings, any redraw
+    // rectangle (beyond the table, upside down), persistent drawing
+    // switched on and off: the picture is the one of drawing everything.
+    void dessinsQuelconques()
+    {
+        QFETCH(int, table);
+        Banc banc;
+        banc.demarrer();
+        Simulateur &s = *banc.sim;
+        if (table == 1)
+            tableChargee(s.modele, 200, 320);
+        else if (table == 2)
+            tableChargee(s.modele, 3000, 4000);
+        else if (table == 3)
+            tableChargee(s.modele, 200, 320, '?', "ZZ");
+        s.Init_Table();
+        DrawingSurface &t = s.Table();
+        QRandomGenerator g(42 + static_cast<quint32>(table));
+        const int l = s.modele.largeur, h = s.modele.longueur;
+        auto x = [&] { return g.bounded(-l / 10 - 10, l + l / 10 + 10); };
+        auto y = [&] { return g.bounded(-h / 10 - 10, h + h / 10 + 10); };
+        const Couleur palette[] = {couleurs::Cyan, couleurs::Jaune, couleurs::Noir, couleurs::Sol, rgb(12, 34, 56)};
+        auto couleur = [&] { return palette[g.bounded(5)]; };
+        QString ecart;
+        for (int k = 0; k < 150; ++k) {
+            const int dessins = g.bounded(4);
+            for (int d = 0; d < dessins; ++d) {
+                t.fixerEpaisseur(g.bounded(1, 4));
+                t.fixerStyleTrait(g.bounded(2) ? DrawingSurface::StyleTrait::Plein
+                                               : DrawingSurface::StyleTrait::Pointille);
+                t.fixerCouleurRemplissage(couleur());
+                t.fixerCouleurTrait(couleur());
+                switch (g.bounded(5)) {
+                case 0:
+                    t.ligne(x(), y(), x(), y());
+                    break;
+                case 1:
+                    t.cadre(x(), y(), x(), y());
+                    break;
+                case 2:
+                    t.cercle(x(), y(), g.bounded(1, l / 4 + 2));
+                    break;
+                case 3:
+                    t.rectanglePlein(x(), y(), x(), y());
+                    break;
+                default:
+                    t.fixerPersistance(!t.persistance());
+                    if (g.bounded(2))
+                        t.rafraichir();
+                }
+            }
+            // Mostly small moves of the rectangle, as ticks make them.
+            if (k == 0 || g.bounded(4) == 0) {
+                s.redessin_xmin = static_cast<Entier>(x());
+                s.redessin_xmax = static_cast<Entier>(x());
+                s.redessin_ymin = static_cast<Entier>(y());
+                s.redessin_ymax = static_cast<Entier>(y());
+            } else {
+                s.redessin_xmin = static_cast<Entier>(s.redessin_xmin + g.bounded(-3, 4));
+                s.redessin_xmax = static_cast<Entier>(s.redessin_xmax + g.bounded(-3, 4));
+                s.redessin_ymin = static_cast<Entier>(s.redessin_ymin + g.bounded(-3, 4));
+                s.redessin_ymax = static_cast<Entier>(s.redessin_ymax + g.bounded(-3, 4));
+            }
+            QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("dessin %1, ").arg(k) + ecart));
+        }
+    }
+
+    // A new layout, a quarter turn or a changed element is drawn anew.
+    void changementsDuModele()
+    {
+        Banc banc;
+        banc.demarrer();
+        Simulateur &s = *banc.sim;
+        QString ecart;
+        s.Dessine_Table();
+        s.modele.rect_type[3] = QChar('O');
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        s.horizontal();
+        s.Init_Table();
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        disque(s.modele, "BJ", 50, 50, 10);
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        s.echelle = 90;   // wider ellipses
+        tableChargee(s.modele, 320, 200);
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        s.Table().fixerEpaisseur(3);   // lines and zones take the width found
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImageTable)
+#include "test_image_table.moc"

@@ -1,0 +1,54 @@
+// Thin lines drawn from their remembered pixels are the painter's lines.
+
+#include "ui/drawing_surface.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace vel;
+
+class TestDrawingSurface : public QObject {
+    Q_OBJECT
+private slots:
+    void lignesFines_data()
+    {
+        QTest::addColumn<int>("longueur");
+        QTest::newRow("courtes") << 6;
+        QTest::newRow("longues") << 300;
+        QTest::newRow("jusqu'aux bords et au-delà") << 900;
+    }
+
+    // Each line in its own colour over the others, at pixel coordinates.
+    void lignesFines()
+    {
+        QFETCH(int, longueur);
+        const QSize taille(301, 211);
+        DrawingSurface s;
+        s.redimensionner(taille);
+        s.fixerEchelle(0, 0, taille.width(), taille.height());
+        QImage attendue(taille, QImage::Format_RGB32);
+        attendue.fill(Qt::white);
+        QPainter p(&attendue);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QRandomGenerator g(7);
+        for (int k = 0; k < 3000; ++k) {
+            const QPoint a(g.bounded(-20, taille.width() + 20), g.bounded(-20, taille.height() + 20));
+            const QPoint b = a + QPoint(g.bounded(-longueur, longueur + 1), g.bounded(-longueur, longueur + 1));
+            const Couleur c = rgb(g.bounded(256), g.bounded(256), g.bounded(256));
+            s.ligne(a.x(), a.y(), b.x(), b.y(), c);
+            QPen stylo(versQColor(c));
+            stylo.setWidth(1);
+            stylo.setCapStyle(Qt::SquareCap);
+            stylo.setJoinStyle(Qt::RoundJoin);
+            p.setPen(stylo);
+            p.drawLine(a, b);
+        }
+        p.end();
+        QCOMPARE(s.imageAffichee(), attendue);
+    }
+};
+
+QTEST_MAIN(TestDrawingSurface)
+#include "test_drawing_surface.moc"

@@ -1,0 +1,1 @@
+velmora_test(ui/test_drawing_surface velmora_core)
