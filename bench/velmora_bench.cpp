@@ -48,12 +48,31 @@ struct Reglages {
 
 [[noreturn]] void usage(const char *erreur)
 {
-    if (erreur)
-        std::fprintf(stderr, "velmora-bench: %s\n", erreur);
-    std::fprintf(stderr,
-                 "usage: velmora-bench [--project-dir DIR] [--project NAME] [--robots 1-9] [--coeff 1|5]\n"
-                 "                     [--ticks N] [--realtime SECONDS] [--screen WxH] [--traces] [--warnings]\n");
-    std::exit(2);
+    static const char *const aide =
+        "usage : velmora-bench [--project-dir DOSSIER] [--project NOM] [--robots 1-9] [--coeff 1|5]\n"
+        "                      [--ticks N] [--realtime SECONDES] [--screen LxH] [--traces] [--warnings]\n"
+        "\n"
+        "Joue un match du projet à travers le tic de la minuterie, avec l'interpréteur et le\n"
+        "dessin réels, et affiche la durée des tics (tick_us), la ligne d'état, les carreaux\n"
+        "et la position finale de chaque robot.\n"
+        "\n"
+        "  --project-dir DOSSIER  dossier du programme (avec son dossier Configuration) ;\n"
+        "                         par défaut, un dossier temporaire avec le projet par défaut\n"
+        "  --project NOM          projet à jouer (par défaut celui de Velmora.ini)\n"
+        "  --robots N             nombre de robots sur la table\n"
+        "  --coeff 1|5            centièmes de seconde par tic (5 : traitement allégé)\n"
+        "  --ticks N              nombre de tics au plus\n"
+        "  --realtime SECONDES    joue sur la vraie minuterie pendant ce temps simulé\n"
+        "  --screen LxH           écran pour lequel la table est disposée (1920x1080)\n"
+        "  --traces               trace les trajets des robots\n"
+        "  --warnings             suit les sorties de table et les contacts entre robots\n";
+    if (!erreur) {
+        std::fputs(aide, stdout);
+        std::exit(0);
+    }
+    std::fprintf(stderr, "velmora-bench : %s\n", erreur);
+    std::fputs(aide, stderr);
+    std::exit(1);
 }
 
 long entier(const char *texte, long min, long max, const char *option)
