@@ -12,40 +12,10 @@ programme="${1:?usage: smoke_editeur.sh PATH_TO_VELMORA}"
 travail=$(mktemp -d "${TMPDIR:-/tmp}/velmora-editeur.XXXXXX")
 sortie="${VELMORA_SMOKE_SORTIE:-$travail}"
 mkdir -p "$sortie"
-xvfb_pid=""
-velmora_pid=""
-
-echouer() {
-  echo "ÉCHEC : $*" >&2
-  exit 1
-}
-
-nettoyer() {
-  [ -n "$velmora_pid" ] && kill "$velmora_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  [ "$sortie" = "$travail" ] || rm -rf "$travail"
-}
-trap nettoyer EXIT
-
-for outil in Xvfb xdotool import convert; do
-  command -v "$outil" >/dev/null || echouer "$outil manque (./test.sh l'installe)"
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x11.sh"
+outils_presents Xvfb xdotool import convert
 [ -x "$programme" ] || echouer "programme introuvable : $programme"
-
-exec 3>"$travail/display"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -dpi 96 -nolisten tcp -noreset >"$travail/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 1 100); do
-  [ -s "$travail/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$travail/display" ] || { cat "$travail/xvfb.log" >&2; echouer "l'affichage Xvfb n'a pas démarré"; }
-export DISPLAY=":$(head -n1 "$travail/display")"
-unset QT_QPA_PLATFORM XAUTHORITY
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+demarrer_xvfb 1366x768
 
 mkdir -p "$travail/programme"
 cp "$programme" "$travail/programme/velmora"
@@ -54,17 +24,6 @@ configuration="$travail/programme/Configuration"
 demarrer() {
   (cd / && exec "$travail/programme/velmora") >>"$travail/velmora.log" 2>&1 &
   velmora_pid=$!
-}
-
-attendre_fenetre() {
-  local nom="$1" id=""
-  for _ in $(seq 1 150); do
-    id=$(xdotool search --onlyvisible --name "^${nom}\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$velmora_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
 }
 
 fenetre() {

@@ -20,57 +20,13 @@ mkdir -p "$sortie"
 ecran="${VELMORA_SMOKE_ECRAN:-1920x1080}"
 largeur_ecran="${ecran%x*}"
 hauteur_ecran="${ecran#*x}"
-xvfb_pid=""
-wm_pid=""
-velmora_pid=""
-
-echouer() {
-  echo "ÉCHEC : $*" >&2
-  exit 1
-}
-
-nettoyer() {
-  [ -n "$velmora_pid" ] && kill "$velmora_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  [ "$sortie" = "$travail" ] || rm -rf "$travail"
-}
-trap nettoyer EXIT
-
-for outil in Xvfb openbox xprop xdotool import convert; do
-  command -v "$outil" >/dev/null || echouer "$outil manque (./test.sh l'installe)"
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x11.sh"
+outils_presents Xvfb openbox xprop xdotool import convert
 [ -x "$programme" ] || echouer "programme introuvable : $programme"
-
-# Xvfb picks a free display number itself and writes it to the fd.
-exec 3>"$travail/display"
-Xvfb -displayfd 3 -screen 0 "${ecran}x24" -dpi 96 -nolisten tcp -noreset >"$travail/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 1 100); do
-  [ -s "$travail/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$travail/display" ] || { cat "$travail/xvfb.log" >&2; echouer "l'affichage Xvfb n'a pas démarré"; }
-export DISPLAY=":$(head -n1 "$travail/display")"
-unset QT_QPA_PLATFORM XAUTHORITY
-# A sanitizer build must not fail at exit on the toolkit's own leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+demarrer_xvfb "$ecran"
 echo "affichage $DISPLAY ($ecran)"
 
-# The window manager must own the screen before the program shows its
-# windows, as it does on a desktop.
-HOME="$travail" openbox --sm-disable >"$travail/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  kill -0 "$wm_pid" 2>/dev/null || break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
-  { cat "$travail/openbox.log" >&2; echouer "le gestionnaire de fenêtres openbox n'a pas démarré"; }
+demarrer_openbox
 
 # A fresh program directory: the program writes Configuration/ beside
 # itself and finds its help file there.
@@ -80,17 +36,6 @@ aide="$(dirname "$programme")/VELMORA.HLP"
 [ -f "$aide" ] && cp "$aide" "$travail/programme/"
 (cd / && exec "$travail/programme/velmora") >"$travail/velmora.log" 2>&1 &
 velmora_pid=$!
-
-attendre_fenetre() {
-  local nom="$1" id=""
-  for _ in $(seq 1 150); do
-    id=$(xdotool search --onlyvisible --name "^${nom}\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$velmora_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
 
 geometrie() {
   # X Y WIDTH HEIGHT of a window's inside, in screen pixels. xwininfo, not
