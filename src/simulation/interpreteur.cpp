@@ -1,12 +1,12 @@
 #include "simulation/simulateur.h"
 
 #include "model/texte.h"
+#include "simulation/regles_pas.h"
 
 #include <cmath>
 
-// The move interpreter: one step of every robot's move under way per tick,
-// or the taking of its next move. Straight moves and turns shift the sensor
-// frames of all robots along the one shared incidence.
+// The move interpreter: for every robot in turn, the taking of its next
+// move or one step of the move under way, by the step rules of ReglesPas.
 
 namespace vel {
 
@@ -45,21 +45,22 @@ void Simulateur::executerRobot(int i)
         return;
     }
     const GenreAction g = genreAction(code);
+    ReglesPas regles(etat, robots, modele, Coeff, Nb_Robot, AngleEnCours, *this);
     switch (g.regle) {
     case RegleAction::Pause:
-        Attendre(p, i);
+        regles.Attendre(p, i);
         return;
     case RegleAction::Droit:
-        Avancer(g.sens < 0 ? neg16(p) : p, i);
+        regles.Avancer(g.sens < 0 ? neg16(p) : p, i);
         return;
     case RegleAction::Rotation:
-        Tourner(g.sens < 0 ? neg16(p) : p, i);
+        regles.Tourner(g.sens < 0 ? neg16(p) : p, i);
         return;
     case RegleAction::Virage:
-        Virage(g.sens < 0 ? neg16(p) : p, etat.Par2_Encours[i], g.decalage, i);
+        regles.Virage(g.sens < 0 ? neg16(p) : p, etat.Par2_Encours[i], g.decalage, i);
         return;
     case RegleAction::Balise:
-        Balise(g.cote, i);
+        regles.Balise(g.cote, i);
         return;
     case RegleAction::Aucune:
         break;
@@ -97,29 +98,6 @@ void Simulateur::prendreActionSuivante(int i)
     etat.Avancement[i] = 0;
 }
 
-void Simulateur::Attendre(Entier duree, int i)
-{
-    etat.Avancement[i] = checkedFloat(double(etat.Avancement[i]) + Coeff);
-    if (etat.Avancement[i] > duree)
-        etat.Act_Encours[i] = codes::Aucun;
-}
-
-float Simulateur::finDeMouvement(float pas, float cible, int i)
-{
-    if (std::fabs(etat.Avancement[i]) >= std::fabs(cible)) {
-        etat.Act_Encours[i] = codes::Aucun;
-        // Land exactly on the target; the progress keeps its overshoot.
-        return checkedFloat(double(float(cible - etat.Avancement[i])) + pas);
-    }
-    return pas;
-}
-
-void Simulateur::recalculerExtremite(int j, double cosIncidence, double sinIncidence)
-{
-    etat.Xextr[j] = checkedFloat(etat.Xm[j] + robots.extr_e3[j] * cosIncidence);
-    etat.Yextr[j] = checkedFloat(etat.Ym[j] + robots.extr_e3[j] * sinIncidence);
-}
-
 QString Simulateur::lignePosition() const
 {
     return QStringLiteral("Xm=") + formatZeroZero(etat.Xm[1]) + QStringLiteral(" Ym=") + formatZeroZero(etat.Ym[1])
@@ -133,108 +111,13 @@ void Simulateur::ecrireLignePosition()
         fixerInfo(lignePosition());
 }
 
-void Simulateur::Avancer(Entier dist, int i)
+void Simulateur::positionChangee() { ecrireLignePosition(); }
+
+void Simulateur::mesureBalise(float d, float dmin, float d2)
 {
-    const float v = checkedFloat(double(Coeff) * robots.vitesse_lineaire[i]);
-    float s = dist > 0 ? v : -v;
-
-    const double theta = radians(AngleEnCours);
-    const double c = std::cos(theta), sn = std::sin(theta);
-    const Entier n = Nb_Robot;
-    for (int j = 1; j <= n; ++j) {
-        verifierIndiceRobot(j);
-        etat.Xm[j] = checkedFloat(etat.Xm[j] + s * c);
-        etat.Ym[j] = checkedFloat(etat.Ym[j] + s * sn);
-        recalculerExtremite(j, c, sn);
-    }
-    ecrireLignePosition();
-
-    etat.Avancement[i] = checkedFloat(double(etat.Avancement[i]) + s);
-    s = finDeMouvement(s, dist, i);
-
-    const double a = radians(etat.A_Robot[i]);
-    etat.X_Robot[i] = checkedFloat(etat.X_Robot[i] + s * std::cos(a));
-    etat.Y_Robot[i] = checkedFloat(etat.Y_Robot[i] + s * std::sin(a));
-}
-
-void Simulateur::fixerIncidence(float angle, int i)
-{
-    const float cap = etat.A_Robot[i];
-    const float avancement = etat.Avancement[i];
-    if (angle > 0) {
-        if (angle == cap) {
-            AngleEnCours = checkedFloat(double(avancement) + 1);
-        } else {
-            float a = cap;
-            if (a < 0)
-                a = checkedFloat(double(a) + 360);
-            if (a == 360)
-                a = 0;
-            AngleEnCours = a;
-        }
-    } else {
-        if (angle == avancement) {
-            AngleEnCours = checkedFloat(double(avancement) + 1);
-        } else {
-            float a = cap;
-            if (a > 360)
-                a = checkedFloat(double(a) - 360);
-            if (a == 360)
-                a = 0;
-            AngleEnCours = a;
-        }
-    }
-}
-
-void Simulateur::Tourner(Entier angle, int i)
-{
-    fixerIncidence(angle, i);
-    const float vr = robots.vitesse_rotation[i];
-    float s = angle > 0 ? checkedFloat(double(Coeff) * vr) : -checkedFloat(double(vr) * Coeff);
-
-    const double theta = radians(AngleEnCours);
-    const double c = std::cos(theta), sn = std::sin(theta);
-    const Entier n = Nb_Robot;
-    for (int j = 1; j <= n; ++j) {
-        verifierIndiceRobot(j);
-        recalculerExtremite(j, c, sn);
-    }
-    ecrireLignePosition();
-
-    etat.Avancement[i] = checkedFloat(double(etat.Avancement[i]) + s);
-    s = finDeMouvement(s, angle, i);
-    etat.A_Robot[i] = checkedFloat(double(etat.A_Robot[i]) + s);
-}
-
-void Simulateur::Virage(Entier angle, Entier rayon, Entier decalage, int i)
-{
-    // The outer wheel, half a track beyond the radius, runs at the linear speed.
-    const float demiVoie = checkedFloat(double(robots.axe_a3[i]) / 2 + rayon);
-    if (demiVoie == 0)
-        throw RuntimeError("Division par zéro");
-    float w = checkedFloat(double(float(Coeff * robots.vitesse_lineaire[i])) / demiVoie);
-    if (angle <= 0)
-        w = -w;
-    float d = checkedFloat(double(w) * 180 / 3.14159);
-
-    etat.Avancement[i] = checkedFloat(double(etat.Avancement[i]) + d);
-    d = finDeMouvement(d, angle, i);
-
-    const float cap = etat.A_Robot[i];
-    const double a0 = radians(checkedFloat(double(decalage) + cap));
-    const double a1 = radians(checkedFloat(double(d) + cap + decalage));
-    const double dx = -rayon * std::cos(a0) + rayon * std::cos(a1);
-    const double dy = -rayon * std::sin(a0) + rayon * std::sin(a1);
-    etat.X_Robot[i] = checkedFloat(etat.X_Robot[i] + dx);
-    etat.Y_Robot[i] = checkedFloat(etat.Y_Robot[i] + dy);
-    etat.A_Robot[i] = checkedFloat(double(cap) + d);
-
-    const Entier n = Nb_Robot;
-    for (int j = 1; j <= n; ++j) {
-        verifierIndiceRobot(j);
-        etat.Xm[j] = checkedFloat(etat.Xm[j] + dx);
-        etat.Ym[j] = checkedFloat(etat.Ym[j] + dy);
-    }
+    if (affichageCourse)
+        fixerInfo(lignePosition() + QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=")
+                  + formatZeroZero(dmin) + QStringLiteral(" d2=") + formatZeroZero(d2));
 }
 
 } // namespace vel

@@ -16,6 +16,7 @@
 #include "play_area/dessin_table.h"
 #include "play_area/image_table.h"
 #include "simulation/ports.h"
+#include "simulation/regles_pas.h"
 #include "ui/drawing_surface.h"
 #include "ui/services.h"
 
@@ -25,7 +26,7 @@
 
 namespace vel {
 
-class Simulateur {
+class Simulateur : private SortiePas {
 public:
     /// Every file goes through `systeme`: the machine's own unless a test
     /// or the fuzzer hands another one.
@@ -174,24 +175,13 @@ public:
     QString messageLecture(const QString &chemin, int ligne) const;
 
 private:
-    // Step rules of the move interpreter.
-    void Attendre(Entier duree, int i);
-    void Avancer(Entier dist, int i);
-    void Tourner(Entier angle, int i);
-    void Virage(Entier angle, Entier rayon, Entier decalage, int i);
-    void Balise(std::uint8_t cote, int i);
     void prendreActionSuivante(int i);
     /// The diagnostic line of robot 1's sensor frame and tip.
     QString lignePosition() const;
     void ecrireLignePosition();
-    /// Places the tip of robot j along the incidence whose cosine and sine
-    /// are given.
-    void recalculerExtremite(int j, double cosIncidence, double sinIncidence);
-    /// Sets the incidence from robot i's heading before a turning step.
-    void fixerIncidence(float angle, int i);
-    /// End-of-move rule, after the step has been added to the progress;
-    /// returns the step actually applied to the pose.
-    float finDeMouvement(float pas, float cible, int i);
+    // SortiePas: the diagnostic lines of the step rules.
+    void positionChangee() override;
+    void mesureBalise(float d, float dmin, float d2) override;
     QString ligneEtat(const QString &unite) const;
     const QString &uniteEtat() const;
 

@@ -1,9 +1,10 @@
 # Sources of src/simulation/, by layer.
 target_sources(velmora_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/balise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/damier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/horloge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/interpreteur.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/regles_pas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/regles_pas.h
   ${CMAKE_CURRENT_LIST_DIR}/robots_simulateur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simulateur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/damier.h
