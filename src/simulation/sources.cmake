@@ -3,6 +3,8 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/damier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/horloge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/interpreteur.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ligne_etat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ligne_etat.h
   ${CMAKE_CURRENT_LIST_DIR}/regles_pas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/regles_pas.h
   ${CMAKE_CURRENT_LIST_DIR}/robots_simulateur.cpp
