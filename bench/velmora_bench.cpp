@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -245,6 +246,18 @@ QString uneLigne(QString texte)
     return texte;
 }
 
+/// FNV-1a over the pixels, row by row.
+std::uint64_t empreinte(const QImage &image)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *p = image.constScanLine(y);
+        for (qsizetype k = 0; k < static_cast<qsizetype>(image.width()) * 4; ++k)
+            h = (h ^ p[k]) * 1099511628211ull;
+    }
+    return h;
+}
+
 void imprimer(Simulateur &s, std::vector<double> durees, const MessagesImprimes &messages)
 {
     std::sort(durees.begin(), durees.end());
@@ -255,6 +268,10 @@ void imprimer(Simulateur &s, std::vector<double> durees, const MessagesImprimes 
                 durees.empty() ? 0.0 : durees.back());
     std::printf("status: %s\n", s.Mess.toUtf8().constData());
     std::printf("tiles: %d\n", static_cast<int>(s.nombreCarreauxComptes));
+    // The pictures themselves, to compare runs pixel for pixel.
+    std::printf("images: persistent=%016llx shown=%016llx\n",
+                static_cast<unsigned long long>(empreinte(s.Table().imagePersistante())),
+                static_cast<unsigned long long>(empreinte(s.Table().imageAffichee())));
     for (int i = 1; i <= s.Nb_Robot && i <= RobotsMax; ++i) {
         const EtatRobots &e = s.etat;
         std::printf("robot %d: num=%d code=\"%s\" x=%.3f y=%.3f a=%.3f xm=%.3f ym=%.3f xextr=%.3f yextr=%.3f\n", i,

@@ -62,6 +62,8 @@ void Simulateur::Dessine_Table()
 {
     // From the image of the table kept between ticks: the same picture as
     // drawing every element again.
+    if (observateur_)
+        observateur_->avantTable();
     imageTable_.dessiner(modele, echelle, redessin(), table_);
     if (observateur_)
         observateur_->apresTable();

@@ -13,6 +13,8 @@ public:
     virtual void departCourse() {}
     /// A tick has moved the robots, before they are drawn.
     virtual void apresPas() {}
+    /// Dessine_Table is about to repaint the redraw rectangle.
+    virtual void avantTable() {}
     /// Dessine_Table has repainted the redraw rectangle.
     virtual void apresTable() {}
     /// Fin_Jeu has ended the run.

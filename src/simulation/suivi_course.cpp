@@ -6,7 +6,11 @@ namespace vel {
 
 SuiviCourse::SuiviCourse(Simulateur &s) : s_(s) { s_.brancherObservateur(this); }
 
-SuiviCourse::~SuiviCourse() { s_.brancherObservateur(nullptr); }
+SuiviCourse::~SuiviCourse()
+{
+    traces_.rendre(s_.Table());
+    s_.brancherObservateur(nullptr);
+}
 
 void SuiviCourse::activerTraces(bool actif)
 {
@@ -52,6 +56,16 @@ void SuiviCourse::apresPas()
             traces_.suivre(s_.Table(), i, s_.etat.X_Robot[i], s_.etat.Y_Robot[i], couleurs::Cyan);
     if (rappelPas_)
         rappelPas_();
+}
+
+bool SuiviCourse::restaure() const { return tracer_ && !traces_.vide() && support() == supportTraces_; }
+
+void SuiviCourse::avantTable()
+{
+    // The lines left out of the surface's notes must go with this repaint
+    // when nothing draws them back after it.
+    if (!restaure())
+        traces_.rendre(s_.Table());
 }
 
 void SuiviCourse::apresTable()

@@ -41,6 +41,7 @@ public:
     // ObservateurCourse
     void departCourse() override;
     void apresPas() override;
+    void avantTable() override;
     void apresTable() override;
     void finCourse() override;
 
@@ -54,6 +55,8 @@ private:
         bool operator==(const Support &) const = default;
     };
     Support support() const;
+    /// apresTable will draw the lines back.
+    bool restaure() const;
 
     Simulateur &s_;
     Support supportTraces_;

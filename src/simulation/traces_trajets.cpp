@@ -81,7 +81,14 @@ void TracesTrajets::suivre(const DrawingSurface &table, int i, float x, float y,
     }
 }
 
-void TracesTrajets::restaurer(DrawingSurface &table, double x1, double y1, double x2, double y2) const
+void TracesTrajets::rendre(DrawingSurface &table)
+{
+    if (nonNotes_)
+        table.oublierImages();
+    nonNotes_ = false;
+}
+
+void TracesTrajets::restaurer(DrawingSurface &table, double x1, double y1, double x2, double y2)
 {
     if (nombre_ == 0 || taille_ != table.taille())
         return;
@@ -97,9 +104,14 @@ void TracesTrajets::restaurer(DrawingSurface &table, double x1, double y1, doubl
     const int c1 = indice(std::max(p.x(), q.x()) + 1, taille_.width());
     const int r0 = indice(std::min(p.y(), q.y()) - 1, taille_.height());
     const int r1 = indice(std::max(p.y(), q.y()) + 1, taille_.height());
+    // The table repaints this box at every tick: a line pixel inside it
+    // needs setting again only where the repaint wrote, which it does from
+    // its notes and tiles alone. Outside, the pixels are noted as usual.
+    const QRect boite = table.boitePixels(x1, y1, x2, y2).intersected(QRect(QPoint(0, 0), taille_));
+    nonNotes_ = nonNotes_ || !boite.isEmpty();
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
-            table.pixels(tuiles_[static_cast<size_t>(r) * colonnes_ + c]);
+            table.pixels(tuiles_[static_cast<size_t>(r) * colonnes_ + c], boite);
 }
 
 } // namespace vel

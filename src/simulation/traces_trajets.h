@@ -32,8 +32,14 @@ public:
     void suivre(const DrawingSurface &table, int i, float x, float y, Couleur couleur);
 
     /// Draws the lines back over the box (table units, either corner order)
-    /// that the table has just repainted.
-    void restaurer(DrawingSurface &table, double x1, double y1, double x2, double y2) const;
+    /// that the table has just repainted. Inside that box the pixels are
+    /// left out of the surface's notes of what was drawn, so the next
+    /// repaint does not undo them only for this to set them again: every
+    /// repaint must then be followed by restaurer, or preceded by rendre.
+    void restaurer(DrawingSurface &table, double x1, double y1, double x2, double y2);
+    /// Before a repaint that no restaurer follows: the table then rewrites
+    /// in full whatever the lines were drawn on.
+    void rendre(DrawingSurface &table);
 
     bool vide() const { return nombre_ == 0; }
     /// Pixels covered by the lines.
@@ -48,6 +54,7 @@ private:
     std::vector<char> couvert_;   // one per pixel: already in a tile
     std::vector<std::vector<DrawingSurface::Pixel>> tuiles_;
     size_t nombre_ = 0;
+    bool nonNotes_ = false;   // pixels set without noting since the last rendre
     std::array<std::optional<QPoint>, IndicesRobots> dernier_{};
 };
 

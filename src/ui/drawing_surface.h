@@ -74,7 +74,16 @@ public:
         int x, y;
         Couleur couleur;
     };
-    void pixels(const std::vector<Pixel> &liste);
+    /// Those inside sansNoter are not noted as drawn on: whoever writes
+    /// them keeps the known picture right there itself (see oublierImages).
+    void pixels(const std::vector<Pixel> &liste, const QRect &sansNoter = QRect());
+    /// Neither image holds a known picture any more: its owner's next
+    /// drawing rewrites it in full.
+    void oublierImages()
+    {
+        jetonPersistante_ = 0;
+        jetonEcran_ = 0;
+    }
 
     /// A repaint while persistent drawing is off shows the persistent image.
     void rafraichir();

@@ -5,6 +5,8 @@
 #include "piste.h"
 #include "simulation/suivi_course.h"
 
+#include <memory>
+
 using namespace vel;
 using namespace vel::test;
 
@@ -27,6 +29,8 @@ private slots:
     void traceSousLeRobot_data();
     void traceSousLeRobot();
     void quartDeTour();
+    void arretEnCourse_data();
+    void arretEnCourse();
 };
 
 void TestTracesTrajets::traceSousLeRobot_data()
@@ -103,6 +107,38 @@ void TestTracesTrajets::quartDeTour()
     s.Init_Table();
     s.Dessine_Table();
     QVERIFY(suivi.traces().vide());
+}
+
+// Tracing stopped during a run (switched off, or its follower gone): the
+// next repaints clear the lines inside the redraw rectangle as they clear
+// anything else drawn there.
+void TestTracesTrajets::arretEnCourse_data()
+{
+    QTest::addColumn<bool>("detruire");
+    QTest::newRow("désactivé") << false;
+    QTest::newRow("suivi détruit") << true;
+}
+
+void TestTracesTrajets::arretEnCourse()
+{
+    QFETCH(bool, detruire);
+    Piste p(1);
+    Simulateur &s = p.s;
+    p.robot(1, 50, 110, 0);
+    p.liste(1, {{"AVANCE", 60}});
+    auto suivi = std::make_unique<SuiviCourse>(s);
+    suivi->activerTraces(true);
+    s.Run_Jeu();
+    p.jouer(1);
+    const QRgb sol = pixel(s.Table(), s.Table().imageAffichee(), 70, 110);
+    p.jouer(30);   // the robot stands at x = 80
+    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 70, 110), Trace);
+    if (detruire)
+        suivi.reset();
+    else
+        suivi->activerTraces(false);
+    p.jouer(1);
+    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 70, 110), sol);
 }
 
 QTEST_GUILESS_MAIN(TestTracesTrajets)
