@@ -301,9 +301,19 @@ void charger(Simulateur &s)
         faute("écriture en panne qui change le fichier", 0);
 
     if (mouvements.size() < ActionsMax && fs.ecrireLignes(chemin, lignes)) {
-        MessagesMuets messages;
-        MinuterieArretee minuterie;
-        Simulateur relu(s.fichiers().repertoireProgramme(), messages, minuterie, fs);
+        // A second simulator reads the file back; built once, like the
+        // first one, and given back a fresh state (its lists included)
+        // before each input.
+        static MessagesMuets messages;
+        static MinuterieArretee minuterie;
+        static const Simulateur vierge(g_dossier, messages, minuterie, g_relais);
+        static std::unique_ptr<Simulateur> releveur;
+        if (!releveur || releveur->termine())
+            releveur = std::make_unique<Simulateur>(g_dossier, messages, minuterie, g_relais);
+        Simulateur &relu = *releveur;
+        reprendreEtatNeuf(relu, vierge);
+        relu.listes = vierge.listes;
+        messages.nombre = 0;
         relu.LoadTrajet();
         if (messages.nombre != 0)
             faute("fichier écrit illisible", messages.nombre);
