@@ -26,9 +26,6 @@
 #include "simulation/simulateur.h"
 #include "bouchons.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -41,7 +38,9 @@ using namespace vel;
 using fuzz::MessagesMuets;
 using fuzz::MinuterieArretee;
 
-QTemporaryDir *g_dossier = nullptr;
+// The program directory, in an in-memory file system (no disk).
+const QString g_dossier = QStringLiteral("/velmora");
+SystemeFichiersMemoire *g_fs = nullptr;
 
 [[noreturn]] void faute(const char *quoi, long valeur)
 {
@@ -49,16 +48,30 @@ QTemporaryDir *g_dossier = nullptr;
     std::abort();
 }
 
-QStringList contenuProgramme()
+/// The names of the entries directly in a directory.
+QStringList contenu(const QString &repertoire)
 {
-    return QDir(g_dossier->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QString prefixe = repertoire + u'/';
+    QStringList r;
+    for (const QString &c : g_fs->chemins())
+        if (c.startsWith(prefixe) && !c.mid(prefixe.size()).contains(u'/'))
+            r << c.mid(prefixe.size());
+    return r;
 }
 
-QStringList contenuConfiguration()
+/// Every path held outside the program directory and its parents.
+QStringList ailleurs()
 {
-    return QDir(g_dossier->path() + QStringLiteral("/Configuration"))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList r;
+    for (const QString &c : g_fs->chemins())
+        if (c != g_dossier && !c.startsWith(g_dossier + u'/') && !g_dossier.startsWith(c))
+            r << c;
+    return r;
 }
+
+QStringList contenuProgramme() { return contenu(g_dossier) + ailleurs(); }
+
+QStringList contenuConfiguration() { return contenu(g_dossier + QStringLiteral("/Configuration")); }
 
 double nombre(const QStringList &champs, int i)
 {
@@ -72,13 +85,9 @@ QString champ(const QStringList &champs, int i) { return i < champs.size() ? cha
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    g_dossier = new QTemporaryDir;
-    if (!g_dossier->isValid()) {
-        std::fprintf(stderr, "répertoire temporaire impossible\n");
-        std::exit(1);
-    }
-    QDir().mkpath(g_dossier->path() + QStringLiteral("/Configuration"));
-    std::atexit([] { delete g_dossier; });
+    g_fs = new SystemeFichiersMemoire;
+    g_fs->creerRepertoire(g_dossier + QStringLiteral("/Configuration"));
+    std::atexit([] { delete g_fs; });
     return 0;
 }
 
@@ -122,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         faute("éléments comptés", surface.nb_items());
 
     // Saving, as the new-project window does.
-    const FichiersProjet fichiers(g_dossier->path());
+    const FichiersProjet fichiers(g_dossier);
     if (!FichiersProjet::nomAcceptable(nom)) {
         if (contenuConfiguration() != QStringList{})
             faute("fichier écrit pour un nom refusé", contenuConfiguration().size());
@@ -130,8 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QString chemin = cheminFichierDessin(fichiers, nom);
     const std::vector<ElementDessin> &elements = surface.liste().items();
-    if (!genererFichierDessin(systemeFichiersReel(), messages, chemin, nom, elements, MessageFinTable)) {
-        // Only a name the file system refuses (too long, for one) may fail.
+    if (!genererFichierDessin(*g_fs, messages, chemin, nom, elements, MessageFinTable)) {
+        // Only a name the file system refuses may fail.
         if (contenuConfiguration() != QStringList{})
             faute("fichier laissé après un échec", contenuConfiguration().size());
         return 0;
@@ -139,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (contenuProgramme() != QStringList{QStringLiteral("Configuration")} || contenuConfiguration().size() != 1)
         faute("fichier écrit hors de sa place", contenuConfiguration().size());
 
-    const auto relues = systemeFichiersReel().lireLignes(chemin);
+    const auto relues = g_fs->lireLignes(chemin);
     if (!relues)
         faute("fichier écrit illisible", 0);
     long attendues = 7;
@@ -151,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The simulator reads a table saved under a name ending in " Table".
     if (table) {
         MinuterieArretee minuterie;
-        Simulateur sim(g_dossier->path(), messages, minuterie);
+        Simulateur sim(g_dossier, messages, minuterie, *g_fs);
         sim.Nom_Projet = nom.chopped(6);
         sim.LoadTable();
         const ModeleTable &m = sim.modele;
@@ -159,6 +168,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             || m.nb_lignes > ModeleTable::CapaciteLignes || m.nb_rectangles < 0 || m.nb_disques < 0)
             faute("liste du chargeur au-delà de sa capacité", m.nb_rectangles);
     }
-    QFile::remove(chemin);
+    g_fs->supprimer(chemin);
     return 0;
 }

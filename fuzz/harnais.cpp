@@ -23,9 +23,11 @@
 #include "files/projet_defaut.h"
 #include "files/systeme_fichiers.h"
 #include "panel/enregistrement.h"
+#include "play_area/disposition_table.h"
 #include "simulation/simulateur.h"
 #include "bouchons.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <cstdio>
@@ -147,10 +149,18 @@ void charger(Simulateur &s)
 
 #elif defined(VELMORA_CIBLE_DESSIN)
 
-/// A window on a 240 x 135 screen at 96 DPI: small images keep every
-/// input quick to draw; the layout's arithmetic is the same.
+/// A window on a 240 x 135 screen at 48 DPI: the instrumented drawing costs
+/// per pixel, and small images keep every input quick to draw; the
+/// layout's arithmetic is the same. A table too wide for the screen is
+/// drawn at one twip per unit, hundreds of thousands of pixels: the DPI is
+/// then lowered further so that the surface stays within about a thousand
+/// pixels (a few tiles). The layout in twips does not change, nor do the
+/// drawing's code paths.
 class PetiteVue : public VueSimulateur {
 public:
+    const Simulateur *sim = nullptr;
+    static constexpr double Dpi = 48, PixelsMax = 32 * 32;
+
     void legendesChangees() override {}
     void logoVisible(bool) override {}
     MesuresFenetre mesures() const override
@@ -166,7 +176,13 @@ public:
         m.hauteurEcran = 135 * 15;
         m.largeurLogo = 960;
         m.hauteurLogo = 960;
-        m.dpi = 96;
+        m.dpi = Dpi;
+        if (sim) {
+            const Disposition d = calculerDisposition(m, sim->modele.largeur, sim->modele.longueur).disposition;
+            const double pixels = double(d.largeurTable) * double(d.hauteurTable) * (Dpi / 1440) * (Dpi / 1440);
+            if (pixels > PixelsMax)
+                m.dpi = Dpi * std::sqrt(PixelsMax / pixels);
+        }
         return m;
     }
     void appliquerDisposition(const Disposition &) override {}
@@ -174,7 +190,11 @@ public:
 
 PetiteVue g_vue;
 
-void brancher(Simulateur &s) { s.brancherVue(&g_vue); }
+void brancher(Simulateur &s)
+{
+    g_vue.sim = &s;
+    s.brancherVue(&g_vue);
+}
 
 QString fichierCible(const FichiersProjet &f) { return f.table(QStringLiteral("Defaut")); }
 
@@ -281,9 +301,19 @@ void charger(Simulateur &s)
         faute("écriture en panne qui change le fichier", 0);
 
     if (mouvements.size() < ActionsMax && fs.ecrireLignes(chemin, lignes)) {
-        MessagesMuets messages;
-        MinuterieArretee minuterie;
-        Simulateur relu(s.fichiers().repertoireProgramme(), messages, minuterie, fs);
+        // A second simulator reads the file back; built once, like the
+        // first one, and given back a fresh state (its lists included)
+        // before each input.
+        static MessagesMuets messages;
+        static MinuterieArretee minuterie;
+        static const Simulateur vierge(g_dossier, messages, minuterie, g_relais);
+        static std::unique_ptr<Simulateur> releveur;
+        if (!releveur || releveur->termine())
+            releveur = std::make_unique<Simulateur>(g_dossier, messages, minuterie, g_relais);
+        Simulateur &relu = *releveur;
+        reprendreEtatNeuf(relu, vierge);
+        relu.listes = vierge.listes;
+        messages.nombre = 0;
         relu.LoadTrajet();
         if (messages.nombre != 0)
             faute("fichier écrit illisible", messages.nombre);

@@ -1,7 +1,8 @@
 // libFuzzer harness for what the PICBASIC generation reads: the input
-// bytes become one file beside fixed companions in a temporary directory,
-// and one press of "Générer" (or the viewer's scan) runs on them, through
-// the real file system. Afterwards the files must be what the press
+// bytes become one file beside fixed companions in a directory held in an
+// in-memory file system (no disk: thousands of inputs a second), and one
+// press of "Générer" (or the viewer's scan) runs on them through the same
+// file system interface as on the disk. Afterwards the files must be what the press
 // promises: refused, every file as it was and no target; written, the
 // target is the start program followed by a whole subroutine.
 //
@@ -17,9 +18,6 @@
 #include "picbasic/generer_picbasic.h"
 #include "model/texte.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +45,7 @@ private:
     bool oui_;
 };
 
-QTemporaryDir *g_dossier = nullptr;
+SystemeFichiersMemoire *g_fs = nullptr;
 
 [[noreturn]] void faute(const char *quoi, long valeur)
 {
@@ -55,22 +53,11 @@ QTemporaryDir *g_dossier = nullptr;
     std::abort();
 }
 
-QString chemin(const char *nom) { return g_dossier->path() + u'/' + QString::fromUtf8(nom); }
+QString chemin(const char *nom) { return QStringLiteral("/picbasic/") + QString::fromUtf8(nom); }
 
-QByteArray lire(const QString &c)
-{
-    QFile f(c);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
+QByteArray lire(const QString &c) { return g_fs->octets(c).value_or(QByteArray("<absent>")); }
 
-void ecrire(const QString &c, const QByteArray &octets)
-{
-    QFile f(c);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size()) {
-        std::fprintf(stderr, "écriture impossible : %s\n", qPrintable(c));
-        std::abort();
-    }
-}
+void ecrire(const QString &c, const QByteArray &octets) { g_fs->poserFichier(c, octets); }
 
 QByteArray lignes(const QStringList &l)
 {
@@ -96,7 +83,7 @@ void presser(const uint8_t *data, size_t size)
     const QString depart = chemin("depart.bas");
     const QString generation = chemin("PourGenerer10.ini");
     const QString cible = chemin("robot.bas");
-    QFile::remove(cible);
+    g_fs->supprimer(cible);
     const QByteArray entree(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 #if defined(VELMORA_CIBLE_GENERATION)
     ecrire(depart, lignes(DepartFixe));
@@ -115,7 +102,7 @@ void presser(const uint8_t *data, size_t size)
     d.nomFonction = QStringLiteral("TRAJECTOIRE");
     d.menu = true;
     MessagesAlternes messages(size > 0 && (data[0] & 1));
-    const IssueGeneration issue = genererPicbasic(systemeFichiersReel(), messages, d);
+    const IssueGeneration issue = genererPicbasic(*g_fs, messages, d);
 
     if (lire(generation) != generationAvant)
         faute("fichier de génération modifié", 0);
@@ -124,15 +111,15 @@ void presser(const uint8_t *data, size_t size)
             faute("refus sans un message", messages.informations);
         if (lire(depart) != departAvant)
             faute("départ modifié par un refus", 0);
-        if (QFile::exists(cible))
+        if (g_fs->existe(cible))
             faute("cible écrite par un refus", 0);
         return;
     }
     if (messages.informations != 0)
         faute("message sur une génération écrite", messages.informations);
-    const auto departApres = systemeFichiersReel().lireLignes(depart);
-    const auto ecrit = systemeFichiersReel().lireLignes(cible);
-    const auto gen = systemeFichiersReel().lireLignes(generation);
+    const auto departApres = (*g_fs).lireLignes(depart);
+    const auto ecrit = (*g_fs).lireLignes(cible);
+    const auto gen = (*g_fs).lireLignes(generation);
     if (!departApres || !ecrit || !gen)
         faute("fichier illisible après la génération", 0);
     const SousProgramme sous = sousProgrammeGenere(*gen, d.nomFonction);
@@ -148,8 +135,8 @@ void scanner(const uint8_t *data, size_t size)
 {
     const QString fichier = chemin("vu.bas");
     ecrire(fichier, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
-    const LectureEtiquettes l = lireEtiquettes(systemeFichiersReel(), fichier);
-    const auto tout = systemeFichiersReel().lireLignes(fichier);
+    const LectureEtiquettes l = lireEtiquettes((*g_fs), fichier);
+    const auto tout = (*g_fs).lireLignes(fichier);
     if (l.erreur || !tout)
         faute("fichier illisible", 0);
     if (l.etiquettes != etiquettes(*tout))
@@ -168,12 +155,9 @@ void scanner(const uint8_t *data, size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    g_dossier = new QTemporaryDir;
-    if (!g_dossier->isValid()) {
-        std::fprintf(stderr, "répertoire temporaire impossible\n");
-        std::exit(1);
-    }
-    std::atexit([] { delete g_dossier; });
+    g_fs = new SystemeFichiersMemoire;
+    g_fs->creerRepertoire(QStringLiteral("/picbasic"));
+    std::atexit([] { delete g_fs; });
     return 0;
 }
 
