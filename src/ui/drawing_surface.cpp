@@ -116,7 +116,10 @@ void DrawingSurface::ligne(double x1, double y1, double x2, double y2, std::opti
     const QPoint a = arrondi(versPixels(x1, y1)), b = arrondi(versPixels(x2, y2));
     const Couleur couleur = c.value_or(couleurTrait_);
     const QRect dedans = QRect(QPoint(0, 0), cible().size()).adjusted(2, 2, -2, -2);
-    if (largeurTrait() == 1 && styleTrait_ == StyleTrait::Plein && dedans.contains(a) && dedans.contains(b)
+    // An image too small for the margin gives an empty box, which contains()
+    // would take back the other way round.
+    if (largeurTrait() == 1 && styleTrait_ == StyleTrait::Plein && dedans.isValid() && dedans.contains(a)
+        && dedans.contains(b)
         && std::abs(b.x() - a.x()) <= LongueurMemorisee && std::abs(b.y() - a.y()) <= LongueurMemorisee) {
         ligneMemorisee(a, b, couleur);
         return;

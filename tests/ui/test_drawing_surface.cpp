@@ -15,16 +15,20 @@ private slots:
     void lignesFines_data()
     {
         QTest::addColumn<int>("longueur");
-        QTest::newRow("courtes") << 6;
-        QTest::newRow("longues") << 300;
-        QTest::newRow("jusqu'aux bords et au-delà") << 900;
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("courtes") << 6 << QSize(301, 211);
+        QTest::newRow("longues") << 300 << QSize(301, 211);
+        QTest::newRow("jusqu'aux bords et au-delà") << 900 << QSize(301, 211);
+        // Narrower than the margin kept from the edges: no pixel lands outside.
+        QTest::newRow("surface minuscule") << 6 << QSize(3, 3);
+        QTest::newRow("une seule rangée") << 6 << QSize(40, 1);
     }
 
     // Each line in its own colour over the others, at pixel coordinates.
     void lignesFines()
     {
         QFETCH(int, longueur);
-        const QSize taille(301, 211);
+        QFETCH(QSize, taille);
         DrawingSurface s;
         s.redimensionner(taille);
         s.fixerEchelle(0, 0, taille.width(), taille.height());
