@@ -33,7 +33,7 @@ Couleur couleurNommee(const QString &texte)
 
 std::optional<Entier> lireTaille(const QString &texte)
 {
-    const double v = nearestEven(nombreEnTete(texte));
+    const double v = arrondiPair(nombreEnTete(texte));
     if (!(v >= -TailleMaxItem && v <= TailleMaxItem))
         return std::nullopt;
     return static_cast<Entier>(v);
@@ -119,7 +119,7 @@ Depot calculerDepot(const QString &nomItem, double X, double Y, const ChampsItem
             d.forme = FormeDessin{G::Cadre, X, Y, X + u * L, Y + u * larg, 0, c};
             d.element = ElementDessin{types_item::Rectangle, n(X / u), n(Y / u), c, 0, L, larg, 0};
         }
-    } catch (const OverflowError &) {
+    } catch (const ErreurDepassement &) {
         return {QStringLiteral("La position ou la taille de la fenêtre de dessin dépasse les valeurs admises : "
                                "l'item n'est pas ajouté."),
                 {},

@@ -48,7 +48,7 @@ void ImageItem::mousePressEvent(QMouseEvent *e)
     drag->exec(Qt::CopyAction);
 }
 
-ZoneDessin::ZoneDessin(DrawingSurface &surface, QWidget *parent) : PictureBox(surface, parent)
+ZoneDessin::ZoneDessin(SurfaceDessin &surface, QWidget *parent) : PictureBox(surface, parent)
 {
     setAcceptDrops(true);
 }

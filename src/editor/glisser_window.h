@@ -41,7 +41,7 @@ private:
 class ZoneDessin : public PictureBox {
     Q_OBJECT
 public:
-    ZoneDessin(DrawingSurface &surface, QWidget *parent = nullptr);
+    ZoneDessin(SurfaceDessin &surface, QWidget *parent = nullptr);
 
 signals:
     /// An item was dropped at (x, y) twips from the surface's top-left corner.

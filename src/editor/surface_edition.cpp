@@ -19,7 +19,7 @@ void SurfaceEdition::preparer()
     // One pixel is exactly twipsParPixel_ twips, whatever the rounding of
     // the size.
     surface_.fixerEchelle(0, 0, l * twipsParPixel_, h * twipsParPixel_);
-    surface_.fixerStyleRemplissage(DrawingSurface::StyleRemplissage::Transparent);
+    surface_.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Transparent);
     surface_.rectanglePlein(0, 0, l * twipsParPixel_, h * twipsParPixel_, fond_);
     surface_.terminer();
 }

@@ -5,7 +5,7 @@
 // windows each hold one, with their capacity and background colour.
 
 #include "editor/elements_dessin.h"
-#include "ui/drawing_surface.h"
+#include "ui/surface_dessin.h"
 #include "ui/services.h"
 
 #include <QSizeF>
@@ -18,7 +18,7 @@ public:
     /// `taille` in twips; `twipsParPixel` from the screen's DPI.
     SurfaceEdition(int capacite, Couleur fond, QSizeF taille, double twipsParPixel, ServiceMessages &messages);
 
-    DrawingSurface &surface() { return surface_; }
+    SurfaceDessin &surface() { return surface_; }
     const ListeElements &liste() const { return liste_; }
     Entier nb_items() const { return liste_.nb_items(); }
     QSizeF taille() const { return taille_; }
@@ -49,7 +49,7 @@ private:
     QSizeF taille_;
     double twipsParPixel_;
     ServiceMessages &messages_;
-    DrawingSurface surface_;
+    SurfaceDessin surface_;
     std::vector<FormeDessin> formes_;
 };
 

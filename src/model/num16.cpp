@@ -5,7 +5,7 @@
 
 namespace vel {
 
-double nearestEven(double v)
+double arrondiPair(double v)
 {
     // std::nearbyint follows the current rounding mode, which is
     // round-to-nearest-even unless someone changed it; do it by hand instead.
@@ -18,27 +18,27 @@ double nearestEven(double v)
     return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
 }
 
-Entier checked16(long long v)
+Entier verifie16(long long v)
 {
     if (v < std::numeric_limits<Entier>::min() || v > std::numeric_limits<Entier>::max())
-        throw OverflowError();
+        throw ErreurDepassement();
     return static_cast<Entier>(v);
 }
 
 Entier cint16(double v)
 {
     if (!std::isfinite(v))
-        throw OverflowError();
-    double r = nearestEven(v);
+        throw ErreurDepassement();
+    double r = arrondiPair(v);
     if (r < -32768.0 || r > 32767.0)
-        throw OverflowError();
+        throw ErreurDepassement();
     return static_cast<Entier>(r);
 }
 
-float checkedFloat(double v)
+float verifieFloat(double v)
 {
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
-        throw OverflowError();
+        throw ErreurDepassement();
     return static_cast<float>(v);
 }
 

@@ -20,7 +20,7 @@ constexpr int ActionsMax = 1000;
 inline void verifierIndiceRobot(int i)
 {
     if (i < 0 || i >= IndicesRobots)
-        throw RuntimeError("Indice de robot hors des tableaux");
+        throw ErreurExecution("Indice de robot hors des tableaux");
 }
 
 template <typename T>

@@ -106,7 +106,7 @@ std::optional<Entier> lireEntier16(const QString &texte)
     auto v = lireDecimal(texte);
     if (!v)
         return std::nullopt;
-    double r = nearestEven(*v);
+    double r = arrondiPair(*v);
     if (!std::isfinite(r) || r < -32768.0 || r > 32767.0)
         return std::nullopt;
     return static_cast<Entier>(r);
@@ -145,7 +145,7 @@ namespace {
 QString motif(double v, int entiers, int decimales, QChar separateur)
 {
     double a = std::fabs(v);
-    QString s = decimales == 0 ? QString::number(nearestEven(a), 'f', 0) : QString::number(a, 'f', decimales);
+    QString s = decimales == 0 ? QString::number(arrondiPair(a), 'f', 0) : QString::number(a, 'f', decimales);
     qsizetype point = s.indexOf(u'.');
     if (point < 0)
         point = s.size();

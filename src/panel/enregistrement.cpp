@@ -61,7 +61,7 @@ std::uint8_t octet(const QString &texte)
 {
     auto v = octetGeneration(texte);
     if (!v)
-        throw OverflowError();
+        throw ErreurDepassement();
     return *v;
 }
 
@@ -129,7 +129,7 @@ void enregistrerPourGeneration(TableauAGenerer &tableau, Entier &n, const QStrin
         return;
     }
     if (n < 0 || n + lignesPourAction(Act, saisies.utiliDamier) > LignesGeneration)
-        throw RuntimeError("Tableau à générer plein");
+        throw ErreurExecution("Tableau à générer plein");
     LigneGeneration &ligne = tableau[n];
     ligne[0] = r->code;
     switch (r->colonnes) {
@@ -230,7 +230,7 @@ QString cheminGeneration(const FichiersProjet &fichiers, const QString &projet)
 void Set_Sauv_Robot(Simulateur &sim, Entier I)
 {
     if (I < 0 || I >= IndicesRobots)
-        throw RuntimeError("Indice de robot hors des tableaux");
+        throw ErreurExecution("Indice de robot hors des tableaux");
     sim.sauv_robot[I] = true;
 }
 

@@ -50,7 +50,7 @@ std::optional<Entier> valeurGeneration(const QString &texte, QChar separateur)
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
-    const double r = nearestEven(v);
+    const double r = arrondiPair(v);
     if (r < -32768.0 || r > 32767.0)
         return std::nullopt;
     return static_cast<Entier>(r);

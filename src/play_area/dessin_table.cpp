@@ -43,7 +43,7 @@ Couleur couleurDisque(const QString &type, Couleur precedente)
     return precedente;
 }
 
-void dessinerSol(const ModeleTable &m, const RectangleRedessin &r, DrawingSurface &t)
+void dessinerSol(const ModeleTable &m, const RectangleRedessin &r, SurfaceDessin &t)
 {
     t.rectanglePlein(r.xmin, r.ymin, r.xmax, r.ymax, couleurs::Sol);
     for (int i = 1; i <= m.nb_rectangles; ++i) {
@@ -55,7 +55,7 @@ void dessinerSol(const ModeleTable &m, const RectangleRedessin &r, DrawingSurfac
     }
 }
 
-void dessinerDessus(const ModeleTable &m, Entier echelle, DrawingSurface &t)
+void dessinerDessus(const ModeleTable &m, Entier echelle, SurfaceDessin &t)
 {
     const double l = m.largeur, h = m.longueur;
     t.fixerCouleurTrait(couleurs::Rouge);
@@ -64,16 +64,16 @@ void dessinerDessus(const ModeleTable &m, Entier echelle, DrawingSurface &t)
     t.rectanglePlein(-5, -5, 0, h + 5);
     t.rectanglePlein(l, -5, l + 5, h + 5);
 
-    t.fixerStyleTrait(DrawingSurface::StyleTrait::Pointille);
-    t.fixerStyleRemplissage(DrawingSurface::StyleRemplissage::Transparent);
+    t.fixerStyleTrait(SurfaceDessin::StyleTrait::Pointille);
+    t.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Transparent);
     for (int i = 1; i <= m.nb_zones; ++i) {
         if (m.zone_y2[i] == -1)
             t.cercle(m.zone_x1[i], m.zone_y1[i], std::abs(static_cast<int>(m.zone_x2[i])), couleurs::Noir);
         else
             t.cadre(m.zone_x1[i], m.zone_y1[i], m.zone_x2[i], m.zone_y2[i], couleurs::Noir);
     }
-    t.fixerStyleRemplissage(DrawingSurface::StyleRemplissage::Plein);
-    t.fixerStyleTrait(DrawingSurface::StyleTrait::Plein);
+    t.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
+    t.fixerStyleTrait(SurfaceDessin::StyleTrait::Plein);
 
     for (int i = 1; i <= m.nb_lignes; ++i)
         t.ligne(m.ligne_x1[i], m.ligne_y1[i], m.ligne_x2[i], m.ligne_y2[i], couleurs::Noir);
@@ -100,7 +100,7 @@ void dessinerDessus(const ModeleTable &m, Entier echelle, DrawingSurface &t)
     }
 }
 
-void dessinerTable(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, DrawingSurface &t)
+void dessinerTable(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, SurfaceDessin &t)
 {
     dessinerSol(m, r, t);
     dessinerDessus(m, echelle, t);

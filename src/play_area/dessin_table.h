@@ -6,7 +6,7 @@
 // and fills, fill colour of the last disc) is what the robots start from.
 
 #include "model/modele_table.h"
-#include "ui/drawing_surface.h"
+#include "ui/surface_dessin.h"
 
 namespace vel {
 
@@ -32,11 +32,11 @@ Couleur couleurRectangle(QChar type, Couleur precedente);
 Couleur couleurDisque(const QString &type, Couleur precedente);
 
 /// The floor over the redraw rectangle, then the rectangles that meet it.
-void dessinerSol(const ModeleTable &m, const RectangleRedessin &r, DrawingSurface &t);
+void dessinerSol(const ModeleTable &m, const RectangleRedessin &r, SurfaceDessin &t);
 /// Everything drawn in full over the floor: border, zones, lines,
 /// ellipses (echelle sets their width) and discs.
-void dessinerDessus(const ModeleTable &m, Entier echelle, DrawingSurface &t);
+void dessinerDessus(const ModeleTable &m, Entier echelle, SurfaceDessin &t);
 /// The whole drawing, floor first.
-void dessinerTable(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, DrawingSurface &t);
+void dessinerTable(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, SurfaceDessin &t);
 
 } // namespace vel

@@ -13,7 +13,7 @@ long long proche(double v)
 {
     if (!std::isfinite(v))
         return 0;
-    return static_cast<long long>(nearestEven(v));
+    return static_cast<long long>(arrondiPair(v));
 }
 
 } // namespace

@@ -95,14 +95,14 @@ bool memeDessin(const ModeleTable &a, const ModeleTable &b)
 // The entry colours matter only when the first rectangle's letter, or the
 // first disc's key, is none of the known ones: it then takes the colour
 // the surface had.
-std::optional<Couleur> traitUtile(const ModeleTable &m, const DrawingSurface &t)
+std::optional<Couleur> traitUtile(const ModeleTable &m, const SurfaceDessin &t)
 {
     if (m.nb_rectangles >= 1 && couleurRectangle(m.rect_type[1], Aucune) == Aucune)
         return t.couleurTrait();
     return std::nullopt;
 }
 
-std::optional<Couleur> remplissageUtile(const ModeleTable &m, const DrawingSurface &t)
+std::optional<Couleur> remplissageUtile(const ModeleTable &m, const SurfaceDessin &t)
 {
     if (m.nb_disques >= 1 && couleurDisque(m.disque_type[1], Aucune) == Aucune)
         return t.couleurRemplissage();
@@ -110,7 +110,7 @@ std::optional<Couleur> remplissageUtile(const ModeleTable &m, const DrawingSurfa
 }
 
 /// A surface of the same size and coordinates as t, in t's drawing state.
-void copierGeometrie(const DrawingSurface &t, DrawingSurface &copie)
+void copierGeometrie(const SurfaceDessin &t, SurfaceDessin &copie)
 {
     copie.redimensionner(t.taille());
     const auto c = t.echelleUtilisateur();
@@ -160,7 +160,7 @@ Pixels pixelsDe(const QImage &image) { return {const_cast<uchar *>(image.constBi
 ImageTable::ImageTable() = default;
 ImageTable::~ImageTable() = default;
 
-bool ImageTable::correspond(const ModeleTable &m, Entier echelle, const DrawingSurface &t) const
+bool ImageTable::correspond(const ModeleTable &m, Entier echelle, const SurfaceDessin &t) const
 {
     const Cle &c = *cle_;
     return c.echelle == echelle && c.taille == t.taille()
@@ -168,7 +168,7 @@ bool ImageTable::correspond(const ModeleTable &m, Entier echelle, const DrawingS
         && c.remplissageEntree == remplissageUtile(m, t) && memeDessin(c.modele, m);
 }
 
-void ImageTable::construire(const ModeleTable &m, Entier echelle, const DrawingSurface &t)
+void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceDessin &t)
 {
     cle_ = std::make_unique<Cle>();
     Cle &c = *cle_;
@@ -185,7 +185,7 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const DrawingS
     partielle_ = QImage();
 
     // The whole table, drawn as every element would be.
-    DrawingSurface surface;
+    SurfaceDessin surface;
     copierGeometrie(t, surface);
     dessinerTable(m, echelle, rectangleTableEntiere(m), surface);
     complete_ = surface.imagePersistante();
@@ -218,7 +218,7 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const DrawingS
     // The pixels of the elements drawn in full: those that come out the
     // same over two different backgrounds.
     const QImage *fonds[2];
-    DrawingSurface sur[2];
+    SurfaceDessin sur[2];
     const Couleur fond[2] = {rgb(1, 2, 3), rgb(4, 5, 6)};
     for (int k = 0; k < 2; ++k) {
         copierGeometrie(t, sur[k]);
@@ -340,7 +340,7 @@ void ImageTable::calculerTuile(int tuile, const QRect &px, bool image)
     calculees_[k] |= voulu;
 }
 
-void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, DrawingSurface &t)
+void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, SurfaceDessin &t)
 {
     if (!cle_ || !correspond(m, echelle, t))
         construire(m, echelle, t);
@@ -356,7 +356,7 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     const bool surComplete = sansRecouvrement_ && r.xmin <= r.xmax && r.ymin <= r.ymax;
     suivre(rencontres);
 
-    DrawingSurface::AccesDirect acces = t.accesDirect();
+    SurfaceDessin::AccesDirect acces = t.accesDirect();
     CarteTuiles &tuiles = acces.modifiees;
     auto avant = std::find_if(etats_.begin(), etats_.end(), [&](const Etat &e) { return e.jeton == acces.jeton; });
     if (avant == etats_.end() || acces.image.size() != complete_.size() || avant->surComplete != surComplete) {
@@ -420,8 +420,8 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
 
     // The state the whole drawing leaves.
     t.fixerCouleurTrait(couleurs::Rouge);
-    t.fixerStyleTrait(DrawingSurface::StyleTrait::Plein);
-    t.fixerStyleRemplissage(DrawingSurface::StyleRemplissage::Plein);
+    t.fixerStyleTrait(SurfaceDessin::StyleTrait::Plein);
+    t.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
     t.fixerEpaisseur(1);
     if (remplissageSortie_)
         t.fixerCouleurRemplissage(*remplissageSortie_);

@@ -27,7 +27,7 @@ public:
 
     /// The picture and the drawing state that dessinerTable(m, echelle, r, t)
     /// leaves.
-    void dessiner(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, DrawingSurface &t);
+    void dessiner(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, SurfaceDessin &t);
 
 private:
     using Ensemble = std::bitset<ModeleTable::CapaciteRectangles + 1>;
@@ -49,8 +49,8 @@ private:
         bool surComplete = false;
     };
 
-    bool correspond(const ModeleTable &m, Entier echelle, const DrawingSurface &t) const;
-    void construire(const ModeleTable &m, Entier echelle, const DrawingSurface &t);
+    bool correspond(const ModeleTable &m, Entier echelle, const SurfaceDessin &t) const;
+    void construire(const ModeleTable &m, Entier echelle, const SurfaceDessin &t);
     /// Brings the picture of the rectangles met up to date for them.
     void suivre(const Ensemble &rencontres);
     /// Computes a tile of that picture and of the pixels those rectangles

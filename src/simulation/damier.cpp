@@ -36,7 +36,7 @@ void DamierCarreaux::initDamier()
 void DamierCarreaux::detecterCouleur(std::uint8_t I, std::uint8_t j, bool &nouvelle, bool &Couleur) const
 {
     if (I >= Damier.size() || j >= Damier[0].size())
-        throw RuntimeError("Case du damier hors du tableau");
+        throw ErreurExecution("Case du damier hors du tableau");
     if (Damier[I][j] != Couleur) {
         nouvelle = true;
         Couleur = Damier[I][j];
@@ -169,14 +169,14 @@ void Simulateur::predireCarreaux(int i)
     if (g.regle == RegleAction::Virage) {
         const float e = g.decalage;
         const Entier R = etat.Par2_Encours[i];
-        const double a0 = radians(checkedFloat(double(etat.A_Robot[i]) + e));
-        const double a1 = radians(checkedFloat(double(p) + etat.A_Robot[i] + e));
-        xa = checkedFloat(x0 - R * std::cos(a0) + R * std::cos(a1));
-        ya = checkedFloat(y0 - R * std::sin(a0) + R * std::sin(a1));
+        const double a0 = radians(verifieFloat(double(etat.A_Robot[i]) + e));
+        const double a1 = radians(verifieFloat(double(p) + etat.A_Robot[i] + e));
+        xa = verifieFloat(x0 - R * std::cos(a0) + R * std::cos(a1));
+        ya = verifieFloat(y0 - R * std::sin(a0) + R * std::sin(a1));
     } else {
         const double theta = radians(AngleEnCours);
-        xa = checkedFloat(x0 + p * std::cos(theta));
-        ya = checkedFloat(y0 + p * std::sin(theta));
+        xa = verifieFloat(x0 + p * std::cos(theta));
+        ya = verifieFloat(y0 + p * std::sin(theta));
     }
     calculer_nbre_carreaux(x0, y0, xa, ya);
     if (panneau_)

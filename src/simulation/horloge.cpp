@@ -35,7 +35,7 @@ void Simulateur::Timer_Timer()
     try {
         const qint64 temps = qint64(Temps_Ecoule) + Coeff;
         if (temps > std::numeric_limits<qint32>::max() || temps < std::numeric_limits<qint32>::min())
-            throw OverflowError();
+            throw ErreurDepassement();
         Temps_Ecoule = static_cast<qint32>(temps);
 
         Executer_Actions();

@@ -86,7 +86,7 @@ void Simulateur::prendreActionSuivante(int i)
         } else {
             const int k = etat.Num_Action[i];
             if (k < 0 || k > ActionsMax)
-                throw RuntimeError("Indice d'action hors des listes");
+                throw ErreurExecution("Indice d'action hors des listes");
             const CodeAction &code = listes.action_code[i][k];
             etat.Act_Encours[i] = code;
             etat.Par_Encours[i] = listes.action_p1[i][k];

@@ -16,7 +16,7 @@ QString texteLigneEtat(qint32 Temps_Ecoule, const EtatRobots &etat, const Listes
                        Entier nombreCarreauxComptes, const QString &unite)
 {
     // Whole seconds, in 16 bits like every counter of the program.
-    const Entier t = checked16(Temps_Ecoule / 100);
+    const Entier t = verifie16(Temps_Ecoule / 100);
     const int mn = t / 60;
     const int s = t % 60;
     const CodeAction &code = etat.Act_Encours[1];

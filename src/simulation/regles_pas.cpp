@@ -15,7 +15,7 @@ constexpr float PasBalise = static_cast<float>(5 * 3.14159 / 180);
 
 void ReglesPas::Attendre(Entier duree, int i)
 {
-    etat.Avancement[i] = checkedFloat(double(etat.Avancement[i]) + Coeff);
+    etat.Avancement[i] = verifieFloat(double(etat.Avancement[i]) + Coeff);
     if (etat.Avancement[i] > duree)
         etat.Act_Encours[i] = codes::Aucun;
 }
@@ -25,15 +25,15 @@ float ReglesPas::finDeMouvement(float pas, float cible, int i)
     if (std::fabs(etat.Avancement[i]) >= std::fabs(cible)) {
         etat.Act_Encours[i] = codes::Aucun;
         // Land exactly on the target; the progress keeps its overshoot.
-        return checkedFloat(double(float(cible - etat.Avancement[i])) + pas);
+        return verifieFloat(double(float(cible - etat.Avancement[i])) + pas);
     }
     return pas;
 }
 
 void ReglesPas::recalculerExtremite(int j, double cosIncidence, double sinIncidence)
 {
-    etat.Xextr[j] = checkedFloat(etat.Xm[j] + robots.extr_e3[j] * cosIncidence);
-    etat.Yextr[j] = checkedFloat(etat.Ym[j] + robots.extr_e3[j] * sinIncidence);
+    etat.Xextr[j] = verifieFloat(etat.Xm[j] + robots.extr_e3[j] * cosIncidence);
+    etat.Yextr[j] = verifieFloat(etat.Ym[j] + robots.extr_e3[j] * sinIncidence);
 }
 
 void ReglesPas::recalculerExtremites()
@@ -49,7 +49,7 @@ void ReglesPas::recalculerExtremites()
 
 void ReglesPas::Avancer(Entier dist, int i)
 {
-    const float v = checkedFloat(double(Coeff) * robots.vitesse_lineaire[i]);
+    const float v = verifieFloat(double(Coeff) * robots.vitesse_lineaire[i]);
     float s = dist > 0 ? v : -v;
 
     const double theta = radians(AngleEnCours);
@@ -57,18 +57,18 @@ void ReglesPas::Avancer(Entier dist, int i)
     const Entier n = Nb_Robot;
     for (int j = 1; j <= n; ++j) {
         verifierIndiceRobot(j);
-        etat.Xm[j] = checkedFloat(etat.Xm[j] + s * c);
-        etat.Ym[j] = checkedFloat(etat.Ym[j] + s * sn);
+        etat.Xm[j] = verifieFloat(etat.Xm[j] + s * c);
+        etat.Ym[j] = verifieFloat(etat.Ym[j] + s * sn);
         recalculerExtremite(j, c, sn);
     }
     sortie.positionChangee();
 
-    etat.Avancement[i] = checkedFloat(double(etat.Avancement[i]) + s);
+    etat.Avancement[i] = verifieFloat(double(etat.Avancement[i]) + s);
     s = finDeMouvement(s, dist, i);
 
     const double a = radians(etat.A_Robot[i]);
-    etat.X_Robot[i] = checkedFloat(etat.X_Robot[i] + s * std::cos(a));
-    etat.Y_Robot[i] = checkedFloat(etat.Y_Robot[i] + s * std::sin(a));
+    etat.X_Robot[i] = verifieFloat(etat.X_Robot[i] + s * std::cos(a));
+    etat.Y_Robot[i] = verifieFloat(etat.Y_Robot[i] + s * std::sin(a));
 }
 
 void ReglesPas::fixerIncidence(float angle, int i)
@@ -77,22 +77,22 @@ void ReglesPas::fixerIncidence(float angle, int i)
     const float avancement = etat.Avancement[i];
     if (angle > 0) {
         if (angle == cap) {
-            AngleEnCours = checkedFloat(double(avancement) + 1);
+            AngleEnCours = verifieFloat(double(avancement) + 1);
         } else {
             float a = cap;
             if (a < 0)
-                a = checkedFloat(double(a) + 360);
+                a = verifieFloat(double(a) + 360);
             if (a == 360)
                 a = 0;
             AngleEnCours = a;
         }
     } else {
         if (angle == avancement) {
-            AngleEnCours = checkedFloat(double(avancement) + 1);
+            AngleEnCours = verifieFloat(double(avancement) + 1);
         } else {
             float a = cap;
             if (a > 360)
-                a = checkedFloat(double(a) - 360);
+                a = verifieFloat(double(a) - 360);
             if (a == 360)
                 a = 0;
             AngleEnCours = a;
@@ -104,44 +104,44 @@ void ReglesPas::Tourner(Entier angle, int i)
 {
     fixerIncidence(angle, i);
     const float vr = robots.vitesse_rotation[i];
-    float s = angle > 0 ? checkedFloat(double(Coeff) * vr) : -checkedFloat(double(vr) * Coeff);
+    float s = angle > 0 ? verifieFloat(double(Coeff) * vr) : -verifieFloat(double(vr) * Coeff);
 
     recalculerExtremites();
     sortie.positionChangee();
 
-    etat.Avancement[i] = checkedFloat(double(etat.Avancement[i]) + s);
+    etat.Avancement[i] = verifieFloat(double(etat.Avancement[i]) + s);
     s = finDeMouvement(s, angle, i);
-    etat.A_Robot[i] = checkedFloat(double(etat.A_Robot[i]) + s);
+    etat.A_Robot[i] = verifieFloat(double(etat.A_Robot[i]) + s);
 }
 
 void ReglesPas::Virage(Entier angle, Entier rayon, Entier decalage, int i)
 {
     // The outer wheel, half a track beyond the radius, runs at the linear speed.
-    const float demiVoie = checkedFloat(double(robots.axe_a3[i]) / 2 + rayon);
+    const float demiVoie = verifieFloat(double(robots.axe_a3[i]) / 2 + rayon);
     if (demiVoie == 0)
-        throw RuntimeError("Division par zéro");
-    float w = checkedFloat(double(float(Coeff * robots.vitesse_lineaire[i])) / demiVoie);
+        throw ErreurExecution("Division par zéro");
+    float w = verifieFloat(double(float(Coeff * robots.vitesse_lineaire[i])) / demiVoie);
     if (angle <= 0)
         w = -w;
-    float d = checkedFloat(double(w) * 180 / 3.14159);
+    float d = verifieFloat(double(w) * 180 / 3.14159);
 
-    etat.Avancement[i] = checkedFloat(double(etat.Avancement[i]) + d);
+    etat.Avancement[i] = verifieFloat(double(etat.Avancement[i]) + d);
     d = finDeMouvement(d, angle, i);
 
     const float cap = etat.A_Robot[i];
-    const double a0 = radians(checkedFloat(double(decalage) + cap));
-    const double a1 = radians(checkedFloat(double(d) + cap + decalage));
+    const double a0 = radians(verifieFloat(double(decalage) + cap));
+    const double a1 = radians(verifieFloat(double(d) + cap + decalage));
     const double dx = -rayon * std::cos(a0) + rayon * std::cos(a1);
     const double dy = -rayon * std::sin(a0) + rayon * std::sin(a1);
-    etat.X_Robot[i] = checkedFloat(etat.X_Robot[i] + dx);
-    etat.Y_Robot[i] = checkedFloat(etat.Y_Robot[i] + dy);
-    etat.A_Robot[i] = checkedFloat(double(cap) + d);
+    etat.X_Robot[i] = verifieFloat(etat.X_Robot[i] + dx);
+    etat.Y_Robot[i] = verifieFloat(etat.Y_Robot[i] + dy);
+    etat.A_Robot[i] = verifieFloat(double(cap) + d);
 
     const Entier n = Nb_Robot;
     for (int j = 1; j <= n; ++j) {
         verifierIndiceRobot(j);
-        etat.Xm[j] = checkedFloat(etat.Xm[j] + dx);
-        etat.Ym[j] = checkedFloat(etat.Ym[j] + dy);
+        etat.Xm[j] = verifieFloat(etat.Xm[j] + dx);
+        etat.Ym[j] = verifieFloat(etat.Ym[j] + dy);
     }
 }
 
@@ -155,18 +155,18 @@ void ReglesPas::Balise(std::uint8_t cote, int i)
     etat.Act_Encours[i] = cote == 1 ? codes::BD : codes::BG;
     fixerIncidence(g, i);
     const float vr = robots.vitesse_rotation[i];
-    float s = g > 0 ? checkedFloat(double(Coeff) * vr) : -checkedFloat(double(vr) * Coeff);
-    etat.Avancement[i] = checkedFloat(double(etat.Avancement[i]) + s);
+    float s = g > 0 ? verifieFloat(double(Coeff) * vr) : -verifieFloat(double(vr) * Coeff);
+    etat.Avancement[i] = verifieFloat(double(etat.Avancement[i]) + s);
     if (std::fabs(g) <= std::fabs(etat.Avancement[i]))
-        s = checkedFloat(double(float(g - etat.Avancement[i])) + s);
-    etat.A_Robot[i] = checkedFloat(double(etat.A_Robot[i]) + s);
+        s = verifieFloat(double(float(g - etat.Avancement[i])) + s);
+    etat.A_Robot[i] = verifieFloat(double(etat.A_Robot[i]) + s);
 
     const float bx = cote == 1 ? modele.X_BaliseDroite : modele.X_BaliseGauche;
     const float by = cote == 1 ? modele.y_BaliseDroite : modele.y_BaliseGauche;
     const auto carre = [](double v) { return v * v; };
-    const float d = checkedFloat(std::sqrt(carre(double(by) - etat.Yextr[i]) + carre(double(etat.Xextr[i]) - bx)));
-    const float dmin = checkedFloat(std::sqrt(carre(double(by) - etat.Ym[i]) + carre(double(etat.Xm[i]) - bx)));
-    const float d2 = checkedFloat(double(d) + robots.extr_e3[i]);
+    const float d = verifieFloat(std::sqrt(carre(double(by) - etat.Yextr[i]) + carre(double(etat.Xextr[i]) - bx)));
+    const float dmin = verifieFloat(std::sqrt(carre(double(by) - etat.Ym[i]) + carre(double(etat.Xm[i]) - bx)));
+    const float d2 = verifieFloat(double(d) + robots.extr_e3[i]);
 
     sortie.mesureBalise(d, dmin, d2);
 

@@ -105,7 +105,7 @@ void Simulateur::Dessine_Robot()
                 // A point that is not a number would pass every comparison
                 // below unnoticed and reach the painter.
                 if (!std::isfinite(x) || !std::isfinite(y))
-                    throw OverflowError();
+                    throw ErreurDepassement();
             };
             // Each bound compares with the current one, in this order, so
             // that the rectangle is the same whatever the outline.
@@ -115,7 +115,7 @@ void Simulateur::Dessine_Robot()
             };
             for (int k = 1; k <= robots.nb_points_robot[i]; k += 2) {
                 if (k + 1 > PointsMax)
-                    throw RuntimeError("point hors du contour");
+                    throw ErreurExecution("point hors du contour");
                 float x1, y1, x2, y2;
                 point(k, x1, y1);
                 point(k + 1, x2, y2);
@@ -130,7 +130,7 @@ void Simulateur::Dessine_Robot()
                 table_.ligne(x1, y1, x2, y2);
             }
         }
-    } catch (const RuntimeError &) {
+    } catch (const ErreurExecution &) {
         echec = true;
     }
     table_.terminer();

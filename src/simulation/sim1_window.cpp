@@ -112,7 +112,7 @@ void Sim1::Form_Load()
     s.modele.titre = s.CRLF + s.CRLF + QStringLiteral("Brelandine Fichier de configuration par défaut");
     s.fixerInfo(QString());
     s.Coeff = 1;
-    s.Table().fixerStyleRemplissage(DrawingSurface::StyleRemplissage::Plein);
+    s.Table().fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
     move(0, 0);
     s.Nb_Robot = 1;
 

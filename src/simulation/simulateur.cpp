@@ -11,7 +11,7 @@ Simulateur::Simulateur(const QString &repertoireProgramme, ServiceMessages &mess
 {
     modele.titre = titreParDefaut();
     titreAffiche_ = texteAffichable(modele.titre);
-    table_.fixerStyleRemplissage(DrawingSurface::StyleRemplissage::Plein);
+    table_.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
 }
 
 QString Simulateur::messageLecture(const QString &chemin, int ligne) const

@@ -17,7 +17,7 @@
 #include "play_area/image_table.h"
 #include "simulation/ports.h"
 #include "simulation/regles_pas.h"
-#include "ui/drawing_surface.h"
+#include "ui/surface_dessin.h"
 #include "ui/services.h"
 
 #include <QString>
@@ -50,7 +50,7 @@ public:
     SystemeFichiers &systemeFichiers() { return systeme_; }
     ServiceMessages &messages() { return messages_; }
     MinuteriePeriodique &Timer() { return minuterie_; }
-    DrawingSurface &Table() { return table_; }
+    SurfaceDessin &Table() { return table_; }
 
     // --- Public state shared with the other windows ------------------------
     const QString CRLF = QStringLiteral("\r\n");
@@ -164,7 +164,7 @@ public:
             return;
         try {
             gestionnaire();
-        } catch (const RuntimeError &e) {
+        } catch (const ErreurExecution &e) {
             erreurFatale(QStringLiteral("Erreur d'exécution : ") + QString::fromUtf8(e.what()));
         } catch (const std::exception &) {
             erreurFatale(QStringLiteral("Erreur d'exécution"));
@@ -207,7 +207,7 @@ private:
     PorteTelecommande *tele_ = nullptr;
     ObservateurCourse *observateur_ = nullptr;
     std::function<void()> avantFinFatale_;
-    DrawingSurface table_;
+    SurfaceDessin table_;
     ImageTable imageTable_;   // the drawn table, kept between ticks
     bool termine_ = false;
 };

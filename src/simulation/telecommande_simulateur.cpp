@@ -13,7 +13,7 @@ namespace {
 void verifierIndice(int I)
 {
     if (I < 0 || I >= IndicesRobots)
-        throw RuntimeError("Indice de robot hors des tableaux");
+        throw ErreurExecution("Indice de robot hors des tableaux");
 }
 
 bool avecPrediction(const CodeAction &c)
@@ -28,13 +28,13 @@ bool avecPrediction(const CodeAction &c)
 Simulateur::PoseTexte Simulateur::tele_get_xya(Entier I) const
 {
     verifierIndice(I);
-    double A = nearestEven(robots.angle_init[I]);
+    double A = arrondiPair(robots.angle_init[I]);
     float X = robots.x_init[I];
     float Y = robots.y_init[I];
     if (Option_Horizontal) {
         const float ancienX = X;
-        X = checkedFloat(double(modele.longueur) - Y);
-        Y = static_cast<float>(nearestEven(ancienX));
+        X = verifieFloat(double(modele.longueur) - Y);
+        Y = static_cast<float>(arrondiPair(ancienX));
         A += 90;
     }
     return {texteFloat(X), texteFloat(Y), texteDouble(A)};
@@ -178,7 +178,7 @@ bool Simulateur::tele_action(Entier I, const QString &Act, Entier Par, Entier Pa
     // The recording replaces the list: Run_Jeu started it again at 0.
     const Entier k = add16(etat.Num_Action[I], 1);
     if (k < 1 || k > ActionsMax)
-        throw RuntimeError("Indice d'action hors des listes");
+        throw ErreurExecution("Indice d'action hors des listes");
     etat.Num_Action[I] = k;
     listes.action_code[I][k] = code;
     listes.action_p1[I][k] = Par;

@@ -17,7 +17,7 @@ void TracesTrajets::effacer()
     dernier_.fill(std::nullopt);
 }
 
-void TracesTrajets::adapter(const DrawingSurface &table)
+void TracesTrajets::adapter(const SurfaceDessin &table)
 {
     if (taille_ == table.taille())
         return;
@@ -44,7 +44,7 @@ void TracesTrajets::ajouterPixel(int x, int y, Couleur couleur)
     ++nombre_;
 }
 
-void TracesTrajets::suivre(const DrawingSurface &table, int i, float x, float y, Couleur couleur)
+void TracesTrajets::suivre(const SurfaceDessin &table, int i, float x, float y, Couleur couleur)
 {
     if (i < 0 || i >= IndicesRobots || !std::isfinite(x) || !std::isfinite(y))
         return;
@@ -81,14 +81,14 @@ void TracesTrajets::suivre(const DrawingSurface &table, int i, float x, float y,
     }
 }
 
-void TracesTrajets::rendre(DrawingSurface &table)
+void TracesTrajets::rendre(SurfaceDessin &table)
 {
     if (nonNotes_)
         table.oublierImages();
     nonNotes_ = false;
 }
 
-void TracesTrajets::restaurer(DrawingSurface &table, double x1, double y1, double x2, double y2)
+void TracesTrajets::restaurer(SurfaceDessin &table, double x1, double y1, double x2, double y2)
 {
     if (nombre_ == 0 || taille_ != table.taille())
         return;

@@ -19,7 +19,7 @@ double dpiEcran()
 int twips(double valeur) { return twipsVersPixels(valeur, dpiEcran()); }
 double versTwips(int pixels) { return pixelsVersTwips(pixels, dpiEcran()); }
 
-PictureBox::PictureBox(DrawingSurface &surface, QWidget *parent) : QWidget(parent), surface_(surface)
+PictureBox::PictureBox(SurfaceDessin &surface, QWidget *parent) : QWidget(parent), surface_(surface)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.surChangement([this] { update(); });

@@ -4,7 +4,7 @@
 // caption change runs a handler, and check boxes and scroll bars whose
 // handlers run on every change of value, by the user or by the program.
 
-#include "ui/drawing_surface.h"
+#include "ui/surface_dessin.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -15,7 +15,7 @@ namespace vel {
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    PictureBox(DrawingSurface &surface, QWidget *parent = nullptr);
+    PictureBox(SurfaceDessin &surface, QWidget *parent = nullptr);
 
 signals:
     void clicked();
@@ -25,7 +25,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override;
 
 private:
-    DrawingSurface &surface_;
+    SurfaceDessin &surface_;
 };
 
 class ClickableLabel : public QLabel {

@@ -1,10 +1,10 @@
 # Sources of src/ui/, by layer.
 target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/carte_tuiles.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/drawing_surface.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/surface_dessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/minuterie_precise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carte_tuiles.h
-  ${CMAKE_CURRENT_LIST_DIR}/drawing_surface.h
+  ${CMAKE_CURRENT_LIST_DIR}/surface_dessin.h
   ${CMAKE_CURRENT_LIST_DIR}/minuterie_precise.h
   ${CMAKE_CURRENT_LIST_DIR}/services.h
   ${CMAKE_CURRENT_LIST_DIR}/twips.h

@@ -104,7 +104,7 @@ private slots:
         QFETCH(bool, deborde);
         QFETCH(int, attendu);
         if (deborde) {
-            QVERIFY_THROWS_EXCEPTION(OverflowError, cint16(v));
+            QVERIFY_THROWS_EXCEPTION(ErreurDepassement, cint16(v));
         } else {
             QCOMPARE(int(cint16(v)), attendu);
         }
@@ -113,11 +113,11 @@ private slots:
     void operations16Bits()
     {
         QCOMPARE(int(add16(32766, 1)), 32767);
-        QVERIFY_THROWS_EXCEPTION(OverflowError, add16(32767, 1));
-        QVERIFY_THROWS_EXCEPTION(OverflowError, neg16(-32768));
-        QVERIFY_THROWS_EXCEPTION(OverflowError, mul16(200, 200));
+        QVERIFY_THROWS_EXCEPTION(ErreurDepassement, add16(32767, 1));
+        QVERIFY_THROWS_EXCEPTION(ErreurDepassement, neg16(-32768));
+        QVERIFY_THROWS_EXCEPTION(ErreurDepassement, mul16(200, 200));
         QCOMPARE(int(mul16(5, 10)), 50);
-        QVERIFY_THROWS_EXCEPTION(OverflowError, checkedFloat(1e39));
+        QVERIFY_THROWS_EXCEPTION(ErreurDepassement, verifieFloat(1e39));
         QCOMPARE(radians(180.0f), 3.14159f);
     }
 

@@ -178,11 +178,11 @@ private slots:
         // From the centre outwards: the fill, a red outline, then the floor.
         QCOMPARE(t.versLaDroite(100, 160, 30), (QList<QRgb>{remplissage, Rouge, Sol}));
         // The state the robot drawing starts from.
-        DrawingSurface &s = t.s().Table();
+        SurfaceDessin &s = t.s().Table();
         QCOMPARE(s.couleurTrait(), couleurs::Rouge);
         QCOMPARE(s.epaisseur(), 1);
-        QCOMPARE(s.styleTrait(), DrawingSurface::StyleTrait::Plein);
-        QCOMPARE(s.styleRemplissage(), DrawingSurface::StyleRemplissage::Plein);
+        QCOMPARE(s.styleTrait(), SurfaceDessin::StyleTrait::Plein);
+        QCOMPARE(s.styleRemplissage(), SurfaceDessin::StyleRemplissage::Plein);
         QCOMPARE(versQColor(s.couleurRemplissage()).rgb() & 0xFFFFFF, remplissage);
     }
 

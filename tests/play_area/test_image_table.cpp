@@ -18,8 +18,8 @@ namespace {
 /// false, with the first differing pixel, when they differ.
 bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart)
 {
-    DrawingSurface &t = s.Table();
-    static DrawingSurface reference;
+    SurfaceDessin &t = s.Table();
+    static SurfaceDessin reference;
     if (reference.taille() != t.taille())
         reference.redimensionner(t.taille());
     const auto c = t.echelleUtilisateur();
@@ -184,7 +184,7 @@ private slots:
         else if (table == 3)
             tableChargee(s.modele, 200, 320, '?', "ZZ");
         s.Init_Table();
-        DrawingSurface &t = s.Table();
+        SurfaceDessin &t = s.Table();
         QRandomGenerator g(42 + static_cast<quint32>(table));
         const int l = s.modele.largeur, h = s.modele.longueur;
         auto x = [&] { return g.bounded(-l / 10 - 10, l + l / 10 + 10); };
@@ -196,8 +196,8 @@ private slots:
             const int dessins = g.bounded(4);
             for (int d = 0; d < dessins; ++d) {
                 t.fixerEpaisseur(g.bounded(1, 4));
-                t.fixerStyleTrait(g.bounded(2) ? DrawingSurface::StyleTrait::Plein
-                                               : DrawingSurface::StyleTrait::Pointille);
+                t.fixerStyleTrait(g.bounded(2) ? SurfaceDessin::StyleTrait::Plein
+                                               : SurfaceDessin::StyleTrait::Pointille);
                 t.fixerCouleurRemplissage(couleur());
                 t.fixerCouleurTrait(couleur());
                 switch (g.bounded(5)) {

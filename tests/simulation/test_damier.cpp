@@ -80,7 +80,7 @@ void TestDamier::damier()
     QVERIFY(!nouvelle && couleur);
     s.detecterCouleur(1, 0, nouvelle, couleur);
     QVERIFY(nouvelle && !couleur);
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, s.detecterCouleur(8, 0, nouvelle, couleur));
+    QVERIFY_THROWS_EXCEPTION(ErreurExecution, s.detecterCouleur(8, 0, nouvelle, couleur));
 }
 
 void TestDamier::marche_data()

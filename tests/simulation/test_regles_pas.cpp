@@ -69,7 +69,7 @@ private slots:
 
         b.robots.axe_a3[1] = -20;
         b.etat.Act_Encours[1] = codes::VirAvDr;
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, b.regles().Virage(90, 10, 90, 1));
+        QVERIFY_THROWS_EXCEPTION(ErreurExecution, b.regles().Virage(90, 10, 90, 1));
     }
 
     // A beacon step turns the robot and reports its distances.

@@ -12,7 +12,7 @@ using namespace vel::test;
 
 namespace {
 
-QRgb pixel(DrawingSurface &t, const QImage &image, double x, double y)
+QRgb pixel(SurfaceDessin &t, const QImage &image, double x, double y)
 {
     const QPointF p = t.versPixels(x, y);
     return image.pixel(static_cast<int>(p.x() + 0.5), static_cast<int>(p.y() + 0.5));

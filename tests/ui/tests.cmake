@@ -1,1 +1,1 @@
-velmora_test(ui/test_drawing_surface velmora_core)
+velmora_test(ui/test_surface_dessin velmora_core)

@@ -22,13 +22,13 @@
 
 namespace vel {
 
-class DrawingSurface {
+class SurfaceDessin {
 public:
     enum class StyleTrait { Plein, Pointille };
     enum class StyleRemplissage { Plein, Transparent };
 
-    DrawingSurface();
-    ~DrawingSurface();
+    SurfaceDessin();
+    ~SurfaceDessin();
 
     /// Size of the surface in pixels; both images are cleared.
     void redimensionner(QSize pixels);

@@ -1,4 +1,4 @@
-#include "ui/drawing_surface.h"
+#include "ui/surface_dessin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +13,14 @@ constexpr int LongueurMemorisee = 1024;
 constexpr size_t LignesMemorisees = 8192;
 }
 
-DrawingSurface::DrawingSurface()
+SurfaceDessin::SurfaceDessin()
 {
     redimensionner(QSize(1, 1));
 }
 
-DrawingSurface::~DrawingSurface() = default;
+SurfaceDessin::~SurfaceDessin() = default;
 
-void DrawingSurface::redimensionner(QSize pixels)
+void SurfaceDessin::redimensionner(QSize pixels)
 {
     terminer();
     pixels = pixels.expandedTo(QSize(1, 1));
@@ -33,7 +33,7 @@ void DrawingSurface::redimensionner(QSize pixels)
     terminer();
 }
 
-void DrawingSurface::fixerEchelle(double gauche, double haut, double droite, double bas)
+void SurfaceDessin::fixerEchelle(double gauche, double haut, double droite, double bas)
 {
     gauche_ = gauche;
     haut_ = haut;
@@ -41,7 +41,7 @@ void DrawingSurface::fixerEchelle(double gauche, double haut, double droite, dou
     bas_ = bas;
 }
 
-void DrawingSurface::fixerPersistance(bool active)
+void SurfaceDessin::fixerPersistance(bool active)
 {
     if (active == persistance_)
         return;
@@ -53,7 +53,7 @@ void DrawingSurface::fixerPersistance(bool active)
     terminer();
 }
 
-QPointF DrawingSurface::versPixels(double x, double y) const
+QPointF SurfaceDessin::versPixels(double x, double y) const
 {
     const double l = persistante_.width();
     const double h = persistante_.height();
@@ -62,7 +62,7 @@ QPointF DrawingSurface::versPixels(double x, double y) const
     return QPointF((x - gauche_) * sx, (y - haut_) * sy);
 }
 
-QPainter &DrawingSurface::peintre()
+QPainter &SurfaceDessin::peintre()
 {
     if (!peintre_) {
         peintre_ = std::make_unique<QPainter>(&cible());
@@ -73,7 +73,7 @@ QPainter &DrawingSurface::peintre()
     return *peintre_;
 }
 
-void DrawingSurface::appliquerStylo(QPainter &p, Couleur c)
+void SurfaceDessin::appliquerStylo(QPainter &p, Couleur c)
 {
     const int l = largeurTrait();
     const CleStylo cle{c, l, styleTrait_ == StyleTrait::Pointille && l == 1};
@@ -106,12 +106,12 @@ static QRect boiteEntre(QPoint a, QPoint b)
                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
-QRect DrawingSurface::boitePixels(double x1, double y1, double x2, double y2) const
+QRect SurfaceDessin::boitePixels(double x1, double y1, double x2, double y2) const
 {
     return boiteEntre(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2)));
 }
 
-void DrawingSurface::ligne(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
+void SurfaceDessin::ligne(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
     const QPoint a = arrondi(versPixels(x1, y1)), b = arrondi(versPixels(x2, y2));
     const Couleur couleur = c.value_or(couleurTrait_);
@@ -130,7 +130,7 @@ void DrawingSurface::ligne(double x1, double y1, double x2, double y2, std::opti
     p.drawLine(a, b);
 }
 
-void DrawingSurface::rectanglePlein(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
+void SurfaceDessin::rectanglePlein(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
     QPainter &p = peintre();
     const QRect r = boitePixels(x1, y1, x2, y2);
@@ -138,7 +138,7 @@ void DrawingSurface::rectanglePlein(double x1, double y1, double x2, double y2, 
     p.fillRect(r, versQColor(c.value_or(couleurTrait_)));
 }
 
-void DrawingSurface::cadre(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
+void SurfaceDessin::cadre(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
     QPainter &p = peintre();
     QRect r = boiteEntre(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2)));
@@ -153,7 +153,7 @@ void DrawingSurface::cadre(double x1, double y1, double x2, double y2, std::opti
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-void DrawingSurface::cercle(double x, double y, double rayon, std::optional<Couleur> c,
+void SurfaceDessin::cercle(double x, double y, double rayon, std::optional<Couleur> c,
                             std::optional<double> debut, std::optional<double> fin, double aspect)
 {
     QPainter &p = peintre();
@@ -188,7 +188,7 @@ void DrawingSurface::cercle(double x, double y, double rayon, std::optional<Coul
     p.drawEllipse(boite);
 }
 
-void DrawingSurface::pixels(const std::vector<Pixel> &liste, const QRect &sansNoter)
+void SurfaceDessin::pixels(const std::vector<Pixel> &liste, const QRect &sansNoter)
 {
     if (liste.empty())
         return;
@@ -210,7 +210,7 @@ void DrawingSurface::pixels(const std::vector<Pixel> &liste, const QRect &sansNo
     modifie_ = true;
 }
 
-void DrawingSurface::rafraichir()
+void SurfaceDessin::rafraichir()
 {
     if (persistance_)
         return;
@@ -220,14 +220,14 @@ void DrawingSurface::rafraichir()
     terminer();
 }
 
-void DrawingSurface::copierVersEcran()
+void SurfaceDessin::copierVersEcran()
 {
     ecran_ = persistante_.copy();
     tuilesEcran_ = tuilesPersistante_;
     jetonEcran_ = jetonPersistante_;
 }
 
-DrawingSurface::AccesDirect DrawingSurface::accesDirect()
+SurfaceDessin::AccesDirect SurfaceDessin::accesDirect()
 {
     peintre_.reset();
     modifie_ = true;
@@ -236,7 +236,7 @@ DrawingSurface::AccesDirect DrawingSurface::accesDirect()
     return {ecran_, tuilesEcran_, jetonEcran_};
 }
 
-void DrawingSurface::marquerBoite(double gauche, double haut, double droite, double bas)
+void SurfaceDessin::marquerBoite(double gauche, double haut, double droite, double bas)
 {
     // Clamped before the conversion: a huge circle's box fits no int.
     const double l = cible().width(), h = cible().height();
@@ -248,7 +248,7 @@ void DrawingSurface::marquerBoite(double gauche, double haut, double droite, dou
     tuilesCible().marquer(QRect(QPoint(x0, y0), QPoint(x1, y1)));
 }
 
-void DrawingSurface::marquerSegment(QPoint a, QPoint b, int marge)
+void SurfaceDessin::marquerSegment(QPoint a, QPoint b, int marge)
 {
     // Only the part of the segment near the image counts.
     double t0 = 0, t1 = 1;
@@ -292,7 +292,7 @@ void DrawingSurface::marquerSegment(QPoint a, QPoint b, int marge)
     }
 }
 
-const std::vector<QPoint> &DrawingSurface::pixelsLigne(QPoint ecart)
+const std::vector<QPoint> &SurfaceDessin::pixelsLigne(QPoint ecart)
 {
     const std::uint64_t cle = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ecart.x())) << 32)
         | static_cast<std::uint32_t>(ecart.y());
@@ -327,7 +327,7 @@ const std::vector<QPoint> &DrawingSurface::pixelsLigne(QPoint ecart)
     return lignes_.emplace(cle, std::move(pixels)).first->second;
 }
 
-void DrawingSurface::ligneMemorisee(QPoint a, QPoint b, Couleur c)
+void SurfaceDessin::ligneMemorisee(QPoint a, QPoint b, Couleur c)
 {
     peintre_.reset();
     modifie_ = true;
@@ -344,19 +344,19 @@ void DrawingSurface::ligneMemorisee(QPoint a, QPoint b, Couleur c)
     }
 }
 
-const QImage &DrawingSurface::imageAffichee()
+const QImage &SurfaceDessin::imageAffichee()
 {
     terminer();
     return persistance_ ? persistante_ : ecran_;
 }
 
-const QImage &DrawingSurface::imagePersistante()
+const QImage &SurfaceDessin::imagePersistante()
 {
     terminer();
     return persistante_;
 }
 
-void DrawingSurface::terminer()
+void SurfaceDessin::terminer()
 {
     peintre_.reset();
     if (modifie_) {

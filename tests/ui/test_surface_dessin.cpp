@@ -1,6 +1,6 @@
 // Thin lines drawn from their remembered pixels are the painter's lines.
 
-#include "ui/drawing_surface.h"
+#include "ui/surface_dessin.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -9,7 +9,7 @@
 
 using namespace vel;
 
-class TestDrawingSurface : public QObject {
+class TestSurfaceDessin : public QObject {
     Q_OBJECT
 private slots:
     void lignesFines_data()
@@ -29,7 +29,7 @@ private slots:
     {
         QFETCH(int, longueur);
         QFETCH(QSize, taille);
-        DrawingSurface s;
+        SurfaceDessin s;
         s.redimensionner(taille);
         s.fixerEchelle(0, 0, taille.width(), taille.height());
         QImage attendue(taille, QImage::Format_RGB32);
@@ -54,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDrawingSurface)
-#include "test_drawing_surface.moc"
+QTEST_MAIN(TestSurfaceDessin)
+#include "test_surface_dessin.moc"
