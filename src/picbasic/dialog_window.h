@@ -6,7 +6,7 @@
 
 #include "files/systeme_fichiers.h"
 #include "picbasic/generer_picbasic.h"
-#include "picbasic/qt_listes_fichiers.h"
+#include "ui/qt_listes_fichiers.h"
 #include "ui/services.h"
 
 #include <QCheckBox>

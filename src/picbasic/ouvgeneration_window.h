@@ -2,7 +2,7 @@
 // The chooser "Boîte de dialogue": a directory and a file name for the
 // file the generated code goes to, handed back to the generation window.
 
-#include "picbasic/qt_listes_fichiers.h"
+#include "ui/qt_listes_fichiers.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -10,10 +10,8 @@ target_sources(velmora_core PRIVATE
 target_sources(velmora_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialog_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ouvgeneration_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/qt_listes_fichiers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/visualiser_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_window.h
   ${CMAKE_CURRENT_LIST_DIR}/ouvgeneration_window.h
-  ${CMAKE_CURRENT_LIST_DIR}/qt_listes_fichiers.h
   ${CMAKE_CURRENT_LIST_DIR}/visualiser_window.h
 )

@@ -10,6 +10,8 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/twips.h
 )
 target_sources(velmora_windows PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/qt_listes_fichiers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_listes_fichiers.h
   ${CMAKE_CURRENT_LIST_DIR}/qt_services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_widgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_services.h

@@ -1,4 +1,4 @@
-#include "picbasic/qt_listes_fichiers.h"
+#include "ui/qt_listes_fichiers.h"
 
 #include "ui/qt_widgets.h"
 
