@@ -91,7 +91,7 @@ void ControleCourse::EnregistrerImage_Click()
     if (choisi.isEmpty())
         return;
     const QString chemin = nomImagePng(choisi);
-    if (!enregistrerImagePng(image, chemin))
+    if (!enregistrerImagePng(sim1_.sim().systemeFichiers(), image, chemin))
         sim1_.sim().messages().information(QStringLiteral("Impossible d'enregistrer l'image ")
                                            + QDir::toNativeSeparators(chemin));
 }

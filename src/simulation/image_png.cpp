@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vel {
 
@@ -13,10 +12,9 @@ QString nomImagePng(const QString &chemin)
     return chemin + QStringLiteral(".png");
 }
 
-bool enregistrerImagePng(const QImage &image, const QString &chemin)
+bool enregistrerImagePng(SystemeFichiers &systeme, const QImage &image, const QString &chemin)
 {
-    const QFileInfo info(chemin);
-    if (chemin.isEmpty() || info.isSymLink() || (info.exists() && !info.isFile()))
+    if (chemin.isEmpty())
         return false;
     // Encoded first, so that a picture that cannot be encoded touches no file.
     QByteArray octets;
@@ -24,14 +22,9 @@ bool enregistrerImagePng(const QImage &image, const QString &chemin)
     tampon.open(QIODevice::WriteOnly);
     if (image.isNull() || !image.save(&tampon, "PNG"))
         return false;
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(octets) != octets.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // The file layer's atomic replace: never through a link, checked to the rename.
+    auto ecriture = systeme.ouvrirEcriture(chemin);
+    return ecriture && ecriture->ecrire(octets) && ecriture->vider() && ecriture->remplacer();
 }
 
 } // namespace vel

@@ -1,6 +1,8 @@
 #pragma once
 // Saving the table as it is shown, as a PNG picture.
 
+#include "files/systeme_fichiers.h"
+
 #include <QImage>
 #include <QString>
 
@@ -12,6 +14,6 @@ QString nomImagePng(const QString &chemin);
 /// Writes the image as PNG, replacing the file whole (a failure leaves the
 /// old file as it was). A link or anything but a regular file is refused.
 /// True only when every write and the final rename succeeded.
-bool enregistrerImagePng(const QImage &image, const QString &chemin);
+bool enregistrerImagePng(SystemeFichiers &systeme, const QImage &image, const QString &chemin);
 
 } // namespace vel

@@ -45,12 +45,12 @@ void TestImagePng::enregistrer()
     image.fill(qRgb(0, 255, 255));
     image.setPixel(3, 4, qRgb(255, 0, 0));
     const QString chemin = d.filePath(QStringLiteral("table.png"));
-    QVERIFY(enregistrerImagePng(image, chemin));
+    QVERIFY(enregistrerImagePng(systemeFichiersReel(), image, chemin));
     QImage relue(chemin, "PNG");
     QCOMPARE(relue.convertToFormat(QImage::Format_RGB32), image);
     // Saved again over the old one.
     image.fill(qRgb(0, 0, 0));
-    QVERIFY(enregistrerImagePng(image, chemin));
+    QVERIFY(enregistrerImagePng(systemeFichiersReel(), image, chemin));
     QCOMPARE(QImage(chemin, "PNG").convertToFormat(QImage::Format_RGB32), image);
 }
 
@@ -67,11 +67,11 @@ void TestImagePng::refus()
     }
     const QString lien = d.filePath(QStringLiteral("lien.png"));
     QVERIFY(QFile::link(cible, lien));
-    QVERIFY(!enregistrerImagePng(image, lien));
+    QVERIFY(!enregistrerImagePng(systemeFichiersReel(), image, lien));
     QVERIFY(QDir().mkdir(d.filePath(QStringLiteral("dossier.png"))));
-    QVERIFY(!enregistrerImagePng(image, d.filePath(QStringLiteral("dossier.png"))));
-    QVERIFY(!enregistrerImagePng(image, d.filePath(QStringLiteral("absent/table.png"))));
-    QVERIFY(!enregistrerImagePng(QImage(), d.filePath(QStringLiteral("vide.png"))));
+    QVERIFY(!enregistrerImagePng(systemeFichiersReel(), image, d.filePath(QStringLiteral("dossier.png"))));
+    QVERIFY(!enregistrerImagePng(systemeFichiersReel(), image, d.filePath(QStringLiteral("absent/table.png"))));
+    QVERIFY(!enregistrerImagePng(systemeFichiersReel(), QImage(), d.filePath(QStringLiteral("vide.png"))));
     QVERIFY(!QFile::exists(d.filePath(QStringLiteral("vide.png"))));
     QFile f(cible);
     QVERIFY(f.open(QIODevice::ReadOnly));
