@@ -1,6 +1,7 @@
 #include "panel/liste_projets.h"
 
 #include "files/fichiers_projet.h"
+#include "model/texte.h"
 
 #include <algorithm>
 
@@ -16,12 +17,7 @@ std::optional<QString> projetDuFichierTable(const QString &nomFichier)
     if (p < 0)
         return std::nullopt;
     // Only spaces are trimmed: a tab or another blank is part of the name.
-    qsizetype debut = 0, fin = p;
-    while (debut < fin && nomFichier[debut] == u' ')
-        ++debut;
-    while (fin > debut && nomFichier[fin - 1] == u' ')
-        --fin;
-    return nomFichier.mid(debut, fin - debut);
+    return sansEspaces(nomFichier.left(p));
 }
 
 QStringList listerProjets(SystemeFichiers &systeme, const QString &repertoireConfiguration)
