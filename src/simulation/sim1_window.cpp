@@ -109,7 +109,7 @@ void Sim1::Form_Load()
     s.Option_AutoRedraw = false;
     s.Option_Horizontal = false;
     s.Nom_Projet = QStringLiteral("Defaut");
-    s.modele.titre = s.CRLF + s.CRLF + QStringLiteral("Brelandine Fichier de configuration par défaut");
+    s.modele.titre = titreParDefaut();
     s.fixerInfo(QString());
     s.Coeff = 1;
     s.Table().fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
