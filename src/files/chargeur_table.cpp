@@ -2,6 +2,9 @@
 
 #include "files/ligne_config.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <utility>
 
 namespace vel {
@@ -18,37 +21,30 @@ bool etendre(Entier &etendue, Entier v)
     return v <= EtendueTableMax;
 }
 
-void ordonner(Entier &a, Entier &b)
-{
-    if (a > b)
-        std::swap(a, b);
-}
-
-/// Four ordered corners; the table is extended with x2, y2, and x1, y1
+/// Four corners, ordered; the table is extended with x2, y2, and x1, y1
 /// must not be negative.
-bool lireCoins(const QString &reste, ModeleTable &m, Entier &x1, Entier &y1, Entier &x2, Entier &y2)
+std::optional<CoinsTable> lireCoins(const QString &reste, ModeleTable &m)
 {
     auto v = lireChampsEntiers(reste, 4);
     if (!v)
-        return false;
-    x1 = (*v)[0];
-    y1 = (*v)[1];
-    x2 = (*v)[2];
-    y2 = (*v)[3];
-    ordonner(x1, x2);
-    ordonner(y1, y2);
-    const bool dansLesBornes = etendre(m.largeur, x2) & etendre(m.longueur, y2);
-    return dansLesBornes && x1 >= 0 && y1 >= 0;
+        return std::nullopt;
+    CoinsTable c{(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
+    c.ordonner();
+    const bool dansLesBornes = etendre(m.largeur, c.x2) & etendre(m.longueur, c.y2);
+    if (!dansLesBornes || c.x1 < 0 || c.y1 < 0)
+        return std::nullopt;
+    return c;
 }
 
-/// Takes the next index of a list, or fails when the list is full (the
-/// count then stays at the capacity).
-bool prendreIndice(Entier &compte, int capacite, int &indice)
+/// Stores e at the next index of a list, or fails when the list is full
+/// (the count then stays at the capacity).
+template <typename Enr, std::size_t N>
+bool ajouter(std::array<Enr, N> &liste, Entier &compte, Enr e)
 {
-    if (compte >= capacite)
+    if (compte >= Entier(N - 1))
         return false;
     ++compte;
-    indice = compte;
+    liste[compte] = std::move(e);
     return true;
 }
 
@@ -66,76 +62,45 @@ bool estDisque(const QString &cle)
 
 bool lireEnregistrement(const QString &cle, const QString &reste, ModeleTable &m)
 {
-    int i = 0;
     if (cle == QLatin1String("M")) {
         m.titre = titreTable(reste);
         return true;
     }
-    if (estRectangle(cle)) {
-        Entier x1, y1, x2, y2;
-        if (!lireCoins(reste, m, x1, y1, x2, y2) || !prendreIndice(m.nb_rectangles, ModeleTable::CapaciteRectangles, i))
+    // Rectangles, rectangular zones and ellipses read their corners alike.
+    const bool rectangle = estRectangle(cle);
+    if (rectangle || cle == QLatin1String("DC") || cle == QLatin1String("LE")) {
+        const std::optional<CoinsTable> c = lireCoins(reste, m);
+        if (!c)
             return false;
-        m.rect_x1[i] = x1;
-        m.rect_x2[i] = x2;
-        m.rect_y1[i] = y1;
-        m.rect_y2[i] = y2;
-        m.rect_type[i] = cle[0];
-        return true;
+        if (rectangle)
+            return ajouter(m.rect, m.nb_rectangles, RectangleTable{*c, cle[0]});
+        if (cle == QLatin1String("DC"))
+            return ajouter(m.zone, m.nb_zones, ZoneTable{*c});
+        return ajouter(m.ellipse, m.nb_ellipses, EllipseTable{*c});
     }
     if (estDisque(cle)) {
         auto v = lireChampsEntiers(reste, 3);
-        if (!v || !prendreIndice(m.nb_disques, ModeleTable::CapaciteDisques, i))
+        if (!v)
             return false;
-        const Entier x = (*v)[0], y = (*v)[1], r = (*v)[2];
-        m.disque_x[i] = x;
-        m.disque_y[i] = y;
-        m.disque_r[i] = r;
-        m.disque_type[i] = cle;
-        if (cle == QLatin1String("Y")) {
-            m.X_BaliseDroite = x;
-            m.y_BaliseDroite = y;
-            m.R_BaliseDroite = r;
-        } else if (cle == QLatin1String("X")) {
-            m.X_BaliseGauche = x;
-            m.y_BaliseGauche = y;
-            m.R_BaliseGauche = r;
-        }
+        DisqueTable d{(*v)[0], (*v)[1], (*v)[2], cle};
+        const BaliseTable balise{float(d.x), float(d.y), float(d.r)};
+        if (!ajouter(m.disque, m.nb_disques, std::move(d)))
+            return false;
+        if (cle == QLatin1String("Y"))
+            m.BaliseDroite = balise;
+        else if (cle == QLatin1String("X"))
+            m.BaliseGauche = balise;
         return true;
     }
     if (cle == QLatin1String("LN")) {
         auto v = lireChampsEntiers(reste, 4);
         if (!v)
             return false;
-        const Entier x1 = (*v)[0], y1 = (*v)[1], x2 = (*v)[2], y2 = (*v)[3];
-        const bool dansLesBornes =
-            etendre(m.largeur, x1) & etendre(m.largeur, x2) & etendre(m.longueur, y1) & etendre(m.longueur, y2);
-        if (!dansLesBornes || x1 < 0 || y1 < 0 || x2 < 0 || y2 < 0 || !prendreIndice(m.nb_lignes, ModeleTable::CapaciteLignes, i))
-            return false;
-        m.ligne_x1[i] = x1;
-        m.ligne_y1[i] = y1;
-        m.ligne_x2[i] = x2;
-        m.ligne_y2[i] = y2;
-        return true;
-    }
-    if (cle == QLatin1String("DC")) {
-        Entier x1, y1, x2, y2;
-        if (!lireCoins(reste, m, x1, y1, x2, y2) || !prendreIndice(m.nb_zones, ModeleTable::CapaciteZones, i))
-            return false;
-        m.zone_x1[i] = x1;
-        m.zone_x2[i] = x2;
-        m.zone_y1[i] = y1;
-        m.zone_y2[i] = y2;
-        return true;
-    }
-    if (cle == QLatin1String("LE")) {
-        Entier x1, y1, x2, y2;
-        if (!lireCoins(reste, m, x1, y1, x2, y2) || !prendreIndice(m.nb_ellipses, ModeleTable::CapaciteEllipses, i))
-            return false;
-        m.ellipse_x1[i] = x1;
-        m.ellipse_x2[i] = x2;
-        m.ellipse_y1[i] = y1;
-        m.ellipse_y2[i] = y2;
-        return true;
+        const LigneTable l{(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
+        const bool dansLesBornes = etendre(m.largeur, l.x1) & etendre(m.largeur, l.x2) & etendre(m.longueur, l.y1)
+                                   & etendre(m.longueur, l.y2);
+        return dansLesBornes && l.x1 >= 0 && l.y1 >= 0 && l.x2 >= 0 && l.y2 >= 0
+               && ajouter(m.ligne, m.nb_lignes, l);
     }
     if (cle == QLatin1String("DR")) {
         auto v = lireChampsEntiers(reste, 3);
@@ -143,13 +108,7 @@ bool lireEnregistrement(const QString &cle, const QString &reste, ModeleTable &m
             return false;
         const Entier x = (*v)[0], y = (*v)[1], r = (*v)[2];
         const bool dansLesBornes = etendre(m.largeur, x) & etendre(m.longueur, y);
-        if (!dansLesBornes || x < 0 || y < 0 || !prendreIndice(m.nb_zones, ModeleTable::CapaciteZones, i))
-            return false;
-        m.zone_x1[i] = x;
-        m.zone_y1[i] = y;
-        m.zone_x2[i] = r;
-        m.zone_y2[i] = -1;   // the mark of a circular zone
-        return true;
+        return dansLesBornes && x >= 0 && y >= 0 && ajouter(m.zone, m.nb_zones, ZoneTable::cercle(x, y, r));
     }
     return false;
 }

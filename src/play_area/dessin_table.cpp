@@ -49,9 +49,10 @@ void dessinerSol(const ModeleTable &m, const RectangleRedessin &r, SurfaceDessin
     for (int i = 1; i <= m.nb_rectangles; ++i) {
         // The letter sets the colour even when the rectangle is not redrawn:
         // the colour it leaves is what the next drawing starts from.
-        t.fixerCouleurTrait(couleurRectangle(m.rect_type[i], t.couleurTrait()));
+        const RectangleTable &e = m.rect[i];
+        t.fixerCouleurTrait(couleurRectangle(e.type, t.couleurTrait()));
         if (rencontre(m, i, r))
-            t.rectanglePlein(m.rect_x1[i], m.rect_y1[i], m.rect_x2[i], m.rect_y2[i]);
+            t.rectanglePlein(e.x1, e.y1, e.x2, e.y2);
     }
 }
 
@@ -66,23 +67,23 @@ void dessinerDessus(const ModeleTable &m, Entier echelle, SurfaceDessin &t)
 
     t.fixerStyleTrait(SurfaceDessin::StyleTrait::Pointille);
     t.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Transparent);
-    for (int i = 1; i <= m.nb_zones; ++i) {
-        if (m.zone_y2[i] == -1)
-            t.cercle(m.zone_x1[i], m.zone_y1[i], std::abs(static_cast<int>(m.zone_x2[i])), couleurs::Noir);
+    for (const ZoneTable &z : entrees(m.zone, m.nb_zones)) {
+        if (z.estCirculaire())
+            t.cercle(z.x1, z.y1, std::abs(static_cast<int>(z.x2)), couleurs::Noir);
         else
-            t.cadre(m.zone_x1[i], m.zone_y1[i], m.zone_x2[i], m.zone_y2[i], couleurs::Noir);
+            t.cadre(z.x1, z.y1, z.x2, z.y2, couleurs::Noir);
     }
     t.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
     t.fixerStyleTrait(SurfaceDessin::StyleTrait::Plein);
 
-    for (int i = 1; i <= m.nb_lignes; ++i)
-        t.ligne(m.ligne_x1[i], m.ligne_y1[i], m.ligne_x2[i], m.ligne_y2[i], couleurs::Noir);
+    for (const LigneTable &l : entrees(m.ligne, m.nb_lignes))
+        t.ligne(l.x1, l.y1, l.x2, l.y2, couleurs::Noir);
 
     // A small scale would round the width to 0: draw those 1 pixel wide.
     t.fixerEpaisseur(std::max<int>(1, cint16(echelle / 6.0)));
-    for (int i = 1; i <= m.nb_ellipses; ++i) {
-        const double x1 = m.ellipse_x1[i], x2 = m.ellipse_x2[i];
-        const double y1 = m.ellipse_y1[i], y2 = m.ellipse_y2[i];
+    for (const EllipseTable &e : entrees(m.ellipse, m.nb_ellipses)) {
+        const double x1 = e.x1, x2 = e.x2;
+        const double y1 = e.y1, y2 = e.y2;
         const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
         const double rx = std::fabs(x1 - x2) / 2.0, ry = std::fabs(y1 - y2) / 2.0;
         if (rx == 0 || ry == 0) {
@@ -94,9 +95,9 @@ void dessinerDessus(const ModeleTable &m, Entier echelle, SurfaceDessin &t)
     }
     t.fixerEpaisseur(1);
 
-    for (int i = 1; i <= m.nb_disques; ++i) {
-        t.fixerCouleurRemplissage(couleurDisque(m.disque_type[i], t.couleurRemplissage()));
-        t.cercle(m.disque_x[i], m.disque_y[i], std::abs(static_cast<int>(m.disque_r[i])));
+    for (const DisqueTable &d : entrees(m.disque, m.nb_disques)) {
+        t.fixerCouleurRemplissage(couleurDisque(d.type, t.couleurRemplissage()));
+        t.cercle(d.x, d.y, std::abs(static_cast<int>(d.r)));
     }
 }
 

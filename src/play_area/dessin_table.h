@@ -23,7 +23,8 @@ RectangleRedessin rectangleTableEntiere(const ModeleTable &m);
 /// included), the test that decides whether it is repainted.
 inline bool rencontre(const ModeleTable &m, int i, const RectangleRedessin &r)
 {
-    return m.rect_x2[i] >= r.xmin && m.rect_x1[i] <= r.xmax && m.rect_y2[i] >= r.ymin && m.rect_y1[i] <= r.ymax;
+    const RectangleTable &e = m.rect[i];
+    return e.x2 >= r.xmin && e.x1 <= r.xmax && e.y2 >= r.ymin && e.y1 <= r.ymax;
 }
 
 /// Colour of a rectangle's letter, or the colour before it for any other.

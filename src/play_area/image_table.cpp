@@ -69,27 +69,12 @@ bool memeDessin(const ModeleTable &a, const ModeleTable &b)
         || a.nb_disques != b.nb_disques || a.nb_lignes != b.nb_lignes || a.nb_zones != b.nb_zones
         || a.nb_ellipses != b.nb_ellipses)
         return false;
-    for (int i = 1; i <= a.nb_rectangles; ++i)
-        if (a.rect_x1[i] != b.rect_x1[i] || a.rect_y1[i] != b.rect_y1[i] || a.rect_x2[i] != b.rect_x2[i]
-            || a.rect_y2[i] != b.rect_y2[i] || a.rect_type[i] != b.rect_type[i])
-            return false;
-    for (int i = 1; i <= a.nb_disques; ++i)
-        if (a.disque_x[i] != b.disque_x[i] || a.disque_y[i] != b.disque_y[i] || a.disque_r[i] != b.disque_r[i]
-            || a.disque_type[i] != b.disque_type[i])
-            return false;
-    for (int i = 1; i <= a.nb_lignes; ++i)
-        if (a.ligne_x1[i] != b.ligne_x1[i] || a.ligne_y1[i] != b.ligne_y1[i] || a.ligne_x2[i] != b.ligne_x2[i]
-            || a.ligne_y2[i] != b.ligne_y2[i])
-            return false;
-    for (int i = 1; i <= a.nb_zones; ++i)
-        if (a.zone_x1[i] != b.zone_x1[i] || a.zone_y1[i] != b.zone_y1[i] || a.zone_x2[i] != b.zone_x2[i]
-            || a.zone_y2[i] != b.zone_y2[i])
-            return false;
-    for (int i = 1; i <= a.nb_ellipses; ++i)
-        if (a.ellipse_x1[i] != b.ellipse_x1[i] || a.ellipse_y1[i] != b.ellipse_y1[i]
-            || a.ellipse_x2[i] != b.ellipse_x2[i] || a.ellipse_y2[i] != b.ellipse_y2[i])
-            return false;
-    return true;
+    const auto memes = [](const auto &la, const auto &lb, Entier nb) {
+        return std::ranges::equal(entrees(la, nb), entrees(lb, nb));
+    };
+    return memes(a.rect, b.rect, a.nb_rectangles) && memes(a.disque, b.disque, a.nb_disques)
+           && memes(a.ligne, b.ligne, a.nb_lignes) && memes(a.zone, b.zone, a.nb_zones)
+           && memes(a.ellipse, b.ellipse, a.nb_ellipses);
 }
 
 // The entry colours matter only when the first rectangle's letter, or the
@@ -97,14 +82,14 @@ bool memeDessin(const ModeleTable &a, const ModeleTable &b)
 // the surface had.
 std::optional<Couleur> traitUtile(const ModeleTable &m, const SurfaceDessin &t)
 {
-    if (m.nb_rectangles >= 1 && couleurRectangle(m.rect_type[1], Aucune) == Aucune)
+    if (m.nb_rectangles >= 1 && couleurRectangle(m.rect[1].type, Aucune) == Aucune)
         return t.couleurTrait();
     return std::nullopt;
 }
 
 std::optional<Couleur> remplissageUtile(const ModeleTable &m, const SurfaceDessin &t)
 {
-    if (m.nb_disques >= 1 && couleurDisque(m.disque_type[1], Aucune) == Aucune)
+    if (m.nb_disques >= 1 && couleurDisque(m.disque[1].type, Aucune) == Aucune)
         return t.couleurRemplissage();
     return std::nullopt;
 }
@@ -244,9 +229,9 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceD
     bool tousRencontres = true;
     const RectangleRedessin entiere = rectangleTableEntiere(m);
     for (int i = 1; i <= m.nb_rectangles; ++i) {
-        trait = couleurRectangle(m.rect_type[i], trait);
+        trait = couleurRectangle(m.rect[i].type, trait);
         couleurs_[i] = versQColor(trait).rgb();
-        boites_[i] = surface.boitePixels(m.rect_x1[i], m.rect_y1[i], m.rect_x2[i], m.rect_y2[i]).intersected(image);
+        boites_[i] = surface.boitePixels(m.rect[i].x1, m.rect[i].y1, m.rect[i].x2, m.rect[i].y2).intersected(image);
         tousRencontres = tousRencontres && rencontre(m, i, entiere);
     }
 

@@ -11,22 +11,22 @@ namespace {
 template <typename Coins, typename Point, typename Pose>
 void tournerModele(ModeleTable &m, DonneesRobots &robots, EtatRobots &etat, Coins coins, Point point, Pose pose)
 {
-    for (int i = 1; i <= m.nb_rectangles; ++i)
-        coins(m.rect_x1[i], m.rect_y1[i], m.rect_x2[i], m.rect_y2[i]);
-    for (int i = 1; i <= m.nb_zones; ++i) {
-        if (m.zone_y2[i] == -1)
-            point(m.zone_x1[i], m.zone_y1[i]);
+    for (RectangleTable &r : entrees(m.rect, m.nb_rectangles))
+        coins(r);
+    for (ZoneTable &z : entrees(m.zone, m.nb_zones)) {
+        if (z.estCirculaire())
+            point(z.x1, z.y1);
         else
-            coins(m.zone_x1[i], m.zone_y1[i], m.zone_x2[i], m.zone_y2[i]);
+            coins(z);
     }
-    for (int i = 1; i <= m.nb_ellipses; ++i)
-        coins(m.ellipse_x1[i], m.ellipse_y1[i], m.ellipse_x2[i], m.ellipse_y2[i]);
-    for (int i = 1; i <= m.nb_lignes; ++i) {
-        point(m.ligne_x1[i], m.ligne_y1[i]);
-        point(m.ligne_x2[i], m.ligne_y2[i]);
+    for (EllipseTable &e : entrees(m.ellipse, m.nb_ellipses))
+        coins(e);
+    for (LigneTable &l : entrees(m.ligne, m.nb_lignes)) {
+        point(l.x1, l.y1);
+        point(l.x2, l.y2);
     }
-    for (int i = 1; i <= m.nb_disques; ++i)
-        point(m.disque_x[i], m.disque_y[i]);
+    for (DisqueTable &d : entrees(m.disque, m.nb_disques))
+        point(d.x, d.y);
     for (int i = 1; i <= RobotsMax; ++i) {
         pose(robots.x_init[i], robots.y_init[i], robots.angle_init[i]);
         pose(etat.X_Robot[i], etat.Y_Robot[i], etat.A_Robot[i]);
@@ -41,12 +41,12 @@ void tournerHorizontal(ModeleTable &m, DonneesRobots &robots, EtatRobots &etat)
     std::swap(m.largeur, m.longueur);
     tournerModele(
         m, robots, etat,
-        [W](Entier &x1, Entier &y1, Entier &x2, Entier &y2) {
-            const Entier ax1 = x1, ay1 = y1, ax2 = x2, ay2 = y2;
-            x1 = ay1;
-            x2 = ay2;
-            y1 = sub16(W, ax2);
-            y2 = sub16(W, ax1);
+        [W](CoinsTable &c) {
+            const CoinsTable a = c;
+            c.x1 = a.y1;
+            c.x2 = a.y2;
+            c.y1 = sub16(W, a.x2);
+            c.y2 = sub16(W, a.x1);
         },
         [W](Entier &x, Entier &y) {
             const Entier ax = x;
@@ -67,12 +67,12 @@ void tournerVertical(ModeleTable &m, DonneesRobots &robots, EtatRobots &etat)
     const Entier W = m.largeur;
     tournerModele(
         m, robots, etat,
-        [W](Entier &x1, Entier &y1, Entier &x2, Entier &y2) {
-            const Entier ax1 = x1, ay1 = y1, ax2 = x2, ay2 = y2;
-            x1 = sub16(W, ay2);
-            x2 = sub16(W, ay1);
-            y1 = ax1;
-            y2 = ax2;
+        [W](CoinsTable &c) {
+            const CoinsTable a = c;
+            c.x1 = sub16(W, a.y2);
+            c.x2 = sub16(W, a.y1);
+            c.y1 = a.x1;
+            c.y2 = a.x2;
         },
         [W](Entier &x, Entier &y) {
             const Entier ax = x;

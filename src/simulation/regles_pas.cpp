@@ -161,8 +161,8 @@ void ReglesPas::Balise(std::uint8_t cote, int i)
         s = verifieFloat(double(float(g - etat.Avancement[i])) + s);
     etat.A_Robot[i] = verifieFloat(double(etat.A_Robot[i]) + s);
 
-    const float bx = cote == 1 ? modele.X_BaliseDroite : modele.X_BaliseGauche;
-    const float by = cote == 1 ? modele.y_BaliseDroite : modele.y_BaliseGauche;
+    const BaliseTable &balise = cote == 1 ? modele.BaliseDroite : modele.BaliseGauche;
+    const float bx = balise.x, by = balise.y;
     const auto carre = [](double v) { return v * v; };
     const float d = verifieFloat(std::sqrt(carre(double(by) - etat.Yextr[i]) + carre(double(etat.Xextr[i]) - bx)));
     const float dmin = verifieFloat(std::sqrt(carre(double(by) - etat.Ym[i]) + carre(double(etat.Xm[i]) - bx)));

@@ -134,11 +134,11 @@ private slots:
         QCOMPARE(m.largeur, 200);
         QCOMPARE(m.longueur, 320);
         QCOMPARE(m.nb_rectangles, 4);
-        QCOMPARE(m.rect_type[3], QChar(u'U'));
-        QCOMPARE(m.rect_type[4], QChar(u'V'));
+        QCOMPARE(m.rect[3].type, QChar(u'U'));
+        QCOMPARE(m.rect[4].type, QChar(u'V'));
         QCOMPARE(m.nb_disques, 3);
-        QCOMPARE(m.X_BaliseDroite, 210.0f);
-        QCOMPARE(m.R_BaliseGauche, 10.0f);
+        QCOMPARE(m.BaliseDroite.x, 210.0f);
+        QCOMPARE(m.BaliseGauche.r, 10.0f);
         QCOMPARE(m.titre, QStringLiteral("\r\n Généré avec le simulateur"));
     }
 

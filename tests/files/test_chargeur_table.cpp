@@ -58,7 +58,7 @@ private slots:
         const ModeleTable &m = b.sim->modele;
         QCOMPARE(compter(m), (Compte{200, 320, 13, 0, 0, 0, 0}));
         for (int i = 1; i <= 13; ++i)
-            QCOMPARE(m.rect_type[i], QChar(u'L'));
+            QCOMPARE(m.rect[i].type, QChar(u'L'));
         QCOMPARE(m.titre, QStringLiteral("\r\n\r\n\r\nFichier de configuration par défaut"));
         QCOMPARE(b.vue.legendes, 1);   // the window shows the new title
     }
@@ -166,30 +166,30 @@ private slots:
                              QStringLiteral("Y, 4, 5, 6"), QStringLiteral("X, 7, 8, 9")}),
                  QString());
         const ModeleTable &m = b.sim->modele;
-        QCOMPARE((QList<int>{m.rect_x1[1], m.rect_x2[1], m.rect_y1[1], m.rect_y2[1]}), (QList<int>{0, 200, 19, 21}));
-        QCOMPARE((QList<int>{m.zone_x1[1], m.zone_y1[1], m.zone_x2[1], m.zone_y2[1]}), (QList<int>{100, 160, 20, -1}));
-        QCOMPARE((QList<int>{m.zone_x1[2], m.zone_y1[2], m.zone_x2[2], m.zone_y2[2]}), (QList<int>{10, 20, 30, 40}));
-        QCOMPARE((QList<int>{m.ligne_x1[1], m.ligne_y1[1], m.ligne_x2[1], m.ligne_y2[1]}), (QList<int>{9, 8, 7, 6}));
-        QCOMPARE((QList<int>{m.ellipse_x1[1], m.ellipse_y1[1], m.ellipse_x2[1], m.ellipse_y2[1]}),
+        QCOMPARE((QList<int>{m.rect[1].x1, m.rect[1].x2, m.rect[1].y1, m.rect[1].y2}), (QList<int>{0, 200, 19, 21}));
+        QCOMPARE((QList<int>{m.zone[1].x1, m.zone[1].y1, m.zone[1].x2, m.zone[1].y2}), (QList<int>{100, 160, 20, -1}));
+        QCOMPARE((QList<int>{m.zone[2].x1, m.zone[2].y1, m.zone[2].x2, m.zone[2].y2}), (QList<int>{10, 20, 30, 40}));
+        QCOMPARE((QList<int>{m.ligne[1].x1, m.ligne[1].y1, m.ligne[1].x2, m.ligne[1].y2}), (QList<int>{9, 8, 7, 6}));
+        QCOMPARE((QList<int>{m.ellipse[1].x1, m.ellipse[1].y1, m.ellipse[1].x2, m.ellipse[1].y2}),
                  (QList<int>{60, 70, 80, 90}));
         // Two Y records: two discs, the second one's beacon.
         QCOMPARE(m.nb_disques, Entier(3));
-        QCOMPARE((QStringList{m.disque_type[1], m.disque_type[2], m.disque_type[3]}),
+        QCOMPARE((QStringList{m.disque[1].type, m.disque[2].type, m.disque[3].type}),
                  (QStringList{QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("X")}));
-        QCOMPARE((QList<float>{m.X_BaliseDroite, m.y_BaliseDroite, m.R_BaliseDroite}), (QList<float>{4, 5, 6}));
-        QCOMPARE((QList<float>{m.X_BaliseGauche, m.y_BaliseGauche, m.R_BaliseGauche}), (QList<float>{7, 8, 9}));
+        QCOMPARE((QList<float>{m.BaliseDroite.x, m.BaliseDroite.y, m.BaliseDroite.r}), (QList<float>{4, 5, 6}));
+        QCOMPARE((QList<float>{m.BaliseGauche.x, m.BaliseGauche.y, m.BaliseGauche.r}), (QList<float>{7, 8, 9}));
     }
 
     void echecGardeTitreEtBalises()
     {
         Banc b;
-        b.sim->modele.X_BaliseDroite = 55;   // not reset by the loader
+        b.sim->modele.BaliseDroite.x = 55;   // not reset by the loader
         charger(b, {QStringLiteral("m,Titre,Sous-titre"), QStringLiteral("X, 7, 8, 9"), QStringLiteral("L, 0, 0, 5, 5"),
                     QStringLiteral("Q,1")});
         const ModeleTable &m = b.sim->modele;
         QCOMPARE(m.titre, QStringLiteral("\r\nTitre\r\nSous-titre"));
-        QCOMPARE(m.X_BaliseDroite, 55.0f);
-        QCOMPARE(m.X_BaliseGauche, 7.0f);
+        QCOMPARE(m.BaliseDroite.x, 55.0f);
+        QCOMPARE(m.BaliseGauche.x, 7.0f);
         QCOMPARE(m.nb_disques, Entier(1));
         QCOMPARE(m.nb_rectangles, Entier(0));
 

@@ -35,35 +35,22 @@ struct Table {
     void disque(const char *type, Entier x, Entier y, Entier r)
     {
         int i = ++m().nb_disques;
-        m().disque_type[i] = QString::fromLatin1(type);
-        m().disque_x[i] = x;
-        m().disque_y[i] = y;
-        m().disque_r[i] = r;
+        m().disque[i] = {x, y, r, QString::fromLatin1(type)};
     }
     void rectangle(char type, Entier x1, Entier y1, Entier x2, Entier y2)
     {
         int i = ++m().nb_rectangles;
-        m().rect_type[i] = QChar(type);
-        m().rect_x1[i] = x1;
-        m().rect_y1[i] = y1;
-        m().rect_x2[i] = x2;
-        m().rect_y2[i] = y2;
+        m().rect[i] = {{x1, y1, x2, y2}, QChar(type)};
     }
     void zone(Entier x1, Entier y1, Entier x2, Entier y2)
     {
         int i = ++m().nb_zones;
-        m().zone_x1[i] = x1;
-        m().zone_y1[i] = y1;
-        m().zone_x2[i] = x2;
-        m().zone_y2[i] = y2;
+        m().zone[i] = {{x1, y1, x2, y2}};
     }
     void ellipse(Entier x1, Entier y1, Entier x2, Entier y2)
     {
         int i = ++m().nb_ellipses;
-        m().ellipse_x1[i] = x1;
-        m().ellipse_y1[i] = y1;
-        m().ellipse_x2[i] = x2;
-        m().ellipse_y2[i] = y2;
+        m().ellipse[i] = {{x1, y1, x2, y2}};
     }
     /// Colours met walking pixel by pixel from (x, y) to the right, with
     /// repeats merged.
@@ -215,10 +202,7 @@ private slots:
     {
         Table t;
         int i = ++t.m().nb_lignes;
-        t.m().ligne_x1[i] = 30;
-        t.m().ligne_y1[i] = 60;
-        t.m().ligne_x2[i] = 30;
-        t.m().ligne_y2[i] = 90;
+        t.m().ligne[i] = {30, 60, 30, 90};
         t.ellipse(50, 105, 150, 195);   // rx 50, ry 45, centre (100, 150)
         t.ellipse(10, 240, 190, 240);   // flat: a line
         t.ellipse(60, 250, 60, 280);    // no width: a line

@@ -60,20 +60,13 @@ bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart)
 void rectangle(ModeleTable &m, char type, Entier x1, Entier y1, Entier x2, Entier y2)
 {
     const int i = ++m.nb_rectangles;
-    m.rect_type[i] = QChar(type);
-    m.rect_x1[i] = x1;
-    m.rect_y1[i] = y1;
-    m.rect_x2[i] = x2;
-    m.rect_y2[i] = y2;
+    m.rect[i] = {{x1, y1, x2, y2}, QChar(type)};
 }
 
 void disque(ModeleTable &m, const char *type, Entier x, Entier y, Entier r)
 {
     const int i = ++m.nb_disques;
-    m.disque_type[i] = QString::fromLatin1(type);
-    m.disque_x[i] = x;
-    m.disque_y[i] = y;
-    m.disque_r[i] = r;
+    m.disque[i] = {x, y, r, QString::fromLatin1(type)};
 }
 
 /// Rectangles of several colours over each other, with every other kind
@@ -90,26 +83,10 @@ void tableChargee(ModeleTable &m, Entier largeur, Entier longueur, char premiere
     rectangle(m, 'T', 0, h / 3, l, h / 3 + h / 30);
     rectangle(m, 'W', l * 2 / 3, h * 2 / 3, l, h);
     rectangle(m, 'U', l / 2, h / 2, l * 2 / 3, h * 5 / 6);
-    const int z = ++m.nb_zones;
-    m.zone_x1[z] = l / 10;
-    m.zone_y1[z] = h / 10;
-    m.zone_x2[z] = l / 2;
-    m.zone_y2[z] = h / 2;
-    const int zr = ++m.nb_zones;
-    m.zone_x1[zr] = l / 2;
-    m.zone_y1[zr] = h / 2;
-    m.zone_x2[zr] = l / 5;
-    m.zone_y2[zr] = -1;
-    const int n = ++m.nb_lignes;
-    m.ligne_x1[n] = 0;
-    m.ligne_y1[n] = h;
-    m.ligne_x2[n] = l;
-    m.ligne_y2[n] = 0;
-    const int e = ++m.nb_ellipses;
-    m.ellipse_x1[e] = l / 5;
-    m.ellipse_y1[e] = h / 5;
-    m.ellipse_x2[e] = l * 4 / 5;
-    m.ellipse_y2[e] = h * 3 / 5;
+    m.zone[++m.nb_zones] = {{Entier(l / 10), Entier(h / 10), Entier(l / 2), Entier(h / 2)}};
+    m.zone[++m.nb_zones] = ZoneTable::cercle(l / 2, h / 2, l / 5);
+    m.ligne[++m.nb_lignes] = {0, h, l, 0};
+    m.ellipse[++m.nb_ellipses] = {{Entier(l / 5), Entier(h / 5), Entier(l * 4 / 5), Entier(h * 3 / 5)}};
     disque(m, premier, l / 2, h / 2, l / 10);
     disque(m, "BB", l / 4, h * 3 / 4, l / 8);
     disque(m, "PN", 0, 0, l / 6);
@@ -243,7 +220,7 @@ private slots:
         Simulateur &s = *banc.sim;
         QString ecart;
         s.Dessine_Table();
-        s.modele.rect_type[3] = QChar('O');
+        s.modele.rect[3].type = QChar('O');
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         s.horizontal();
         s.Init_Table();

@@ -20,19 +20,19 @@ QList<int> elements(const ModeleTable &m)
 {
     QList<int> v{m.largeur, m.longueur, m.nb_rectangles, m.nb_disques, m.nb_lignes, m.nb_zones, m.nb_ellipses};
     for (int i = 1; i <= m.nb_rectangles; ++i)
-        v << m.rect_x1[i] << m.rect_y1[i] << m.rect_x2[i] << m.rect_y2[i] << m.rect_type[i].unicode();
+        v << m.rect[i].x1 << m.rect[i].y1 << m.rect[i].x2 << m.rect[i].y2 << m.rect[i].type.unicode();
     for (int i = 1; i <= m.nb_disques; ++i)
-        v << m.disque_x[i] << m.disque_y[i] << m.disque_r[i];
+        v << m.disque[i].x << m.disque[i].y << m.disque[i].r;
     for (int i = 1; i <= m.nb_lignes; ++i)
-        v << m.ligne_x1[i] << m.ligne_y1[i] << m.ligne_x2[i] << m.ligne_y2[i];
+        v << m.ligne[i].x1 << m.ligne[i].y1 << m.ligne[i].x2 << m.ligne[i].y2;
     for (int i = 1; i <= m.nb_zones; ++i)
-        v << m.zone_x1[i] << m.zone_y1[i] << m.zone_x2[i] << m.zone_y2[i];
+        v << m.zone[i].x1 << m.zone[i].y1 << m.zone[i].x2 << m.zone[i].y2;
     for (int i = 1; i <= m.nb_ellipses; ++i)
-        v << m.ellipse_x1[i] << m.ellipse_y1[i] << m.ellipse_x2[i] << m.ellipse_y2[i];
+        v << m.ellipse[i].x1 << m.ellipse[i].y1 << m.ellipse[i].x2 << m.ellipse[i].y2;
     return v;
 }
 
-QList<int> rect(const ModeleTable &m, int i) { return {m.rect_x1[i], m.rect_y1[i], m.rect_x2[i], m.rect_y2[i]}; }
+QList<int> rect(const ModeleTable &m, int i) { return {m.rect[i].x1, m.rect[i].y1, m.rect[i].x2, m.rect[i].y2}; }
 
 const QStringList TableComplete{
     QStringLiteral("M,Titre"),           QStringLiteral("L , 0, 19, 200, 21"), QStringLiteral("O, 10, 30, 50, 70"),
@@ -54,22 +54,22 @@ private slots:
         Simulateur &s = *b.sim;
         const ModeleTable &m = s.modele;
         const QList<int> avant = elements(m);
-        const float baliseX = m.X_BaliseDroite, baliseY = m.y_BaliseDroite;
+        const float baliseX = m.BaliseDroite.x, baliseY = m.BaliseDroite.y;
 
         s.horizontal();
         QCOMPARE((QList<int>{m.largeur, m.longueur}), (QList<int>{320, 200}));
         QCOMPARE(rect(m, 1), (QList<int>{19, 0, 21, 200}));
         QCOMPARE(rect(m, 2), (QList<int>{30, 150, 70, 190}));
-        QCOMPARE((QList<int>{m.ligne_x1[1], m.ligne_y1[1], m.ligne_x2[1], m.ligne_y2[1]}), (QList<int>{0, 200, 20, 190}));
-        QCOMPARE((QList<int>{m.zone_x1[1], m.zone_y1[1], m.zone_x2[1], m.zone_y2[1]}), (QList<int>{6, 160, 60, 195}));
-        QCOMPARE((QList<int>{m.zone_x1[2], m.zone_y1[2], m.zone_x2[2], m.zone_y2[2]}), (QList<int>{160, 100, 20, -1}));
-        QCOMPARE((QList<int>{m.ellipse_x1[1], m.ellipse_y1[1], m.ellipse_x2[1], m.ellipse_y2[1]}),
+        QCOMPARE((QList<int>{m.ligne[1].x1, m.ligne[1].y1, m.ligne[1].x2, m.ligne[1].y2}), (QList<int>{0, 200, 20, 190}));
+        QCOMPARE((QList<int>{m.zone[1].x1, m.zone[1].y1, m.zone[1].x2, m.zone[1].y2}), (QList<int>{6, 160, 60, 195}));
+        QCOMPARE((QList<int>{m.zone[2].x1, m.zone[2].y1, m.zone[2].x2, m.zone[2].y2}), (QList<int>{160, 100, 20, -1}));
+        QCOMPARE((QList<int>{m.ellipse[1].x1, m.ellipse[1].y1, m.ellipse[1].x2, m.ellipse[1].y2}),
                  (QList<int>{30, 120, 50, 180}));
-        QCOMPARE((QList<int>{m.disque_x[1], m.disque_y[1], m.disque_r[1]}), (QList<int>{40, 170, 5}));
-        QCOMPARE((QList<int>{m.disque_x[2], m.disque_y[2]}), (QList<int>{400, 210}));
+        QCOMPARE((QList<int>{m.disque[1].x, m.disque[1].y, m.disque[1].r}), (QList<int>{40, 170, 5}));
+        QCOMPARE((QList<int>{m.disque[2].x, m.disque[2].y}), (QList<int>{400, 210}));
         // The beacons and the title stay as read.
-        QCOMPARE(m.X_BaliseDroite, baliseX);
-        QCOMPARE(m.y_BaliseDroite, baliseY);
+        QCOMPARE(m.BaliseDroite.x, baliseX);
+        QCOMPARE(m.BaliseDroite.y, baliseY);
         QCOMPARE(m.titre, QStringLiteral("\r\nTitre"));
 
         s.vertical();
@@ -80,7 +80,7 @@ private slots:
         s.horizontal();
         QCOMPARE((QList<int>{m.largeur, m.longueur}), (QList<int>{200, 320}));
         QCOMPARE(rect(m, 1), (QList<int>{0, 299, 200, 301}));
-        QCOMPARE((QList<int>{m.disque_x[1], m.disque_y[1]}), (QList<int>{170, 280}));
+        QCOMPARE((QList<int>{m.disque[1].x, m.disque[1].y}), (QList<int>{170, 280}));
         s.vertical();
         s.vertical();
         QCOMPARE(elements(m), avant);

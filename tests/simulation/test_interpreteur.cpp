@@ -205,10 +205,10 @@ void TestInterpreteur::baliseAtteinte()
     Piste p(2);
     p.capteur(1, 50, 50, 0);
     p.capteur(2, 100, 100, 10);
-    p.s.modele.X_BaliseDroite = 200;
-    p.s.modele.y_BaliseDroite = 100;
-    p.s.modele.X_BaliseGauche = 0;
-    p.s.modele.y_BaliseGauche = 0;
+    p.s.modele.BaliseDroite.x = 200;
+    p.s.modele.BaliseDroite.y = 100;
+    p.s.modele.BaliseGauche.x = 0;
+    p.s.modele.BaliseGauche.y = 0;
     p.liste(1, {{"PAUSE", 1000}});
     p.liste(2, {{"BALISE DROITE"}, {"FIN"}});
     QCOMPARE(p.s.listes.action_code[2][1], codes::BaliseDroite);
@@ -230,10 +230,10 @@ void TestInterpreteur::baliseTourne()
 {
     Piste p;
     p.capteur(1, 100, 100, 10);
-    p.s.modele.X_BaliseGauche = 100;
-    p.s.modele.y_BaliseGauche = 200;
-    p.s.modele.X_BaliseDroite = 100;
-    p.s.modele.y_BaliseDroite = 0;
+    p.s.modele.BaliseGauche.x = 100;
+    p.s.modele.BaliseGauche.y = 200;
+    p.s.modele.BaliseDroite.x = 100;
+    p.s.modele.BaliseDroite.y = 0;
     p.liste(1, {{"BALISE GAUCHE"}, {"FIN"}});
     p.s.Run_Jeu();
     p.jouer(1);
@@ -267,8 +267,8 @@ void TestInterpreteur::baliseTourneLentement()
     Piste p;
     p.s.robots.vitesse_rotation[1] = 0.01f;
     p.capteur(1, 100, 100, 10);
-    p.s.modele.X_BaliseDroite = 100;
-    p.s.modele.y_BaliseDroite = -1000;
+    p.s.modele.BaliseDroite.x = 100;
+    p.s.modele.BaliseDroite.y = -1000;
     p.liste(1, {{"BALISE DROITE"}});
     p.s.Run_Jeu();
     p.jouer(11);

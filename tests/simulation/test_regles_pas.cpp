@@ -76,8 +76,8 @@ private slots:
     void pasDeBalise()
     {
         Banc b;
-        b.modele.X_BaliseDroite = 100;
-        b.modele.y_BaliseDroite = 100;
+        b.modele.BaliseDroite.x = 100;
+        b.modele.BaliseDroite.y = 100;
         b.regles().Balise(1, 1);
         QCOMPARE(b.etat.Act_Encours[1], codes::BD);
         QVERIFY(b.etat.A_Robot[1] < 0);
