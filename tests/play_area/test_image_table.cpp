@@ -233,6 +233,32 @@ private slots:
         s.Table().fixerEpaisseur(3);   // lines and zones take the width found
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
     }
+
+    // One field of one element changed in place, the counts unchanged, is
+    // drawn anew: every field of every kind of element is in the key.
+    void elementChangeSurPlace()
+    {
+        const std::pair<const char *, void (*)(ModeleTable &)> changements[] = {
+            {"coin de rectangle", [](ModeleTable &m) { m.rect[2].x2 += 7; }},
+            {"couleur de rectangle", [](ModeleTable &m) { m.rect[5].type = QChar('L'); }},
+            {"rayon de disque", [](ModeleTable &m) { m.disque[2].r += 4; }},
+            {"couleur de disque", [](ModeleTable &m) { m.disque[3].type = QStringLiteral("BJ"); }},
+            {"bout de ligne", [](ModeleTable &m) { m.ligne[1].y2 += 40; }},
+            {"coin de zone", [](ModeleTable &m) { m.zone[1].y1 += 9; }},
+            {"rayon de zone circulaire", [](ModeleTable &m) { m.zone[2].x2 += 6; }},
+            {"coin d'ellipse", [](ModeleTable &m) { m.ellipse[1].x1 -= 12; }},
+        };
+        for (const auto &[nom, changer] : changements) {
+            Banc banc;
+            banc.demarrer();
+            Simulateur &s = *banc.sim;
+            QString ecart;
+            tableChargee(s.modele, 200, 320);
+            s.Dessine_Table();
+            changer(s.modele);
+            QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QString::fromLatin1(nom) + QStringLiteral(": ") + ecart));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestImageTable)
