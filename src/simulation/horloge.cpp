@@ -25,7 +25,7 @@ const QString &Simulateur::uniteEtat() const { return uniteAvancement(etat); }
 
 QString Simulateur::ligneEtat(const QString &unite) const
 {
-    return texteLigneEtat(Temps_Ecoule, etat, listes, AngleEnCours, nombreCarreauxComptes, unite);
+    return texteLigneEtat(course.Temps_Ecoule, etat, listes, course.AngleEnCours, course.nombreCarreauxComptes, unite);
 }
 
 void Simulateur::Timer_Timer()
@@ -33,25 +33,25 @@ void Simulateur::Timer_Timer()
     if (termine_)
         return;
     try {
-        const qint64 temps = qint64(Temps_Ecoule) + Coeff;
+        const qint64 temps = qint64(course.Temps_Ecoule) + reglages.Coeff;
         if (temps > std::numeric_limits<qint32>::max() || temps < std::numeric_limits<qint32>::min())
             throw ErreurDepassement();
-        Temps_Ecoule = static_cast<qint32>(temps);
+        course.Temps_Ecoule = static_cast<qint32>(temps);
 
         Executer_Actions();
         if (termine_)
             return;
         if (observateur_)
             observateur_->apresPas();
-        if (affichageCourse) {
+        if (reglages.affichageCourse) {
             Dessine_Table();
             Dessine_Robot();
         }
         if (termine_)
             return;
 
-        const bool finDuMatch = Temps_Ecoule > DureeMatch;
-        if (!affichageCourse && !finDuMatch && minuterie_.intervalle() != 0)
+        const bool finDuMatch = course.Temps_Ecoule > DureeMatch;
+        if (!reglages.affichageCourse && !finDuMatch && minuterie_.intervalle() != 0)
             return;
         // The unit is that of the move under way before the end of the
         // match turns robot 1's move into "FIN".

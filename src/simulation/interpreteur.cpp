@@ -20,7 +20,7 @@ const QString MessageErreurInterpreteur =
 void Simulateur::Executer_Actions()
 {
     try {
-        const Entier n = Nb_Robot;
+        const Entier n = reglages.Nb_Robot;
         for (int i = 1; i <= n; ++i) {
             executerRobot(i);
             // A fatal error of a drawing called by Fin_Jeu ends everything.
@@ -45,7 +45,7 @@ void Simulateur::executerRobot(int i)
         return;
     }
     const GenreAction g = genreAction(code);
-    ReglesPas regles(etat, robots, modele, Coeff, Nb_Robot, AngleEnCours, *this);
+    ReglesPas regles(etat, robots, modele, reglages.Coeff, reglages.Nb_Robot, course.AngleEnCours, *this);
     switch (g.regle) {
     case RegleAction::Pause:
         regles.Attendre(p, i);
@@ -73,7 +73,7 @@ void Simulateur::executerRobot(int i)
 
 void Simulateur::prendreActionSuivante(int i)
 {
-    if (i == Mode_Tele) {
+    if (i == reglages.Mode_Tele) {
         // The driven robot's move is over: wait for the remote control.
         minuterie_.fixerIntervalle(0);
         if (tele_)
@@ -107,7 +107,7 @@ QString Simulateur::lignePosition() const
 
 void Simulateur::ecrireLignePosition()
 {
-    if (affichageCourse)
+    if (reglages.affichageCourse)
         fixerInfo(lignePosition());
 }
 
@@ -115,7 +115,7 @@ void Simulateur::positionChangee() { ecrireLignePosition(); }
 
 void Simulateur::mesureBalise(float d, float dmin, float d2)
 {
-    if (affichageCourse)
+    if (reglages.affichageCourse)
         fixerInfo(lignePosition() + QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=")
                   + formatZeroZero(dmin) + QStringLiteral(" d2=") + formatZeroZero(d2));
 }

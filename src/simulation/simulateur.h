@@ -11,6 +11,7 @@
 #include "model/modele_table.h"
 #include "model/robots.h"
 #include "simulation/damier.h"
+#include "simulation/etat_simulateur.h"
 #include "panel/enregistrement.h"
 #include "simulation/observateur_course.h"
 #include "play_area/dessin_table.h"
@@ -37,11 +38,6 @@ public:
     void brancherPanneau(PanneauCommande *panneau) { panneau_ = panneau; }
     void brancherTelecommande(PorteTelecommande *tele) { tele_ = tele; }
     void brancherObservateur(ObservateurCourse *o) { observateur_ = o; }
-    /// False: a run shows nothing while it goes (a match played for its
-    /// numbers only): the ticks draw neither the table nor the robots, the
-    /// position line is not written, and the status line is written only by
-    /// the tick after which the timer has stopped.
-    bool affichageCourse = true;
     /// Called after a fatal message and before the program ends, so that
     /// recorded trajectories can be offered for saving.
     void surFinFatale(std::function<void()> rappel) { avantFinFatale_ = std::move(rappel); }
@@ -54,36 +50,22 @@ public:
 
     // --- Public state shared with the other windows ------------------------
     const QString CRLF = QStringLiteral("\r\n");
-    Entier Nb_Robot = 1;
-    Entier Mode_Tele = 0;
-    QString Nom_Projet = QStringLiteral("Defaut");
-    float AngleEnCours = 0;
-    Entier nombreCarreauxComptes = 0;
-    bool nouvelleCouleurDetectee = false;
-    Entier Coeff = 1;
-    bool Option_AutoRedraw = false;
-    bool Option_Horizontal = false;
-    Entier nbre_a_generer = 0;
-
+    ReglagesSimulation reglages;   // project, number of robots, driven robot, options
     OptionsGenerales options_generales{};
     ModeleTable modele;        // largeur, longueur, element lists, beacons, title
     DonneesRobots robots;      // loaded robot data
     ListesActions listes;      // lists of moves
     EtatRobots etat;           // pose, sensor frame and move state
-
-    qint32 Temps_Ecoule = 0;
-    Entier echelle = 0;
-    Entier redessin_xmin = 0, redessin_xmax = 0, redessin_ymin = 0, redessin_ymax = 0;
+    EtatCourse course;         // clock, incidence, tiles counted
+    MiseEnPageTable miseEnPage;   // scale and redraw rectangle
     RectangleRedessin redessin() const;
     void fixerRedessin(const RectangleRedessin &r);
 
     // Checkerboard
     DamierCarreaux damier;
 
-    // Captions of the main window's labels.
-    QString Mess = QStringLiteral("Stop     0 mn 00 s     ");
-    QString Info;
-    bool logoAffiche = true;
+    LegendesSimulateur legendes;       // Mess, Info, logo shown
+    EtatEnregistrement enregistrement;   // what the remote control recorded
 
     /// True once the program has been ended (after a fatal error): nothing
     /// else may run.
@@ -148,8 +130,6 @@ public:
     /// cannot be recorded, or for which the list or the generation table has
     /// no room left, is refused with a message: false, and nothing changed.
     bool tele_action(Entier I, const QString &Act, Entier Par, Entier Par2, const SaisiesEnregistrement &saisies);
-    TableauAGenerer tableau_a_generer{};
-    ParRobot<bool> sauv_robot{};
 
     /// Shows a fatal message, offers to save what was recorded, then ends.
     void erreurFatale(const QString &message);
