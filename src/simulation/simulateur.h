@@ -17,7 +17,8 @@
 #include "play_area/dessin_table.h"
 #include "play_area/image_table.h"
 #include "simulation/ports.h"
-#include "simulation/regles_pas.h"
+#include "simulation/horloge.h"
+#include "simulation/interpreteur.h"
 #include "ui/surface_dessin.h"
 #include "ui/services.h"
 
@@ -27,7 +28,7 @@
 
 namespace vel {
 
-class Simulateur : private SortiePas {
+class Simulateur : private SortieInterpreteur, private SortieHorloge {
 public:
     /// Every file goes through `systeme`: the machine's own unless a test
     /// or the fuzzer hands another one.
@@ -155,15 +156,25 @@ public:
     QString messageLecture(const QString &chemin, int ligne) const;
 
 private:
-    void prendreActionSuivante(int i);
     /// The diagnostic line of robot 1's sensor frame and tip.
     QString lignePosition() const;
     void ecrireLignePosition();
     // SortiePas: the diagnostic lines of the step rules.
     void positionChangee() override;
     void mesureBalise(float d, float dmin, float d2) override;
-    QString ligneEtat(const QString &unite) const;
-    const QString &uniteEtat() const;
+    // SortieInterpreteur
+    void attendreTelecommande() override;
+    void carreauxAuDepart(int i) override;
+    void actionInconnue(const QString &message) override;
+    // SortieInterpreteur and SortieHorloge
+    bool programmeTermine() const override;
+    void finFatale(const QString &message) override;
+    // SortieHorloge
+    void executerActions() override;
+    void apresPas() override;
+    void dessinerPas() override;
+    void finDuMatch() override;
+    void ecrireMess(const QString &texte) override;
 
     // --- private helpers of the remote control ---
     QString refusTeleAction(int I, const QString &Act, Entier Par, Entier Par2, const SaisiesEnregistrement &saisies);
@@ -172,10 +183,6 @@ private:
     // --- private helpers of the table operations ---
 
     // --- private helpers of the robot and trajectory operations ---
-
-    // --- private helpers of the clock, interpreter and checkerboard ---
-    /// One step of robot i's move under way (or the taking of its next one).
-    void executerRobot(int i);
 
     FichiersProjet fichiers_;
     SystemeFichiers &systeme_;
