@@ -1,9 +1,12 @@
 #pragma once
 // The simulator's state and operations: everything the main simulator
 // window owns (settings, table model, robots, lists of moves, run state)
-// and the operations that load, lay out, draw and play a project. It knows
-// no widgets: it reaches its windows through the ports of ports.h, so a
-// whole match can be played and checked without a display.
+// and the operations that load, lay out, draw and play a project. Its
+// operations are short calls into the units that do the work (the clock,
+// the interpreter, the step rules, the checkerboard, the loaders, the
+// drawing), handing each the state it needs. It knows no widgets: it
+// reaches its windows through the ports of ports.h, so a whole match can be
+// played and checked without a display.
 
 #include "files/fichiers_projet.h"
 #include "files/parametres.h"
@@ -96,7 +99,9 @@ public:
     // --- Run control, clock, interpreter -----------------------------------
     void Run_Jeu();
     void Fin_Jeu();
+    /// One tick of the timer (HorlogeCourse).
     void Timer_Timer();
+    /// One step of every robot (Interpreteur).
     void Executer_Actions();
 
     // --- Checkerboard ------------------------------------------------------
@@ -179,10 +184,6 @@ private:
     // --- private helpers of the remote control ---
     QString refusTeleAction(int I, const QString &Act, Entier Par, Entier Par2, const SaisiesEnregistrement &saisies);
     Entier carreauxPrevus(int I, const CodeAction &code, Entier Par, Entier Par2);
-
-    // --- private helpers of the table operations ---
-
-    // --- private helpers of the robot and trajectory operations ---
 
     FichiersProjet fichiers_;
     SystemeFichiers &systeme_;
