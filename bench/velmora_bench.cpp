@@ -199,7 +199,7 @@ void demarrer(Simulateur &s, const Reglages &r)
     s.Installe();
     s.LoadGeneral();
     if (r.projet) {
-        s.Nom_Projet = *r.projet;
+        s.reglages.Nom_Projet = *r.projet;
         s.Installe();
     }
     s.LoadTable();
@@ -209,22 +209,22 @@ void demarrer(Simulateur &s, const Reglages &r)
     s.initDamier();
 
     const OptionsGenerales &o = s.options_generales;
-    s.Option_AutoRedraw = o[1] == 0;
-    s.Coeff = o[2] != 0 ? 5 : 1;
-    s.Nb_Robot = static_cast<Entier>(std::clamp<int>(o[3], 1, 9));
+    s.reglages.Option_AutoRedraw = o[1] == 0;
+    s.reglages.Coeff = o[2] != 0 ? 5 : 1;
+    s.reglages.Nb_Robot = static_cast<Entier>(std::clamp<int>(o[3], 1, 9));
     if (o[4] != 0) {
-        s.Option_Horizontal = true;
+        s.reglages.Option_Horizontal = true;
         s.horizontal();
         s.Init_Table();
     }
     if (r.robots)
-        s.Nb_Robot = static_cast<Entier>(*r.robots);
+        s.reglages.Nb_Robot = static_cast<Entier>(*r.robots);
     if (r.coeff)
-        s.Coeff = static_cast<Entier>(*r.coeff);
+        s.reglages.Coeff = static_cast<Entier>(*r.coeff);
 
     s.Table().fixerPersistance(true);
     s.Dessine_Table();
-    if (!s.Option_AutoRedraw)
+    if (!s.reglages.Option_AutoRedraw)
         s.Table().fixerPersistance(false);
     s.Dessine_Robot();
     s.Table().terminer();
@@ -266,13 +266,13 @@ void imprimer(Simulateur &s, std::vector<double> durees, const MessagesImprimes 
     std::printf("table_px: %dx%d\n", image.width(), image.height());
     std::printf("tick_us: median=%.1f p99=%.1f max=%.1f\n", centile(durees, 0.5), centile(durees, 0.99),
                 durees.empty() ? 0.0 : durees.back());
-    std::printf("status: %s\n", s.Mess.toUtf8().constData());
-    std::printf("tiles: %d\n", static_cast<int>(s.nombreCarreauxComptes));
+    std::printf("status: %s\n", s.legendes.Mess.toUtf8().constData());
+    std::printf("tiles: %d\n", static_cast<int>(s.course.nombreCarreauxComptes));
     // The pictures themselves, to compare runs pixel for pixel.
     std::printf("images: persistent=%016llx shown=%016llx\n",
                 static_cast<unsigned long long>(empreinte(s.Table().imagePersistante())),
                 static_cast<unsigned long long>(empreinte(s.Table().imageAffichee())));
-    for (int i = 1; i <= s.Nb_Robot && i <= RobotsMax; ++i) {
+    for (int i = 1; i <= s.reglages.Nb_Robot && i <= RobotsMax; ++i) {
         const EtatRobots &e = s.etat;
         std::printf("robot %d: num=%d code=\"%s\" x=%.3f y=%.3f a=%.3f xm=%.3f ym=%.3f xextr=%.3f yextr=%.3f\n", i,
                     static_cast<int>(e.Num_Action[i]), e.Act_Encours[i].texte().toUtf8().constData(),
@@ -324,7 +324,7 @@ int main(int argc, char **argv)
         suivi.activerTraces(r.traces);
         suivi.activerAvertissements(r.avertissements);
         if (!s.termine()) {
-            s.Mode_Tele = 0;
+            s.reglages.Mode_Tele = 0;
             s.Run_Jeu();
         }
         while (minuterie.intervalle() != 0 && !s.termine() && (!r.ticks || static_cast<long>(durees.size()) < *r.ticks)) {
@@ -355,10 +355,10 @@ int main(int argc, char **argv)
         });
         const auto fin = Horloge::now();
         durees.push_back(microsecondes(fin - debut));
-        const bool assez = sim->Temps_Ecoule >= cible || (r.ticks && static_cast<long>(durees.size()) >= *r.ticks);
+        const bool assez = sim->course.Temps_Ecoule >= cible || (r.ticks && static_cast<long>(durees.size()) >= *r.ticks);
         if (assez || sim->termine() || minuterie.intervalle() == 0) {
             murSecondes = std::chrono::duration<double>(fin - depart).count();
-            simuleSecondes = sim->Temps_Ecoule / 100.0;
+            simuleSecondes = sim->course.Temps_Ecoule / 100.0;
             minuterie.fixerIntervalle(0);
             QCoreApplication::exit(0);
         }
@@ -369,7 +369,7 @@ int main(int argc, char **argv)
     s.brancherPanneau(&panneau);
     s.proteger([&] { demarrer(s, r); });
     if (!s.termine()) {
-        s.Mode_Tele = 0;
+        s.reglages.Mode_Tele = 0;
         depart = Horloge::now();
         s.Run_Jeu();
         app.exec();

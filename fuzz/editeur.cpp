@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (table) {
         MinuterieArretee minuterie;
         Simulateur sim(g_dossier, messages, minuterie, *g_fs);
-        sim.Nom_Projet = nom.chopped(6);
+        sim.reglages.Nom_Projet = nom.chopped(6);
         sim.LoadTable();
         const ModeleTable &m = sim.modele;
         if (m.nb_rectangles > ModeleTable::CapaciteRectangles || m.nb_disques > ModeleTable::CapaciteDisques

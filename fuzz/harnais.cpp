@@ -97,8 +97,8 @@ constexpr bool EcritDesFichiers = false;
 
 void reprendreEtatNeuf(Simulateur &s, const Simulateur &neuf)
 {
-    s.Nb_Robot = neuf.Nb_Robot;
-    s.Nom_Projet = neuf.Nom_Projet;
+    s.reglages.Nb_Robot = neuf.reglages.Nb_Robot;
+    s.reglages.Nom_Projet = neuf.reglages.Nom_Projet;
     s.options_generales = neuf.options_generales;
     s.modele = neuf.modele;
     s.robots = neuf.robots;
@@ -118,9 +118,9 @@ void charger(Simulateur &s)
 {
     s.LoadGeneral();
     // The project name becomes part of every project path.
-    if (!FichiersProjet::nomAcceptable(s.Nom_Projet))
-        faute("nom de projet hors du répertoire Configuration", s.Nom_Projet.size());
-    if (s.Nom_Projet == QLatin1String("Defaut"))
+    if (!FichiersProjet::nomAcceptable(s.reglages.Nom_Projet))
+        faute("nom de projet hors du répertoire Configuration", s.reglages.Nom_Projet.size());
+    if (s.reglages.Nom_Projet == QLatin1String("Defaut"))
         return;
     // Installe wrote the new project's files, and nothing beside Configuration.
     const QString configuration = g_dossier + QStringLiteral("/Configuration");

@@ -190,12 +190,12 @@ int main(int argc, char **argv)
         const LectureParametres lu = lireParametres(systemeFichiersReel(), general, s.options_generales);
         if (lu.echec)
             echecMessages({s.messageLecture(general, lu.ligneEchec)});
-        s.Nom_Projet = lu.nomProjet;
+        s.reglages.Nom_Projet = lu.nomProjet;
     }
     if (r.projet)
-        s.Nom_Projet = *r.projet;
-    if (!FichiersProjet::nomAcceptable(s.Nom_Projet))
-        echec(QStringLiteral("nom de projet refusé : %1").arg(s.Nom_Projet));
+        s.reglages.Nom_Projet = *r.projet;
+    if (!FichiersProjet::nomAcceptable(s.reglages.Nom_Projet))
+        echec(QStringLiteral("nom de projet refusé : %1").arg(s.reglages.Nom_Projet));
     // The windows' error guard around every step, as around their handlers.
     s.proteger([&] {
         if (temporaire)
@@ -211,30 +211,30 @@ int main(int argc, char **argv)
 
     // The saved options, as the control panel applies them.
     const OptionsGenerales &o = s.options_generales;
-    s.Coeff = static_cast<Entier>(r.coeff ? *r.coeff : (o[2] != 0 ? 5 : 1));
-    s.Nb_Robot = static_cast<Entier>(r.robots ? *r.robots : std::clamp<int>(o[3], 1, 9));
+    s.reglages.Coeff = static_cast<Entier>(r.coeff ? *r.coeff : (o[2] != 0 ? 5 : 1));
+    s.reglages.Nb_Robot = static_cast<Entier>(r.robots ? *r.robots : std::clamp<int>(o[3], 1, 9));
     if (o[4] != 0)
         s.proteger([&] {
-            s.Option_Horizontal = true;
+            s.reglages.Option_Horizontal = true;
             s.horizontal();
             s.Init_Table();
         });
     // Nothing is drawn: the persistent drawing stays on, so that neither the
     // start nor the end of the run repaints, and the ticks skip the drawing.
-    s.Option_AutoRedraw = true;
-    s.affichageCourse = false;
+    s.reglages.Option_AutoRedraw = true;
+    s.reglages.affichageCourse = false;
 
     SuiviCourse suivi(s);
     suivi.activerAvertissements(true);
     QStringList lignes;
     if (r.trace) {
-        lignes.reserve(9002 * s.Nb_Robot + 1);
+        lignes.reserve(9002 * s.reglages.Nb_Robot + 1);
         lignes << enteteTrace();
-        suivi.surPas([&] { ajouterLignesTrace(lignes, s.Temps_Ecoule, s.Nb_Robot, s.etat); });
+        suivi.surPas([&] { ajouterLignesTrace(lignes, s.course.Temps_Ecoule, s.reglages.Nb_Robot, s.etat); });
     }
 
     const auto debut = std::chrono::steady_clock::now();
-    s.Mode_Tele = 0;
+    s.reglages.Mode_Tele = 0;
     s.proteger([&] { s.Run_Jeu(); });
     long tics = 0;
     while (minuterie.intervalle() != 0 && !s.termine() && tics < 10000000) {
@@ -243,9 +243,9 @@ int main(int argc, char **argv)
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
 
-    imprimer("status", s.Mess);
+    imprimer("status", s.legendes.Mess);
     std::printf("ticks: %ld\n", tics);
-    for (int i = 1; i <= s.Nb_Robot && i <= RobotsMax; ++i) {
+    for (int i = 1; i <= s.reglages.Nb_Robot && i <= RobotsMax; ++i) {
         const EtatRobots &e = s.etat;
         std::printf("robot %d: x=%.3f y=%.3f heading=%.3f action=%d/%d code=%s\n", i,
                     static_cast<double>(e.X_Robot[i]), static_cast<double>(e.Y_Robot[i]),

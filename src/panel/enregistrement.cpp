@@ -231,38 +231,38 @@ void Set_Sauv_Robot(Simulateur &sim, Entier I)
 {
     if (I < 0 || I >= IndicesRobots)
         throw ErreurExecution("Indice de robot hors des tableaux");
-    sim.sauv_robot[I] = true;
+    sim.enregistrement.sauv_robot[I] = true;
 }
 
 void SauvRobot(Simulateur &sim, SystemeFichiers &fs)
 {
     ServiceMessages &messages = sim.messages();
     // Poses are written in the frame of the trajectory file.
-    const bool tournee = sim.Option_Horizontal;
+    const bool tournee = sim.reglages.Option_Horizontal;
     if (tournee)
         sim.vertical();
 
     bool derniereReponse = false;
     for (int I = 0; I <= RobotsMax; ++I) {
-        if (!sim.sauv_robot[I])
+        if (!sim.enregistrement.sauv_robot[I])
             continue;
-        const QString F = sim.fichiers().trajet(sim.Nom_Projet, I);
+        const QString F = sim.fichiers().trajet(sim.reglages.Nom_Projet, I);
         sim.fixerMess(QStringLiteral("Vous avez modifié le trajet du robot ") + QString::number(I) + sim.CRLF
                       + QStringLiteral("Doit-on le sauvegarder ?") + sim.CRLF + QStringLiteral("( Fichier : ") + F);
-        derniereReponse = messages.question(sim.Mess);
+        derniereReponse = messages.question(sim.legendes.Mess);
         if (derniereReponse) {
-            const QStringList lignes = lignesTrajet(sim.Nom_Projet, I, sim.robots.x_init[I], sim.robots.y_init[I],
+            const QStringList lignes = lignesTrajet(sim.reglages.Nom_Projet, I, sim.robots.x_init[I], sim.robots.y_init[I],
                                                     sim.robots.angle_init[I], sim.listes);
             if (!fs.ecrireLignes(F, lignes))
                 signalerEchec(messages, F);
         }
-        sim.sauv_robot[I] = false;
+        sim.enregistrement.sauv_robot[I] = false;
     }
 
     if (derniereReponse) {
-        const QString G = cheminGeneration(sim.fichiers(), sim.Nom_Projet);
+        const QString G = cheminGeneration(sim.fichiers(), sim.reglages.Nom_Projet);
         messages.information(G);
-        if (!fs.ecrireLignes(G, lignesGeneration(sim.Nom_Projet, sim.tableau_a_generer)))
+        if (!fs.ecrireLignes(G, lignesGeneration(sim.reglages.Nom_Projet, sim.enregistrement.tableau_a_generer)))
             signalerEchec(messages, G);
     }
 

@@ -195,13 +195,13 @@ void FOption::appliquerOptions(const OptionsGenerales &options)
 
 void FOption::Check1_Click()
 {
-    sim().Option_AutoRedraw = !Check1->isChecked();
+    sim().reglages.Option_AutoRedraw = !Check1->isChecked();
     Sauv_option = true;
 }
 
 void FOption::Check2_Click()
 {
-    sim().Coeff = Check2->isChecked() ? 5 : 1;
+    sim().reglages.Coeff = Check2->isChecked() ? 5 : 1;
     Sauv_option = true;
 }
 
@@ -209,16 +209,16 @@ void FOption::Check3_Click()
 {
     Simulateur &s = sim();
     if (Check3->isChecked()) {
-        s.Option_Horizontal = true;
+        s.reglages.Option_Horizontal = true;
         s.horizontal();
     } else {
-        s.Option_Horizontal = false;
+        s.reglages.Option_Horizontal = false;
         s.vertical();
     }
     s.Init_Table();
     s.Table().fixerPersistance(true);
     s.Dessine_Table();
-    if (!s.Option_AutoRedraw)
+    if (!s.reglages.Option_AutoRedraw)
         s.Table().fixerPersistance(false);
     s.Dessine_Robot();
     Sauv_option = true;
@@ -242,7 +242,7 @@ void FOption::VScroll1_Change()
 void FOption::NbRO_Change()
 {
     Simulateur &s = sim();
-    s.Nb_Robot = static_cast<Entier>(NbRO->caption().toInt());
+    s.reglages.Nb_Robot = static_cast<Entier>(NbRO->caption().toInt());
     s.Dessine_Table();
     s.Dessine_Robot();
     Sauv_option = true;
@@ -253,7 +253,7 @@ void FOption::Command1_Click()
     if (Command1->text() == QStringLiteral("Arrêter")) {
         sim().Fin_Jeu();
     } else {
-        sim().Mode_Tele = 0;
+        sim().reglages.Mode_Tele = 0;
         sim().Run_Jeu();
     }
 }
@@ -280,14 +280,14 @@ void FOption::chargerProjet()
     Simulateur &s = sim();
     // A name from the settings file that would reach outside the
     // Configuration directory is never loaded.
-    if (!FichiersProjet::nomAcceptable(s.Nom_Projet))
+    if (!FichiersProjet::nomAcceptable(s.reglages.Nom_Projet))
         return;
     s.Installe();
     s.Fin_Jeu();
     s.LoadTable();
     s.Init_Robot();
     s.Init_Jeu();
-    if (s.Option_Horizontal)
+    if (s.reglages.Option_Horizontal)
         s.horizontal();
     s.Init_Table();
     s.Dessine_Table();
@@ -309,7 +309,7 @@ void FOption::sauverEnregistrements() { SauvRobot(sim(), systeme_); }
 
 void FOption::Command4_Click()
 {
-    SaveGeneral(sim().Nom_Projet);
+    SaveGeneral(sim().reglages.Nom_Projet);
     sauverEnregistrements();
     sim().messages().terminer();
 }

@@ -75,7 +75,7 @@ void Ouvrir::Form_Load()
     Combo1->addItems(listerProjets(systeme_, sim_.fichiers().repertoireConfiguration()));
     if (Combo1->count() > 0)
         Combo1->setCurrentIndex(0);
-    const int courant = Combo1->findText(sim_.Nom_Projet, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int courant = Combo1->findText(sim_.reglages.Nom_Projet, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (courant >= 0)
         Combo1->setCurrentIndex(courant);
     // With nothing to choose, "Ok" could only load a project that is not there.
@@ -87,8 +87,8 @@ void Ouvrir::Command1_Click()
     if (Combo1->currentIndex() < 0)
         return;
     panneau_.Reponse = 1;
-    sim_.Nom_Projet = Combo1->currentText();
-    panneau_.SaveGeneral(sim_.Nom_Projet);
+    sim_.reglages.Nom_Projet = Combo1->currentText();
+    panneau_.SaveGeneral(sim_.reglages.Nom_Projet);
     accept();
 }
 

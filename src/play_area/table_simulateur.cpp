@@ -23,7 +23,7 @@ void Simulateur::LoadTable()
     m.longueur = 0;
     m.titre.clear();
 
-    const QString chemin = fichiers_.table(Nom_Projet);
+    const QString chemin = fichiers_.table(reglages.Nom_Projet);
     const LectureFichier lu = lireTable(systeme_, chemin, m);
     titreAffiche_ = texteAffichable(m.titre);
     if (lu.echec) {
@@ -45,7 +45,7 @@ void Simulateur::Init_Table()
 {
     const MesuresFenetre m = vue_ ? vue_->mesures() : mesuresSansFenetre();
     const ResultatDisposition r = calculerDisposition(m, modele.largeur, modele.longueur);
-    echelle = r.echelle;
+    miseEnPage.echelle = r.echelle;
 
     const Disposition &d = r.disposition;
     table_.redimensionner(QSize(twipsVersPixels(d.largeurTable, m.dpi), twipsVersPixels(d.hauteurTable, m.dpi)));
@@ -64,22 +64,22 @@ void Simulateur::Dessine_Table()
     // drawing every element again.
     if (observateur_)
         observateur_->avantTable();
-    imageTable_.dessiner(modele, echelle, redessin(), table_);
+    imageTable_.dessiner(modele, miseEnPage.echelle, redessin(), table_);
     if (observateur_)
         observateur_->apresTable();
 }
 
 RectangleRedessin Simulateur::redessin() const
 {
-    return {redessin_xmin, redessin_xmax, redessin_ymin, redessin_ymax};
+    return {miseEnPage.redessin_xmin, miseEnPage.redessin_xmax, miseEnPage.redessin_ymin, miseEnPage.redessin_ymax};
 }
 
 void Simulateur::fixerRedessin(const RectangleRedessin &r)
 {
-    redessin_xmin = r.xmin;
-    redessin_xmax = r.xmax;
-    redessin_ymin = r.ymin;
-    redessin_ymax = r.ymax;
+    miseEnPage.redessin_xmin = r.xmin;
+    miseEnPage.redessin_xmax = r.xmax;
+    miseEnPage.redessin_ymin = r.ymin;
+    miseEnPage.redessin_ymax = r.ymax;
 }
 
 void Simulateur::horizontal() { tournerHorizontal(modele, robots, etat); }

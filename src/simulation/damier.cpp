@@ -154,8 +154,8 @@ void Simulateur::detecterCouleur(std::uint8_t I, std::uint8_t j, bool &nouvelle,
 
 void Simulateur::calculer_nbre_carreaux(float X_depart, float Y_depart, float X_arrivee, float Y_arrivee)
 {
-    damier.compter(X_depart, Y_depart, X_arrivee, Y_arrivee, AngleEnCours, nombreCarreauxComptes,
-                   nouvelleCouleurDetectee);
+    damier.compter(X_depart, Y_depart, X_arrivee, Y_arrivee, course.AngleEnCours, course.nombreCarreauxComptes,
+                   course.nouvelleCouleurDetectee);
 }
 
 void Simulateur::predireCarreaux(int i)
@@ -174,13 +174,13 @@ void Simulateur::predireCarreaux(int i)
         xa = verifieFloat(x0 - R * std::cos(a0) + R * std::cos(a1));
         ya = verifieFloat(y0 - R * std::sin(a0) + R * std::sin(a1));
     } else {
-        const double theta = radians(AngleEnCours);
+        const double theta = radians(course.AngleEnCours);
         xa = verifieFloat(x0 + p * std::cos(theta));
         ya = verifieFloat(y0 + p * std::sin(theta));
     }
     calculer_nbre_carreaux(x0, y0, xa, ya);
     if (panneau_)
-        panneau_->fixerNbreCarreaux(QString::number(nombreCarreauxComptes));
+        panneau_->fixerNbreCarreaux(QString::number(course.nombreCarreauxComptes));
 }
 
 } // namespace vel

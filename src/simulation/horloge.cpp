@@ -1,13 +1,9 @@
+#include "simulation/horloge.h"
+
+#include "simulation/ligne_etat.h"
 #include "simulation/simulateur.h"
 
-#include "model/texte.h"
-#include "simulation/ligne_etat.h"
-
-#include <cmath>
 #include <limits>
-
-// The clock tick: simulated time, one interpreter pass, the partial repaint,
-// the end of the match and the status line of robot 1.
 
 namespace vel {
 
@@ -16,56 +12,70 @@ namespace {
 const QString MessageErreurHorloge =
     QStringLiteral("Erreur majeure d'exécution :   Vérifier le fichier de configuration Trajet.ini");
 
-/// Hundredths of a second of a match; the tick that passes it ends the run.
-constexpr qint32 DureeMatch = 9000;
-
 } // namespace
 
-const QString &Simulateur::uniteEtat() const { return uniteAvancement(etat); }
-
-QString Simulateur::ligneEtat(const QString &unite) const
+void HorlogeCourse::Timer_Timer()
 {
-    return texteLigneEtat(Temps_Ecoule, etat, listes, AngleEnCours, nombreCarreauxComptes, unite);
-}
-
-void Simulateur::Timer_Timer()
-{
-    if (termine_)
+    if (sortie.programmeTermine())
         return;
     try {
-        const qint64 temps = qint64(Temps_Ecoule) + Coeff;
+        const qint64 temps = qint64(course.Temps_Ecoule) + reglages.Coeff;
         if (temps > std::numeric_limits<qint32>::max() || temps < std::numeric_limits<qint32>::min())
             throw ErreurDepassement();
-        Temps_Ecoule = static_cast<qint32>(temps);
+        course.Temps_Ecoule = static_cast<qint32>(temps);
 
-        Executer_Actions();
-        if (termine_)
+        sortie.executerActions();
+        if (sortie.programmeTermine())
             return;
-        if (observateur_)
-            observateur_->apresPas();
-        if (affichageCourse) {
-            Dessine_Table();
-            Dessine_Robot();
-        }
-        if (termine_)
+        sortie.apresPas();
+        if (reglages.affichageCourse)
+            sortie.dessinerPas();
+        if (sortie.programmeTermine())
             return;
 
-        const bool finDuMatch = Temps_Ecoule > DureeMatch;
-        if (!affichageCourse && !finDuMatch && minuterie_.intervalle() != 0)
+        const bool fin = course.Temps_Ecoule > DureeMatch;
+        if (!reglages.affichageCourse && !fin && minuterie.intervalle() != 0)
             return;
         // The unit is that of the move under way before the end of the
         // match turns robot 1's move into "FIN".
-        const QString unite = uniteEtat();
-        if (finDuMatch) {
-            Fin_Jeu();
-            if (termine_)
+        const QString unite = uniteAvancement(etat);
+        if (fin) {
+            sortie.finDuMatch();
+            if (sortie.programmeTermine())
                 return;
         }
         // Written once more after the end, showing robot 1 at "FIN".
-        fixerMess(ligneEtat(unite));
+        sortie.ecrireMess(texteLigneEtat(course.Temps_Ecoule, etat, listes, course.AngleEnCours,
+                                         course.nombreCarreauxComptes, unite));
     } catch (const std::exception &) {
-        erreurFatale(MessageErreurHorloge);
+        sortie.finFatale(MessageErreurHorloge);
     }
 }
+
+// --- The simulator's side: its entry point and what a tick asks of it.
+
+void Simulateur::Timer_Timer() { HorlogeCourse(course, reglages, etat, listes, minuterie_, *this).Timer_Timer(); }
+
+void Simulateur::executerActions() { Executer_Actions(); }
+
+void Simulateur::apresPas()
+{
+    if (observateur_)
+        observateur_->apresPas();
+}
+
+void Simulateur::dessinerPas()
+{
+    Dessine_Table();
+    Dessine_Robot();
+}
+
+void Simulateur::finDuMatch() { Fin_Jeu(); }
+
+void Simulateur::ecrireMess(const QString &texte) { fixerMess(texte); }
+
+bool Simulateur::programmeTermine() const { return termine_; }
+
+void Simulateur::finFatale(const QString &message) { erreurFatale(message); }
 
 } // namespace vel

@@ -1,12 +1,7 @@
-#include "simulation/simulateur.h"
+#include "simulation/interpreteur.h"
 
 #include "model/texte.h"
-#include "simulation/regles_pas.h"
-
-#include <cmath>
-
-// The move interpreter: for every robot in turn, the taking of its next
-// move or one step of the move under way, by the step rules of ReglesPas.
+#include "simulation/simulateur.h"
 
 namespace vel {
 
@@ -17,22 +12,22 @@ const QString MessageErreurInterpreteur =
 
 } // namespace
 
-void Simulateur::Executer_Actions()
+void Interpreteur::Executer_Actions()
 {
     try {
-        const Entier n = Nb_Robot;
+        const Entier n = reglages.Nb_Robot;
         for (int i = 1; i <= n; ++i) {
             executerRobot(i);
-            // A fatal error of a drawing called by Fin_Jeu ends everything.
-            if (termine_)
+            // A fatal error of a drawing called at the end of the run ends everything.
+            if (sortie.programmeTermine())
                 return;
         }
     } catch (const std::exception &) {
-        erreurFatale(MessageErreurInterpreteur);
+        sortie.finFatale(MessageErreurInterpreteur);
     }
 }
 
-void Simulateur::executerRobot(int i)
+void Interpreteur::executerRobot(int i)
 {
     verifierIndiceRobot(i);
     const CodeAction &code = etat.Act_Encours[i];
@@ -45,7 +40,7 @@ void Simulateur::executerRobot(int i)
         return;
     }
     const GenreAction g = genreAction(code);
-    ReglesPas regles(etat, robots, modele, Coeff, Nb_Robot, AngleEnCours, *this);
+    ReglesPas regles(etat, robots, modele, reglages.Coeff, reglages.Nb_Robot, AngleEnCours, sortie);
     switch (g.regle) {
     case RegleAction::Pause:
         regles.Attendre(p, i);
@@ -65,19 +60,15 @@ void Simulateur::executerRobot(int i)
     case RegleAction::Aucune:
         break;
     }
-    messages_.information(QStringLiteral("Erreur : L'action ") + QString::number(etat.Num_Action[i]) + u' '
+    sortie.actionInconnue(QStringLiteral("Erreur : L'action ") + QString::number(etat.Num_Action[i]) + u' '
                           + code.texte() + QStringLiteral(" du robot ") + QString::number(i)
                           + QStringLiteral(" est inconnue !"));
-    Fin_Jeu();
 }
 
-void Simulateur::prendreActionSuivante(int i)
+void Interpreteur::prendreActionSuivante(int i)
 {
-    if (i == Mode_Tele) {
-        // The driven robot's move is over: wait for the remote control.
-        minuterie_.fixerIntervalle(0);
-        if (tele_)
-            tele_->Active_Desactive(true);
+    if (i == reglages.Mode_Tele) {
+        sortie.attendreTelecommande();
     } else {
         etat.Num_Action[i] = add16(etat.Num_Action[i], 1);
         if (etat.Num_Action[i] > listes.nb_actions[i]) {
@@ -92,10 +83,32 @@ void Simulateur::prendreActionSuivante(int i)
             etat.Par_Encours[i] = listes.action_p1[i][k];
             etat.Par2_Encours[i] = listes.action_p2[i][k];
             if (genreAction(code).deplacement())
-                predireCarreaux(i);
+                sortie.carreauxAuDepart(i);
         }
     }
     etat.Avancement[i] = 0;
+}
+
+// --- The simulator's side: its entry point and what the interpreter asks of it.
+
+void Simulateur::Executer_Actions()
+{
+    Interpreteur(etat, robots, modele, listes, reglages, course.AngleEnCours, *this).Executer_Actions();
+}
+
+void Simulateur::attendreTelecommande()
+{
+    minuterie_.fixerIntervalle(0);
+    if (tele_)
+        tele_->Active_Desactive(true);
+}
+
+void Simulateur::carreauxAuDepart(int i) { predireCarreaux(i); }
+
+void Simulateur::actionInconnue(const QString &message)
+{
+    messages_.information(message);
+    Fin_Jeu();
 }
 
 QString Simulateur::lignePosition() const
@@ -107,7 +120,7 @@ QString Simulateur::lignePosition() const
 
 void Simulateur::ecrireLignePosition()
 {
-    if (affichageCourse)
+    if (reglages.affichageCourse)
         fixerInfo(lignePosition());
 }
 
@@ -115,7 +128,7 @@ void Simulateur::positionChangee() { ecrireLignePosition(); }
 
 void Simulateur::mesureBalise(float d, float dmin, float d2)
 {
-    if (affichageCourse)
+    if (reglages.affichageCourse)
         fixerInfo(lignePosition() + QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=")
                   + formatZeroZero(dmin) + QStringLiteral(" d2=") + formatZeroZero(d2));
 }

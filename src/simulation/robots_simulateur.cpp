@@ -16,7 +16,7 @@ void Simulateur::LoadRobot()
     // by this loading, or around (0, 0) before any.
     PoleRobot pole;
     for (int n = 1; n <= RobotsMax; ++n) {
-        const QString chemin = fichiers_.robot(Nom_Projet, n);
+        const QString chemin = fichiers_.robot(reglages.Nom_Projet, n);
         LectureFichier lu = lireFichierRobot(systeme_, chemin, n, robots, etat, pole);
         if (lu.echec) {
             messages_.information(messageLecture(chemin, lu.ligneEchec));
@@ -68,7 +68,7 @@ void Simulateur::LoadTrajet()
     // The first working value runs on from one file to the next.
     Entier premiereValeur = 0;
     for (int n = 1; n <= RobotsMax; ++n) {
-        const QString chemin = fichiers_.trajet(Nom_Projet, n);
+        const QString chemin = fichiers_.trajet(reglages.Nom_Projet, n);
         LectureFichier lu = lireFichierTrajet(systeme_, chemin, n, listes, robots, premiereValeur);
         if (lu.echec) {
             messages_.information(messageLecture(chemin, lu.ligneEchec));
@@ -85,12 +85,12 @@ void Simulateur::Dessine_Robot()
     bool echec = false;
     try {
         table_.fixerCouleurTrait(couleurs::Cyan);
-        redessin_xmin = add16(modele.largeur, 5);
-        redessin_xmax = -5;
-        redessin_ymin = add16(modele.longueur, 5);
-        redessin_ymax = -5;
+        miseEnPage.redessin_xmin = add16(modele.largeur, 5);
+        miseEnPage.redessin_xmax = -5;
+        miseEnPage.redessin_ymin = add16(modele.longueur, 5);
+        miseEnPage.redessin_ymax = -5;
 
-        const int nbRobots = Nb_Robot;
+        const int nbRobots = reglages.Nb_Robot;
         for (int i = 1; i <= nbRobots; ++i) {
             verifierIndiceRobot(i);
             const float a = radians(etat.A_Robot[i]);
@@ -119,14 +119,14 @@ void Simulateur::Dessine_Robot()
                 float x1, y1, x2, y2;
                 point(k, x1, y1);
                 point(k + 1, x2, y2);
-                grandir(redessin_xmin, redessin_xmin >= x1, x1 - 1);
-                grandir(redessin_xmin, redessin_xmin >= x2, x2 - 1);
-                grandir(redessin_ymin, redessin_ymin >= y1, y1 - 1);
-                grandir(redessin_ymin, redessin_ymin >= y2, y2 - 1);
-                grandir(redessin_xmax, redessin_xmax <= x1, x1 + 1);
-                grandir(redessin_xmax, redessin_xmax <= x2, x2 + 1);
-                grandir(redessin_ymax, redessin_ymax <= y1, y1 + 1);
-                grandir(redessin_ymax, redessin_ymax <= y2, y2 + 1);
+                grandir(miseEnPage.redessin_xmin, miseEnPage.redessin_xmin >= x1, x1 - 1);
+                grandir(miseEnPage.redessin_xmin, miseEnPage.redessin_xmin >= x2, x2 - 1);
+                grandir(miseEnPage.redessin_ymin, miseEnPage.redessin_ymin >= y1, y1 - 1);
+                grandir(miseEnPage.redessin_ymin, miseEnPage.redessin_ymin >= y2, y2 - 1);
+                grandir(miseEnPage.redessin_xmax, miseEnPage.redessin_xmax <= x1, x1 + 1);
+                grandir(miseEnPage.redessin_xmax, miseEnPage.redessin_xmax <= x2, x2 + 1);
+                grandir(miseEnPage.redessin_ymax, miseEnPage.redessin_ymax <= y1, y1 + 1);
+                grandir(miseEnPage.redessin_ymax, miseEnPage.redessin_ymax <= y2, y2 + 1);
                 table_.ligne(x1, y1, x2, y2);
             }
         }

@@ -104,17 +104,17 @@ void Sim1::Form_Load()
     // CRLF, AngleEnCours, nbre_a_generer, Option_AutoRedraw and
     // Option_Horizontal, Nom_Projet, the title, Info and Coeff take their
     // start values.
-    s.AngleEnCours = 0;
-    s.nbre_a_generer = 0;
-    s.Option_AutoRedraw = false;
-    s.Option_Horizontal = false;
-    s.Nom_Projet = QStringLiteral("Defaut");
+    s.course.AngleEnCours = 0;
+    s.enregistrement.nbre_a_generer = 0;
+    s.reglages.Option_AutoRedraw = false;
+    s.reglages.Option_Horizontal = false;
+    s.reglages.Nom_Projet = QStringLiteral("Defaut");
     s.modele.titre = titreParDefaut();
     s.fixerInfo(QString());
-    s.Coeff = 1;
+    s.reglages.Coeff = 1;
     s.Table().fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
     move(0, 0);
-    s.Nb_Robot = 1;
+    s.reglages.Nb_Robot = 1;
 
     s.Installe();
     s.LoadGeneral();
@@ -198,13 +198,13 @@ void Sim1::placerPanneau()
 
 void Sim1::legendesChangees()
 {
-    Mess->setText(sim_->Mess);
+    Mess->setText(sim_->legendes.Mess);
     if (dispose_) {
         // A line wider than the window goes on a second line; the window
         // grows for it and keeps that height until the next layout, so that
         // it does not jump from tick to tick.
         const int largeur = Mess->width() - 2 * Mess->margin();
-        if (Mess->fontMetrics().horizontalAdvance(sim_->Mess) > largeur) {
+        if (Mess->fontMetrics().horizontalAdvance(sim_->legendes.Mess) > largeur) {
             const int voulu = Mess->heightForWidth(Mess->width());
             if (voulu > hauteurMess_) {
                 hauteurMess_ = voulu;
@@ -212,7 +212,7 @@ void Sim1::legendesChangees()
             }
         }
     }
-    Info->setText(sim_->Info);
+    Info->setText(sim_->legendes.Info);
     // The title changes only with the table: most calls are status lines.
     if (LNom->text() != sim_->titreAffiche()) {
         LNom->setText(sim_->titreAffiche());

@@ -27,17 +27,17 @@ void Simulateur::Installe()
     rappels.avantTrajet = [this] { Init_Jeu_Old(); };
     // Work files left by a program of ours that was killed mid-write.
     systeme_.nettoyerTemporaires(fichiers_.repertoireConfiguration());
-    installerProjet(systeme_, fichiers_, Nom_Projet, rappels);
+    installerProjet(systeme_, fichiers_, reglages.Nom_Projet, rappels);
 }
 
 void Simulateur::LoadGeneral()
 {
-    const QString precedent = Nom_Projet;
+    const QString precedent = reglages.Nom_Projet;
     LectureParametres lu = lireParametres(systeme_, fichiers_.general(), options_generales);
-    Nom_Projet = lu.nomProjet;
+    reglages.Nom_Projet = lu.nomProjet;
     if (lu.echec)
         messages_.information(messageLecture(fichiers_.general(), lu.ligneEchec));
-    if (Nom_Projet != precedent)
+    if (reglages.Nom_Projet != precedent)
         Installe();
 }
 
@@ -67,20 +67,20 @@ void Simulateur::Run_Jeu()
     if (panneau_) {
         panneau_->fixerNbreCarreaux(QStringLiteral("0"));
     }
-    nombreCarreauxComptes = 0;
+    course.nombreCarreauxComptes = 0;
     if (panneau_) {
         panneau_->activerOptionsCourse(false);
         panneau_->fixerLegendeCommande1(QStringLiteral("Arrêter"));
     }
-    if (!Option_AutoRedraw) {
+    if (!reglages.Option_AutoRedraw) {
         Dessine_Table();
         table_.fixerPersistance(false);
     }
-    logoAffiche = false;
+    legendes.logoAffiche = false;
     if (vue_)
         vue_->logoVisible(false);
-    Temps_Ecoule = 0;
-    for (int i = 1; i <= Nb_Robot && i <= RobotsMax; ++i) {
+    course.Temps_Ecoule = 0;
+    for (int i = 1; i <= reglages.Nb_Robot && i <= RobotsMax; ++i) {
         etat.Num_Action[i] = 0;
         etat.Act_Encours[i] = codes::Aucun;
         etat.Par_Encours[i] = 0;
@@ -92,10 +92,10 @@ void Simulateur::Run_Jeu()
         etat.Ym[i] = robots.centre_y_fichier[i];
         etat.Xextr[i] = robots.extr_x_fichier[i];
         etat.Yextr[i] = robots.extr_y_fichier[i];
-        AngleEnCours = 0;
+        course.AngleEnCours = 0;
     }
     fixerRedessin(rectangleTableEntiere(modele));
-    minuterie_.fixerIntervalle(mul16(Coeff, 10));
+    minuterie_.fixerIntervalle(mul16(reglages.Coeff, 10));
 }
 
 void Simulateur::Fin_Jeu()
@@ -105,7 +105,7 @@ void Simulateur::Fin_Jeu()
     etat.Par2_Encours[1] = 0;
     etat.Avancement[1] = 0;
     minuterie_.fixerIntervalle(0);
-    logoAffiche = true;
+    legendes.logoAffiche = true;
     if (vue_)
         vue_->logoVisible(true);
     if (!table_.persistance()) {
@@ -124,14 +124,14 @@ void Simulateur::Fin_Jeu()
 
 void Simulateur::fixerInfo(const QString &texte)
 {
-    Info = texte;
+    legendes.Info = texte;
     if (vue_)
         vue_->legendesChangees();
 }
 
 void Simulateur::fixerMess(const QString &texte)
 {
-    Mess = texte;
+    legendes.Mess = texte;
     if (vue_)
         vue_->legendesChangees();
 }

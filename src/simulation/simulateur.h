@@ -1,9 +1,12 @@
 #pragma once
 // The simulator's state and operations: everything the main simulator
 // window owns (settings, table model, robots, lists of moves, run state)
-// and the operations that load, lay out, draw and play a project. It knows
-// no widgets: it reaches its windows through the ports of ports.h, so a
-// whole match can be played and checked without a display.
+// and the operations that load, lay out, draw and play a project. Its
+// operations are short calls into the units that do the work (the clock,
+// the interpreter, the step rules, the checkerboard, the loaders, the
+// drawing), handing each the state it needs. It knows no widgets: it
+// reaches its windows through the ports of ports.h, so a whole match can be
+// played and checked without a display.
 
 #include "files/fichiers_projet.h"
 #include "files/parametres.h"
@@ -11,12 +14,14 @@
 #include "model/modele_table.h"
 #include "model/robots.h"
 #include "simulation/damier.h"
+#include "simulation/etat_simulateur.h"
 #include "panel/enregistrement.h"
 #include "simulation/observateur_course.h"
 #include "play_area/dessin_table.h"
 #include "play_area/image_table.h"
 #include "simulation/ports.h"
-#include "simulation/regles_pas.h"
+#include "simulation/horloge.h"
+#include "simulation/interpreteur.h"
 #include "ui/surface_dessin.h"
 #include "ui/services.h"
 
@@ -26,7 +31,7 @@
 
 namespace vel {
 
-class Simulateur : private SortiePas {
+class Simulateur : private SortieInterpreteur, private SortieHorloge {
 public:
     /// Every file goes through `systeme`: the machine's own unless a test
     /// or the fuzzer hands another one.
@@ -37,11 +42,6 @@ public:
     void brancherPanneau(PanneauCommande *panneau) { panneau_ = panneau; }
     void brancherTelecommande(PorteTelecommande *tele) { tele_ = tele; }
     void brancherObservateur(ObservateurCourse *o) { observateur_ = o; }
-    /// False: a run shows nothing while it goes (a match played for its
-    /// numbers only): the ticks draw neither the table nor the robots, the
-    /// position line is not written, and the status line is written only by
-    /// the tick after which the timer has stopped.
-    bool affichageCourse = true;
     /// Called after a fatal message and before the program ends, so that
     /// recorded trajectories can be offered for saving.
     void surFinFatale(std::function<void()> rappel) { avantFinFatale_ = std::move(rappel); }
@@ -54,36 +54,22 @@ public:
 
     // --- Public state shared with the other windows ------------------------
     const QString CRLF = QStringLiteral("\r\n");
-    Entier Nb_Robot = 1;
-    Entier Mode_Tele = 0;
-    QString Nom_Projet = QStringLiteral("Defaut");
-    float AngleEnCours = 0;
-    Entier nombreCarreauxComptes = 0;
-    bool nouvelleCouleurDetectee = false;
-    Entier Coeff = 1;
-    bool Option_AutoRedraw = false;
-    bool Option_Horizontal = false;
-    Entier nbre_a_generer = 0;
-
+    ReglagesSimulation reglages;   // project, number of robots, driven robot, options
     OptionsGenerales options_generales{};
     ModeleTable modele;        // largeur, longueur, element lists, beacons, title
     DonneesRobots robots;      // loaded robot data
     ListesActions listes;      // lists of moves
     EtatRobots etat;           // pose, sensor frame and move state
-
-    qint32 Temps_Ecoule = 0;
-    Entier echelle = 0;
-    Entier redessin_xmin = 0, redessin_xmax = 0, redessin_ymin = 0, redessin_ymax = 0;
+    EtatCourse course;         // clock, incidence, tiles counted
+    MiseEnPageTable miseEnPage;   // scale and redraw rectangle
     RectangleRedessin redessin() const;
     void fixerRedessin(const RectangleRedessin &r);
 
     // Checkerboard
     DamierCarreaux damier;
 
-    // Captions of the main window's labels.
-    QString Mess = QStringLiteral("Stop     0 mn 00 s     ");
-    QString Info;
-    bool logoAffiche = true;
+    LegendesSimulateur legendes;       // Mess, Info, logo shown
+    EtatEnregistrement enregistrement;   // what the remote control recorded
 
     /// True once the program has been ended (after a fatal error): nothing
     /// else may run.
@@ -113,7 +99,9 @@ public:
     // --- Run control, clock, interpreter -----------------------------------
     void Run_Jeu();
     void Fin_Jeu();
+    /// One tick of the timer (HorlogeCourse).
     void Timer_Timer();
+    /// One step of every robot (Interpreteur).
     void Executer_Actions();
 
     // --- Checkerboard ------------------------------------------------------
@@ -148,8 +136,6 @@ public:
     /// cannot be recorded, or for which the list or the generation table has
     /// no room left, is refused with a message: false, and nothing changed.
     bool tele_action(Entier I, const QString &Act, Entier Par, Entier Par2, const SaisiesEnregistrement &saisies);
-    TableauAGenerer tableau_a_generer{};
-    ParRobot<bool> sauv_robot{};
 
     /// Shows a fatal message, offers to save what was recorded, then ends.
     void erreurFatale(const QString &message);
@@ -175,27 +161,29 @@ public:
     QString messageLecture(const QString &chemin, int ligne) const;
 
 private:
-    void prendreActionSuivante(int i);
     /// The diagnostic line of robot 1's sensor frame and tip.
     QString lignePosition() const;
     void ecrireLignePosition();
     // SortiePas: the diagnostic lines of the step rules.
     void positionChangee() override;
     void mesureBalise(float d, float dmin, float d2) override;
-    QString ligneEtat(const QString &unite) const;
-    const QString &uniteEtat() const;
+    // SortieInterpreteur
+    void attendreTelecommande() override;
+    void carreauxAuDepart(int i) override;
+    void actionInconnue(const QString &message) override;
+    // SortieInterpreteur and SortieHorloge
+    bool programmeTermine() const override;
+    void finFatale(const QString &message) override;
+    // SortieHorloge
+    void executerActions() override;
+    void apresPas() override;
+    void dessinerPas() override;
+    void finDuMatch() override;
+    void ecrireMess(const QString &texte) override;
 
     // --- private helpers of the remote control ---
     QString refusTeleAction(int I, const QString &Act, Entier Par, Entier Par2, const SaisiesEnregistrement &saisies);
     Entier carreauxPrevus(int I, const CodeAction &code, Entier Par, Entier Par2);
-
-    // --- private helpers of the table operations ---
-
-    // --- private helpers of the robot and trajectory operations ---
-
-    // --- private helpers of the clock, interpreter and checkerboard ---
-    /// One step of robot i's move under way (or the taking of its next one).
-    void executerRobot(int i);
 
     FichiersProjet fichiers_;
     SystemeFichiers &systeme_;

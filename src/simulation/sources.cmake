@@ -1,8 +1,11 @@
 # Sources of src/simulation/, by layer.
 target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/damier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/etat_simulateur.h
   ${CMAKE_CURRENT_LIST_DIR}/horloge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/horloge.h
   ${CMAKE_CURRENT_LIST_DIR}/interpreteur.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/interpreteur.h
   ${CMAKE_CURRENT_LIST_DIR}/ligne_etat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ligne_etat.h
   ${CMAKE_CURRENT_LIST_DIR}/regles_pas.cpp

@@ -27,7 +27,7 @@ void SuiviCourse::finCourse()
 
 SuiviCourse::Support SuiviCourse::support() const
 {
-    return {s_.Nom_Projet, s_.modele.largeur, s_.modele.longueur, s_.Option_Horizontal};
+    return {s_.reglages.Nom_Projet, s_.modele.largeur, s_.modele.longueur, s_.reglages.Option_Horizontal};
 }
 
 void SuiviCourse::departCourse()
@@ -45,14 +45,14 @@ void SuiviCourse::apresPas()
 {
     if (avertir_) {
         const int avant = avertissements_.nombre();
-        const int nouveaux = avertissements_.examiner(s_.Temps_Ecoule, s_.Nb_Robot, s_.modele.largeur,
+        const int nouveaux = avertissements_.examiner(s_.course.Temps_Ecoule, s_.reglages.Nb_Robot, s_.modele.largeur,
                                                       s_.modele.longueur, s_.robots, s_.etat, s_.listes);
         if (rappelAvertissement_)
             for (int k = avant; k < avant + nouveaux; ++k)
                 rappelAvertissement_(avertissements_.liste()[static_cast<size_t>(k)]);
     }
-    if (tracer_ && s_.affichageCourse)
-        for (int i = 1; i <= s_.Nb_Robot && i <= RobotsMax; ++i)
+    if (tracer_ && s_.reglages.affichageCourse)
+        for (int i = 1; i <= s_.reglages.Nb_Robot && i <= RobotsMax; ++i)
             traces_.suivre(s_.Table(), i, s_.etat.X_Robot[i], s_.etat.Y_Robot[i], couleurs::Cyan);
     if (rappelPas_)
         rappelPas_();
@@ -79,7 +79,7 @@ void SuiviCourse::apresTable()
         return;
     }
     if (tracer_)
-        traces_.restaurer(s_.Table(), s_.redessin_xmin, s_.redessin_ymin, s_.redessin_xmax, s_.redessin_ymax);
+        traces_.restaurer(s_.Table(), s_.miseEnPage.redessin_xmin, s_.miseEnPage.redessin_ymin, s_.miseEnPage.redessin_xmax, s_.miseEnPage.redessin_ymax);
 }
 
 } // namespace vel

@@ -31,7 +31,7 @@ Simulateur::PoseTexte Simulateur::tele_get_xya(Entier I) const
     double A = arrondiPair(robots.angle_init[I]);
     float X = robots.x_init[I];
     float Y = robots.y_init[I];
-    if (Option_Horizontal) {
+    if (reglages.Option_Horizontal) {
         const float ancienX = X;
         X = verifieFloat(double(modele.longueur) - Y);
         Y = static_cast<float>(arrondiPair(ancienX));
@@ -42,7 +42,7 @@ Simulateur::PoseTexte Simulateur::tele_get_xya(Entier I) const
 
 QString Simulateur::refusPoseTelecommande(Entier X, Entier A) const
 {
-    if (!Option_Horizontal)
+    if (!reglages.Option_Horizontal)
         return QString();
     const long y = long(modele.longueur) - X, a = long(A) - 90;
     if (y >= -32768 && y <= 32767 && a >= -32768 && a <= 32767)
@@ -54,7 +54,7 @@ QString Simulateur::refusPoseTelecommande(Entier X, Entier A) const
 void Simulateur::tele_set_xya(Entier I, Entier X, Entier Y, Entier A)
 {
     verifierIndice(I);
-    if (Option_Horizontal) {
+    if (reglages.Option_Horizontal) {
         // The quarter turn of `horizontal`, before anything is stored.
         const Entier x = Y;
         const Entier y = sub16(modele.longueur, X);
@@ -68,7 +68,7 @@ void Simulateur::tele_set_xya(Entier I, Entier X, Entier Y, Entier A)
     etat.X_Robot[I] = X;
     etat.Y_Robot[I] = Y;
     etat.A_Robot[I] = A;
-    Mode_Tele = I;
+    reglages.Mode_Tele = I;
     // A recording replaces the list: one with no move leaves it empty, not
     // the previous moves under the new start pose.
     listes.nb_actions[I] = 0;
@@ -84,18 +84,18 @@ Entier Simulateur::carreauxPrevus(int I, const CodeAction &code, Entier Par, Ent
     struct Sauvegarde {
         Simulateur &s;
         int I;
-        Entier compte = s.nombreCarreauxComptes;
-        bool nouvelle = s.nouvelleCouleurDetectee;
-        float angle = s.AngleEnCours;
+        Entier compte = s.course.nombreCarreauxComptes;
+        bool nouvelle = s.course.nouvelleCouleurDetectee;
+        float angle = s.course.AngleEnCours;
         float xextr = s.etat.Xextr[1], yextr = s.etat.Yextr[1], cap = s.etat.A_Robot[I];
         CodeAction act = s.etat.Act_Encours[I];
         Entier p = s.etat.Par_Encours[I], p2 = s.etat.Par2_Encours[I];
         PanneauCommande *panneau = s.panneau_;
         ~Sauvegarde()
         {
-            s.nombreCarreauxComptes = compte;
-            s.nouvelleCouleurDetectee = nouvelle;
-            s.AngleEnCours = angle;
+            s.course.nombreCarreauxComptes = compte;
+            s.course.nouvelleCouleurDetectee = nouvelle;
+            s.course.AngleEnCours = angle;
             s.etat.Xextr[1] = xextr;
             s.etat.Yextr[1] = yextr;
             s.etat.A_Robot[I] = cap;
@@ -106,15 +106,15 @@ Entier Simulateur::carreauxPrevus(int I, const CodeAction &code, Entier Par, Ent
         }
     } sauvegarde{*this, I};
 
-    if (logoAffiche) {
+    if (legendes.logoAffiche) {
         // The values Run_Jeu will give them before the move is taken.
-        nombreCarreauxComptes = 0;
-        if (Nb_Robot >= 1) {
-            AngleEnCours = 0;
+        course.nombreCarreauxComptes = 0;
+        if (reglages.Nb_Robot >= 1) {
+            course.AngleEnCours = 0;
             etat.Xextr[1] = robots.extr_x_fichier[1];
             etat.Yextr[1] = robots.extr_y_fichier[1];
         }
-        if (I <= Nb_Robot)
+        if (I <= reglages.Nb_Robot)
             etat.A_Robot[I] = robots.angle_init[I];
     }
     if (avecPrediction(code)) {
@@ -124,13 +124,13 @@ Entier Simulateur::carreauxPrevus(int I, const CodeAction &code, Entier Par, Ent
         panneau_ = nullptr;
         predireCarreaux(I);
     }
-    return nombreCarreauxComptes;
+    return course.nombreCarreauxComptes;
 }
 
 QString Simulateur::refusTeleAction(int I, const QString &Act, Entier Par, Entier Par2,
                                     const SaisiesEnregistrement &saisies)
 {
-    const int numero = logoAffiche && I <= Nb_Robot ? 0 : etat.Num_Action[I];
+    const int numero = legendes.logoAffiche && I <= reglages.Nb_Robot ? 0 : etat.Num_Action[I];
     const QString robot = QStringLiteral("Le trajet du robot ") + QString::number(I) + QStringLiteral(" compte déjà ");
     if (numero >= ActionsMax)
         return robot + QString::number(ActionsMax) + QStringLiteral(" mouvements : ce mouvement n'est pas enregistré.");
@@ -139,7 +139,7 @@ QString Simulateur::refusTeleAction(int I, const QString &Act, Entier Par, Entie
     if (numero >= ActionsMax - 1 && CodeAction::depuis(majuscules(Act)) != codes::Fin)
         return robot + QString::number(ActionsMax - 1)
             + QStringLiteral(" mouvements : seul « Fin » peut encore être enregistré.");
-    if (nbre_a_generer + lignesPourAction(Act, saisies.utiliDamier) > LignesGeneration)
+    if (enregistrement.nbre_a_generer + lignesPourAction(Act, saisies.utiliDamier) > LignesGeneration)
         return QStringLiteral("Le tableau à générer est plein (") + QString::number(LignesGeneration)
             + QStringLiteral(" lignes) : ce mouvement n'est pas enregistré.");
     QString refus = refusValeursGeneration(Act, saisies);
@@ -164,16 +164,16 @@ bool Simulateur::tele_action(Entier I, const QString &Act, Entier Par, Entier Pa
         return false;
     }
 
-    if (logoAffiche)
+    if (legendes.logoAffiche)
         Run_Jeu();
     else
-        minuterie_.fixerIntervalle(mul16(Coeff, 10));   // stopped when the previous move ended
+        minuterie_.fixerIntervalle(mul16(reglages.Coeff, 10));   // stopped when the previous move ended
     const CodeAction code = CodeAction::depuis(majuscules(Act));
     etat.Act_Encours[I] = code;
     etat.Par_Encours[I] = Par;
     etat.Par2_Encours[I] = Par2;
     etat.Avancement[I] = 0;
-    Mode_Tele = I;
+    reglages.Mode_Tele = I;
 
     // The recording replaces the list: Run_Jeu started it again at 0.
     const Entier k = add16(etat.Num_Action[I], 1);
@@ -189,11 +189,11 @@ bool Simulateur::tele_action(Entier I, const QString &Act, Entier Par, Entier Pa
         if (avecPrediction(code))
             predireCarreaux(I);
         else if (panneau_)
-            panneau_->fixerNbreCarreaux(QString::number(nombreCarreauxComptes));
+            panneau_->fixerNbreCarreaux(QString::number(course.nombreCarreauxComptes));
     }
 
-    enregistrerPourGeneration(tableau_a_generer, nbre_a_generer, Act, saisies,
-                              QString::number(nombreCarreauxComptes), messages_);
+    enregistrerPourGeneration(enregistrement.tableau_a_generer, enregistrement.nbre_a_generer, Act, saisies,
+                              QString::number(course.nombreCarreauxComptes), messages_);
     return true;
 }
 

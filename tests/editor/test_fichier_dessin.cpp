@@ -127,7 +127,7 @@ private slots:
                     .contains(QStringLiteral("Essai Table.ini")));
 
         b.messages.textes.clear();
-        b.sim->Nom_Projet = QStringLiteral("Essai");
+        b.sim->reglages.Nom_Projet = QStringLiteral("Essai");
         b.sim->LoadTable();
         QCOMPARE(b.messages.textes, QStringList{});
         const ModeleTable &m = b.sim->modele;

@@ -51,7 +51,7 @@ private slots:
         Banc b;
         b.ecrire("Velmora.ini", lignes);
         b.sim->LoadGeneral();
-        QCOMPARE(b.sim->Nom_Projet, projet);
+        QCOMPARE(b.sim->reglages.Nom_Projet, projet);
         QList<int> lu;
         for (int i = 1; i <= 4; ++i)
             lu << b.sim->options_generales[i];
@@ -71,7 +71,7 @@ private slots:
         b.sim->LoadGeneral();
         QCOMPARE(b.messages.textes, QStringList{QStringLiteral("Erreur lors de la lecture du fichier ")
                                                 + b.configuration("Velmora.ini") + QStringLiteral(" Ligne 0")});
-        QCOMPARE(b.sim->Nom_Projet, QStringLiteral("Defaut"));
+        QCOMPARE(b.sim->reglages.Nom_Projet, QStringLiteral("Defaut"));
     }
 
     void nouveauProjetInstalle()
@@ -106,7 +106,7 @@ private slots:
         Banc b;
         b.ecrire("Velmora.ini", parametresSauves(QStringLiteral("Mon projet"), 0, 1, QStringLiteral("7"), 1));
         b.sim->LoadGeneral();
-        QCOMPARE(b.sim->Nom_Projet, QStringLiteral("Mon projet"));
+        QCOMPARE(b.sim->reglages.Nom_Projet, QStringLiteral("Mon projet"));
         QCOMPARE(int(b.sim->options_generales[1]), 0);
         QCOMPARE(int(b.sim->options_generales[2]), 1);
         QCOMPARE(int(b.sim->options_generales[3]), 7);

@@ -186,7 +186,7 @@ private slots:
     {
         Banc b;
         b.ecrire("Velmora.ini", {"Défaut , Essai"});
-        b.sim->Nom_Projet = QStringLiteral("Essai");
+        b.sim->reglages.Nom_Projet = QStringLiteral("Essai");
         b.sim->Installe();
         QDir conf(b.programme() + QStringLiteral("/Configuration"));
         QCOMPARE(conf.entryList({"Essai *"}, QDir::Files).size(), 19);

@@ -97,7 +97,7 @@ void TestEnregistrement::mouvementJoueEtAjoute()
     Conduite c(2);
     c.liste(2, {{"AVANCE", 50}});
     c.debut(1, 40, 60, 0);
-    QCOMPARE(c.s.Mode_Tele, Entier(1));
+    QCOMPARE(c.s.reglages.Mode_Tele, Entier(1));
     QCOMPARE(c.banc.minuterie.valeur, 10);
     // The first tick finds nothing under way for the driven robot: it waits.
     QCOMPARE(c.jouer(5), 1);
@@ -120,7 +120,7 @@ void TestEnregistrement::mouvementJoueEtAjoute()
     // the start pose and the list again from its first move.
     c.s.Fin_Jeu();
     QVERIFY(c.action(1, "RECULE", 7, 0, saisies("7", "90")));
-    QCOMPARE(c.s.logoAffiche, false);
+    QCOMPARE(c.s.legendes.logoAffiche, false);
     QCOMPARE(c.s.etat.X_Robot[1], 40.f);
     QCOMPARE(c.s.etat.Num_Action[1], Entier(1));
     QCOMPARE(c.s.listes.nb_actions[1], Entier(1));
@@ -140,19 +140,19 @@ void TestEnregistrement::fichiersEcrits()
     QVERIFY(c.action(1, "FIN", 50, 0, saisies("50", "30")));
     QCOMPARE(c.banc.messages.textes, QStringList{QStringLiteral("PB remplissage tableau à générer")});
     QCOMPARE(c.s.listes.action_code[1][6], codes::Fin);
-    QCOMPARE(c.s.nbre_a_generer, Entier(5));
+    QCOMPARE(c.s.enregistrement.nbre_a_generer, Entier(5));
 
     // A second recording, of another robot, with the tile grid in use:
     // the tile count follows each move but the pause.
     c.s.Fin_Jeu();
     c.debut(2, 100, 100, 0);
     QVERIFY(c.action(2, "AVANCE", 50, 0, saisies("50", "90", true)));
-    const Entier carreaux = c.s.nombreCarreauxComptes;
+    const Entier carreaux = c.s.course.nombreCarreauxComptes;
     QCOMPARE(carreaux, Entier(1));
     QCOMPARE(c.banc.panneau.nbreCarreaux, QStringLiteral("1"));
     QVERIFY(c.action(2, "PAUSE", 10, 0, saisies("10", "90", true)));
     QVERIFY(c.action(2, "BALISE GAUCHE", 0, 0, saisies("10", "90", true)));
-    QCOMPARE(c.s.nbre_a_generer, Entier(10));
+    QCOMPARE(c.s.enregistrement.nbre_a_generer, Entier(10));
 
     c.banc.messages.textes.clear();
     c.banc.messages.reponses = {true, true};
@@ -167,7 +167,7 @@ void TestEnregistrement::fichiersEcrits()
                                          "( Fichier : ")
                               + c.chemin(QStringLiteral("Defaut Trajet2.ini")),
                           generation}));
-    QCOMPARE(c.s.Mess, c.banc.messages.textes[1]);
+    QCOMPARE(c.s.legendes.Mess, c.banc.messages.textes[1]);
 
     QCOMPARE(c.fichier(QStringLiteral("Defaut Trajet1.ini")),
              octets(enteteTrajet(1)
@@ -261,7 +261,7 @@ void TestEnregistrement::tableTournee()
     Conduite c;
     c.robot(1, x, y, a);
     QCOMPARE(c.s.modele.largeur, Entier(200));
-    c.s.Option_Horizontal = true;
+    c.s.reglages.Option_Horizontal = true;
     c.s.horizontal();
 
     Simulateur::PoseTexte p = c.s.tele_get_xya(1);
@@ -359,8 +359,8 @@ void TestEnregistrement::refus()
         c.s.listes.nb_actions[1] = Entier(numAction);
         c.banc.minuterie.fixerIntervalle(0);
     }
-    c.s.nbre_a_generer = Entier(lignes);
-    c.s.nombreCarreauxComptes = Entier(carreaux);
+    c.s.enregistrement.nbre_a_generer = Entier(lignes);
+    c.s.course.nombreCarreauxComptes = Entier(carreaux);
     c.banc.messages.textes.clear();
     const ListesActions listes = c.s.listes;
     const EtatRobots etat = c.s.etat;
@@ -377,14 +377,14 @@ void TestEnregistrement::refus()
     QCOMPARE(c.banc.messages.textes, QStringList{message});
     // Nothing was played, appended or recorded.
     QCOMPARE(c.banc.minuterie.valeur, intervalle);
-    QCOMPARE(c.s.logoAffiche, numAction < 0);
-    QCOMPARE(c.s.nbre_a_generer, Entier(lignes));
-    QCOMPARE(c.s.nombreCarreauxComptes, Entier(carreaux));
+    QCOMPARE(c.s.legendes.logoAffiche, numAction < 0);
+    QCOMPARE(c.s.enregistrement.nbre_a_generer, Entier(lignes));
+    QCOMPARE(c.s.course.nombreCarreauxComptes, Entier(carreaux));
     QCOMPARE(c.s.listes.nb_actions[1], listes.nb_actions[1]);
     QCOMPARE(c.s.etat.Num_Action[1], etat.Num_Action[1]);
     QCOMPARE(c.s.etat.Act_Encours[1], etat.Act_Encours[1]);
     QCOMPARE(c.s.etat.X_Robot[1], etat.X_Robot[1]);
-    QCOMPARE(c.s.tableau_a_generer[std::min(lignes, LignesGeneration - 1)], (LigneGeneration{}));
+    QCOMPARE(c.s.enregistrement.tableau_a_generer[std::min(lignes, LignesGeneration - 1)], (LigneGeneration{}));
 }
 
 void TestEnregistrement::echecsEcriture_data()

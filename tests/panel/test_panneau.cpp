@@ -118,7 +118,7 @@ private slots:
             QApplication::sendEvent(s, &molette);
         }
         QCOMPARE(s->value(), attendu);
-        QCOMPARE(int(p.sim().Nb_Robot), attendu);
+        QCOMPARE(int(p.sim().reglages.Nb_Robot), attendu);
         QCOMPARE(p.panneau().NbRO->text(), QString::number(attendu));
     }
 
@@ -148,7 +148,7 @@ private slots:
         FOption &o = p.panneau();
         QCOMPARE(int(o.Reponse), 2);
         QVERIFY(o.isVisible());
-        QCOMPARE(p.sim().Nom_Projet, QStringLiteral("Defaut"));
+        QCOMPARE(p.sim().reglages.Nom_Projet, QStringLiteral("Defaut"));
         QCOMPARE(int(p.sim().modele.largeur), 200);
         QCOMPARE(p.sim().Timer().intervalle(), 10);
         QCOMPARE(o.Sauv_option, false);
@@ -170,7 +170,7 @@ private slots:
         });
         FOption &o = p.panneau();
         QCOMPARE(int(o.Reponse), 1);
-        QCOMPARE(p.sim().Nom_Projet, QStringLiteral("Essai"));
+        QCOMPARE(p.sim().reglages.Nom_Projet, QStringLiteral("Essai"));
         // Its 18 missing robot and trajectory files were made; the settings
         // file was not rewritten, since no option had changed.
         QCOMPARE(p.nombreFichiers(), 20 + 19);
@@ -236,7 +236,7 @@ private slots:
             o.close();
         });
         QCOMPARE(int(p.panneau().Reponse), 1);
-        QCOMPARE(p.sim().Nom_Projet, QStringLiteral("Essai"));
+        QCOMPARE(p.sim().reglages.Nom_Projet, QStringLiteral("Essai"));
         QCOMPARE(int(p.sim().modele.largeur), 120);
         QVERIFY(p.panneau().isVisible());
     }
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(int(panneau.Reponse), 0);
         o.Command2->click();
         QCOMPARE(int(panneau.Reponse), 2);
-        QCOMPARE(p.sim().Nom_Projet, QStringLiteral("Defaut"));
+        QCOMPARE(p.sim().reglages.Nom_Projet, QStringLiteral("Defaut"));
         QVERIFY(!QDir(p.configuration()).exists());
     }
 
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(p.ecrire("Zeta Table.ini", TableEssai));
         QVERIFY(p.ecrire("alpha Table.ini", TableEssai));
         QVERIFY(p.ecrire("Beta Table.ini", TableEssai));
-        p.sim().Nom_Projet = QStringLiteral("beta");   // letter case counts
+        p.sim().reglages.Nom_Projet = QStringLiteral("beta");   // letter case counts
         Ouvrir o(p.panneau(), p.sim(), systemeFichiersReel());
         QCOMPARE(o.Combo1->currentIndex(), 0);
         QCOMPARE(o.Combo1->itemText(0), QStringLiteral("alpha"));
@@ -339,10 +339,10 @@ private slots:
         p.sim().fixerMess("Stop");
         QCOMPARE(f.height(), hauteur + f.Mess->height() - ligne);
         // The scale stays the one of a single line.
-        const int echelle = p.sim().echelle;
+        const int echelle = p.sim().miseEnPage.echelle;
         p.panneau().Check3->setChecked(true);
         p.panneau().Check3->setChecked(false);
-        QCOMPARE(int(p.sim().echelle), echelle);
+        QCOMPARE(int(p.sim().miseEnPage.echelle), echelle);
     }
 };
 

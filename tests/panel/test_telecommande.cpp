@@ -94,8 +94,8 @@ void TestTelecommande::etats()
     t.Command9->click();
     verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
     QCOMPARE(p.sim().robots.x_init[1], 60.f);
-    QCOMPARE(p.sim().Mode_Tele, Entier(1));
-    QVERIFY(p.sim().sauv_robot[1]);
+    QCOMPARE(p.sim().reglages.Mode_Tele, Entier(1));
+    QVERIFY(p.sim().enregistrement.sauv_robot[1]);
     QVERIFY(p.sim().Timer().intervalle() != 0);
     p.jouer();
     verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
@@ -134,7 +134,7 @@ void TestTelecommande::finPendantMouvement()
         QVERIFY(b->isEnabled());
     p.bouton("Droite")->click();
     QCOMPARE(p.sim().listes.nb_actions[1], Entier(2));
-    QCOMPARE(p.sim().nbre_a_generer, Entier(2));
+    QCOMPARE(p.sim().enregistrement.nbre_a_generer, Entier(2));
 }
 
 void TestTelecommande::selecteurDeRobot()
@@ -193,20 +193,20 @@ void TestTelecommande::valeursEnvoyees()
     QCOMPARE(int(s.listes.action_p1[1][1]), p1);
     QCOMPARE(int(s.listes.action_p2[1][1]), p2);
     QCOMPARE(s.etat.Act_Encours[1].texte(), code);
-    const LigneGeneration &r = s.tableau_a_generer[0];
+    const LigneGeneration &r = s.enregistrement.tableau_a_generer[0];
     QCOMPARE((QList<int>{r[0], r[1], r[2]}), ligne);
 
     // With the tile grid in use, a tile row follows (a pause has none).
     p.panneau().utiliDamier->setChecked(true);
     p.jouer();
-    const Entier avant = s.nbre_a_generer;
+    const Entier avant = s.enregistrement.nbre_a_generer;
     p.bouton(bouton.toUtf8().constData())->click();
     const int attendu = bouton == QStringLiteral("Pause") ? 1 : 2;
-    QCOMPARE(s.nbre_a_generer - avant, attendu);
+    QCOMPARE(s.enregistrement.nbre_a_generer - avant, attendu);
     if (attendu == 2) {
-        QCOMPARE(int(s.tableau_a_generer[avant + 1][0]), 12);
-        QCOMPARE(int(s.tableau_a_generer[avant + 1][1]), int(s.nombreCarreauxComptes));
-        QCOMPARE(p.panneau().nbre_carreaux->text(), QString::number(s.nombreCarreauxComptes));
+        QCOMPARE(int(s.enregistrement.tableau_a_generer[avant + 1][0]), 12);
+        QCOMPARE(int(s.enregistrement.tableau_a_generer[avant + 1][1]), int(s.course.nombreCarreauxComptes));
+        QCOMPARE(p.panneau().nbre_carreaux->text(), QString::number(s.course.nombreCarreauxComptes));
     }
 }
 
@@ -248,12 +248,12 @@ void TestTelecommande::casesRefusees()
     QCOMPARE(p.sim().Timer().intervalle(), 0);
     if (pose) {
         verifierEtat(t, Repos, QStringLiteral("Début Enr."));
-        QVERIFY(!p.sim().sauv_robot[1]);
-        QCOMPARE(p.sim().Mode_Tele, Entier(0));
+        QVERIFY(!p.sim().enregistrement.sauv_robot[1]);
+        QCOMPARE(p.sim().reglages.Mode_Tele, Entier(0));
     } else {
         verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
         QCOMPARE(p.sim().listes.nb_actions[1], mouvements);
-        QCOMPARE(p.sim().nbre_a_generer, Entier(0));
+        QCOMPARE(p.sim().enregistrement.nbre_a_generer, Entier(0));
     }
 }
 

@@ -223,7 +223,7 @@ private slots:
     {
         Table t;
         t.ellipse(50, 105, 150, 195);
-        t.s().echelle = 2;   // nearest(2 / 6) is 0
+        t.s().miseEnPage.echelle = 2;   // nearest(2 / 6) is 0
         t.s().Dessine_Table();
         QCOMPARE(t.versLaDroite(48, 150, 8), (QList<QRgb>{Sol, Blanc, Sol}));
     }
@@ -238,10 +238,10 @@ private slots:
         // Cover everything, then repaint only the bottom-left corner.
         t.s().Table().rectanglePlein(-5, -5, 205, 325, couleurs::Cyan);
         Simulateur &s = t.s();
-        s.redessin_xmin = 0;
-        s.redessin_xmax = 50;
-        s.redessin_ymin = 0;
-        s.redessin_ymax = 50;
+        s.miseEnPage.redessin_xmin = 0;
+        s.miseEnPage.redessin_xmax = 50;
+        s.miseEnPage.redessin_ymin = 0;
+        s.miseEnPage.redessin_ymax = 50;
         s.Dessine_Table();
         QCOMPARE(t.pixel(10, 10), Sol);      // floor inside the rectangle
         QCOMPARE(t.pixel(20, 40), Blanc);    // a strip reaching into it

@@ -31,7 +31,7 @@ bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart)
     reference.fixerStyleTrait(t.styleTrait());
     reference.fixerStyleRemplissage(t.styleRemplissage());
 
-    dessinerTable(s.modele, s.echelle, s.redessin(), reference);
+    dessinerTable(s.modele, s.miseEnPage.echelle, s.redessin(), reference);
     s.Dessine_Table();
 
     const QImage &a = t.imageAffichee(), &b = reference.imageAffichee();
@@ -116,19 +116,19 @@ private slots:
         if (chargee)
             tableChargee(s.modele, 200, 320);
         s.Init_Table();
-        s.Option_AutoRedraw = persistant;
-        s.Nb_Robot = 9;
+        s.reglages.Option_AutoRedraw = persistant;
+        s.reglages.Nb_Robot = 9;
         s.Dessine_Table();
         s.Dessine_Robot();
         s.Run_Jeu();
         QString ecart;
         int ticks = 0;
         while (banc.minuterie.valeur != 0 && ticks < 20000) {
-            s.Temps_Ecoule += s.Coeff;
+            s.course.Temps_Ecoule += s.reglages.Coeff;
             s.Executer_Actions();
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("tick %1, ").arg(ticks) + ecart));
             s.Dessine_Robot();
-            if (s.Temps_Ecoule > 9000)
+            if (s.course.Temps_Ecoule > 9000)
                 s.Fin_Jeu();
             ++ticks;
         }
@@ -198,15 +198,15 @@ private slots:
             }
             // Mostly small moves of the rectangle, as ticks make them.
             if (k == 0 || g.bounded(4) == 0) {
-                s.redessin_xmin = static_cast<Entier>(x());
-                s.redessin_xmax = static_cast<Entier>(x());
-                s.redessin_ymin = static_cast<Entier>(y());
-                s.redessin_ymax = static_cast<Entier>(y());
+                s.miseEnPage.redessin_xmin = static_cast<Entier>(x());
+                s.miseEnPage.redessin_xmax = static_cast<Entier>(x());
+                s.miseEnPage.redessin_ymin = static_cast<Entier>(y());
+                s.miseEnPage.redessin_ymax = static_cast<Entier>(y());
             } else {
-                s.redessin_xmin = static_cast<Entier>(s.redessin_xmin + g.bounded(-3, 4));
-                s.redessin_xmax = static_cast<Entier>(s.redessin_xmax + g.bounded(-3, 4));
-                s.redessin_ymin = static_cast<Entier>(s.redessin_ymin + g.bounded(-3, 4));
-                s.redessin_ymax = static_cast<Entier>(s.redessin_ymax + g.bounded(-3, 4));
+                s.miseEnPage.redessin_xmin = static_cast<Entier>(s.miseEnPage.redessin_xmin + g.bounded(-3, 4));
+                s.miseEnPage.redessin_xmax = static_cast<Entier>(s.miseEnPage.redessin_xmax + g.bounded(-3, 4));
+                s.miseEnPage.redessin_ymin = static_cast<Entier>(s.miseEnPage.redessin_ymin + g.bounded(-3, 4));
+                s.miseEnPage.redessin_ymax = static_cast<Entier>(s.miseEnPage.redessin_ymax + g.bounded(-3, 4));
             }
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("dessin %1, ").arg(k) + ecart));
         }
@@ -227,7 +227,7 @@ private slots:
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         disque(s.modele, "BJ", 50, 50, 10);
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
-        s.echelle = 90;   // wider ellipses
+        s.miseEnPage.echelle = 90;   // wider ellipses
         tableChargee(s.modele, 320, 200);
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         s.Table().fixerEpaisseur(3);   // lines and zones take the width found

@@ -130,7 +130,7 @@ private slots:
         FOption &p = fenetre.panneau();
         QCOMPARE(messages.textes, QStringList());
         QVERIFY(p.Check3->isChecked());
-        QVERIFY(s.Option_Horizontal);
+        QVERIFY(s.reglages.Option_Horizontal);
         QCOMPARE((QList<int>{s.modele.largeur, s.modele.longueur}), (QList<int>{320, 200}));
         QCOMPARE(rect(s.modele, 1), (QList<int>{19, 0, 21, 200}));
         // The surface is laid out for the turned table: wider than high.
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(!p.Sauv_option);
 
         p.Check3->setChecked(false);
-        QVERIFY(!s.Option_Horizontal);
+        QVERIFY(!s.reglages.Option_Horizontal);
         QCOMPARE((QList<int>{s.modele.largeur, s.modele.longueur}), (QList<int>{200, 320}));
         QCOMPARE(rect(s.modele, 1), (QList<int>{0, 19, 200, 21}));
         QVERIFY(s.Table().taille().width() < s.Table().taille().height());

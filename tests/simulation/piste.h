@@ -30,9 +30,9 @@ struct Piste {
     explicit Piste(int nbRobots = 1, Entier coeff = 1) : s(*banc.sim)
     {
         banc.demarrer();
-        s.Nb_Robot = static_cast<Entier>(nbRobots);
-        s.Coeff = coeff;
-        s.Mode_Tele = 0;
+        s.reglages.Nb_Robot = static_cast<Entier>(nbRobots);
+        s.reglages.Coeff = coeff;
+        s.reglages.Mode_Tele = 0;
         for (int i = 1; i <= RobotsMax; ++i) {
             robot(i, 100, 100, 0);
             s.robots.vitesse_lineaire[i] = 1;

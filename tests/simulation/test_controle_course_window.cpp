@@ -54,7 +54,7 @@ void TestControleCourseWindow::courseSuivie()
     c.Pause->click();
     QCOMPARE(c.Pause->text(), QStringLiteral("Reprendre"));
     QVERIFY(fenetre.cadence().enPause());
-    while (s.Temps_Ecoule < 500)
+    while (s.course.Temps_Ecoule < 500)
         s.Timer_Timer();
     // The default project's robots 1 and 2 touch at 2.44 s.
     QVERIFY(fenetre.journal().nombre() >= 1);

@@ -27,7 +27,7 @@ int compterPasAPas(const Simulateur &s, float x0, float y0, float x1, float y1)
                 return r;
         return 9;
     };
-    const double theta = radians(s.AngleEnCours);
+    const double theta = radians(s.course.AngleEnCours);
     const double c = std::cos(theta), sn = std::sin(theta);
     bool couleur = s.damier.Damier[colonne(x0)][rangee(y0)];
     int n = 0;
@@ -113,11 +113,11 @@ void TestDamier::marche()
     QFETCH(float, y1);
     QFETCH(int, attendu);
     Piste p;
-    p.s.AngleEnCours = incidence;
-    p.s.nombreCarreauxComptes = 7;
+    p.s.course.AngleEnCours = incidence;
+    p.s.course.nombreCarreauxComptes = 7;
     p.s.calculer_nbre_carreaux(x0, y0, x1, y1);
-    QCOMPARE(p.s.nombreCarreauxComptes, Entier(7 + attendu));
-    QCOMPARE(p.s.nouvelleCouleurDetectee, false);
+    QCOMPARE(p.s.course.nombreCarreauxComptes, Entier(7 + attendu));
+    QCOMPARE(p.s.course.nouvelleCouleurDetectee, false);
     QCOMPARE(compterPasAPas(p.s, x0, y0, x1, y1), attendu);
 }
 
@@ -137,21 +137,21 @@ void TestDamier::marcheCommeLePasAPas()
         }
     };
     for (int n = 0; n < 600; ++n) {
-        s.AngleEnCours = n % 3 == 0 ? float(alea.generateDouble() * 360) : incidences[n % std::size(incidences)];
+        s.course.AngleEnCours = n % 3 == 0 ? float(alea.generateDouble() * 360) : incidences[n % std::size(incidences)];
         const float x0 = coordonnee(230), y0 = coordonnee(320);
         const float x1 = alea.bounded(4) == 0 ? x0 : coordonnee(230);
         const float y1 = alea.bounded(4) == 0 ? y0 : coordonnee(320);
-        s.nombreCarreauxComptes = 0;
+        s.course.nombreCarreauxComptes = 0;
         s.calculer_nbre_carreaux(x0, y0, x1, y1);
         const int attendu = compterPasAPas(s, x0, y0, x1, y1);
-        if (s.nombreCarreauxComptes != attendu)
+        if (s.course.nombreCarreauxComptes != attendu)
             QFAIL(qPrintable(QStringLiteral("incidence %1 from (%2, %3) to (%4, %5): %6 instead of %7")
-                                 .arg(s.AngleEnCours)
+                                 .arg(s.course.AngleEnCours)
                                  .arg(x0)
                                  .arg(y0)
                                  .arg(x1)
                                  .arg(y1)
-                                 .arg(s.nombreCarreauxComptes)
+                                 .arg(s.course.nombreCarreauxComptes)
                                  .arg(attendu)));
     }
 }
@@ -193,13 +193,13 @@ void TestDamier::prediction()
     s.etat.Xextr[2] = 100;
     s.etat.Yextr[2] = 100;
     s.etat.A_Robot[robot] = 0;
-    s.AngleEnCours = incidence;
+    s.course.AngleEnCours = incidence;
     s.etat.Act_Encours[robot] = CodeAction::depuis(code);
     s.etat.Par_Encours[robot] = Entier(p1);
     s.etat.Par2_Encours[robot] = Entier(p2);
-    s.nombreCarreauxComptes = 4;
+    s.course.nombreCarreauxComptes = 4;
     s.predireCarreaux(robot);
-    QCOMPARE(s.nombreCarreauxComptes, Entier(4 + attendu));
+    QCOMPARE(s.course.nombreCarreauxComptes, Entier(4 + attendu));
     QCOMPARE(p.banc.panneau.nbreCarreaux, QString::number(4 + attendu));
 }
 

@@ -16,7 +16,7 @@ using Rectangle = QList<int>;   // xmin, xmax, ymin, ymax
 
 Rectangle rectangle(const Simulateur &s)
 {
-    return {s.redessin_xmin, s.redessin_xmax, s.redessin_ymin, s.redessin_ymax};
+    return {s.miseEnPage.redessin_xmin, s.miseEnPage.redessin_xmax, s.miseEnPage.redessin_ymin, s.miseEnPage.redessin_ymax};
 }
 
 const QString MessageFatal = QStringLiteral("Erreur majeure d'exécution : Vérifier les fichiers de configuration Robot.ini");
@@ -33,7 +33,7 @@ struct BancDessin : Banc {
         sim->modele.longueur = 320;
         sim->Table().redimensionner(QSize(200, 320));
         sim->Table().fixerEchelle(0, 320, 200, 0);
-        sim->Nb_Robot = 1;
+        sim->reglages.Nb_Robot = 1;
     }
     void placer(int i, float x, float y, float a)
     {
@@ -117,7 +117,7 @@ void TestDessinRobot::seulsLesRobotsEnJeu()
     b.placer(2, 100, 200, 90);
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 41}));
-    b.sim->Nb_Robot = 2;
+    b.sim->reglages.Nb_Robot = 2;
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 221}));
     // A robot without outline leaves the others' rectangle as it is.

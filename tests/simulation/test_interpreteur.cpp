@@ -142,8 +142,8 @@ void TestInterpreteur::finDesMouvements()
     QVERIFY2(proche(e.Avancement[1], avancement, tol), qPrintable(QString::number(e.Avancement[1])));
     QVERIFY2(proche(e.Xm[1], xm, tol), qPrintable(QString::number(e.Xm[1])));
     QVERIFY2(proche(e.Ym[1], ym, tol), qPrintable(QString::number(e.Ym[1])));
-    QCOMPARE(p.s.AngleEnCours, incidence);
-    QCOMPARE(p.s.Info, info);
+    QCOMPARE(p.s.course.AngleEnCours, incidence);
+    QCOMPARE(p.s.legendes.Info, info);
     QVERIFY(p.banc.messages.textes.isEmpty());
 
     // The next tick takes the next move.
@@ -171,7 +171,7 @@ void TestInterpreteur::reperesPartages()
         QCOMPARE(e.X_Robot[1], 101.f);
         QCOMPARE(e.X_Robot[2], 101.f);
         // Written by robot 2's step, after both shifts, for robot 1.
-        QCOMPARE(p.s.Info, QStringLiteral("Xm=52 Ym=50 Xextr=57 Yextr=50"));
+        QCOMPARE(p.s.legendes.Info, QStringLiteral("Xm=52 Ym=50 Xextr=57 Yextr=50"));
     }
     {
         Piste p(2);
@@ -183,7 +183,7 @@ void TestInterpreteur::reperesPartages()
         p.s.Run_Jeu();
         p.jouer(2);
         const EtatRobots &e = p.s.etat;
-        QCOMPARE(p.s.AngleEnCours, 30.f);
+        QCOMPARE(p.s.course.AngleEnCours, 30.f);
         QVERIFY(proche(e.Xextr[1], 50 + 5 * std::cos(radians(30)), 1e-5f));
         QVERIFY(proche(e.Yextr[1], 52.5f, 1e-5f));
         const float xTip = e.Xextr[1], yTip = e.Yextr[1];
@@ -218,8 +218,8 @@ void TestInterpreteur::baliseAtteinte()
     QCOMPARE(e.Act_Encours[2], codes::Aucun);
     QCOMPARE(e.A_Robot[2], -float(5 * 3.14159 / 180));
     QCOMPARE(e.Avancement[2], -1.f);
-    QCOMPARE(p.s.AngleEnCours, 0.f);
-    QCOMPARE(p.s.Info, QStringLiteral("Xm=50 Ym=50 Xextr=50 Yextr=50d=90 dmin=100 d2=100"));
+    QCOMPARE(p.s.course.AngleEnCours, 0.f);
+    QCOMPARE(p.s.legendes.Info, QStringLiteral("Xm=50 Ym=50 Xextr=50 Yextr=50d=90 dmin=100 d2=100"));
     p.jouer(1);
     QCOMPARE(e.Act_Encours[2], codes::Fin);
 }
@@ -237,15 +237,15 @@ void TestInterpreteur::baliseTourne()
     p.liste(1, {{"BALISE GAUCHE"}, {"FIN"}});
     p.s.Run_Jeu();
     p.jouer(1);
-    QCOMPARE(p.s.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BALISE GAU  0/0 ° "
+    QCOMPARE(p.s.legendes.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BALISE GAU  0/0 ° "
                                       "Incidence:0 Nbre carreaux:0"));
     p.jouer(2);
     // At the second step the heading equals the step: the incidence takes
     // the progress plus one, as a turn by the heading does.
-    QCOMPARE(p.s.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
+    QCOMPARE(p.s.legendes.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
                                       "Incidence:1 Nbre carreaux:0"));
     p.jouer(1);
-    QCOMPARE(p.s.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
+    QCOMPARE(p.s.legendes.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
                                       "Incidence:0.1745328 Nbre carreaux:0"));
 
     int ticks = 4;
@@ -257,8 +257,8 @@ void TestInterpreteur::baliseTourne()
     const double directionPointe =
         std::atan2(e.Yextr[1] - e.Ym[1], e.Xextr[1] - e.Xm[1]) * 180 / 3.14159;
     QVERIFY2(std::fabs(directionPointe - 90) < 1.8, qPrintable(QString::number(directionPointe)));
-    QVERIFY(proche(e.A_Robot[1] - p.s.AngleEnCours, 0.08726639f, 1e-4f));
-    QVERIFY(p.s.Info.endsWith(QStringLiteral(" dmin=100 d2=100")));
+    QVERIFY(proche(e.A_Robot[1] - p.s.course.AngleEnCours, 0.08726639f, 1e-4f));
+    QVERIFY(p.s.legendes.Info.endsWith(QStringLiteral(" dmin=100 d2=100")));
 }
 
 // A turning speed below the step limit turns by the speed.
@@ -297,7 +297,7 @@ void TestInterpreteur::finDeListe()
     p.jouer(20);
     QCOMPARE(p.s.etat.Num_Action[2], Entier(1));
     QCOMPARE(p.s.etat.X_Robot[2], 100.f);
-    QCOMPARE(p.s.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 3/3 en cours : FIN         0/1  "
+    QCOMPARE(p.s.legendes.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 3/3 en cours : FIN         0/1  "
                                       "Incidence:0 Nbre carreaux:0"));
 }
 
@@ -316,7 +316,7 @@ void TestInterpreteur::actionInconnue()
     QCOMPARE(p.banc.minuterie.historique, (QList<int>{10, 0, 0}));
     QVERIFY(!p.s.termine());
     QCOMPARE(p.banc.panneau.legendeCommande1, QStringLiteral("Démarrer"));
-    QCOMPARE(p.s.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/1 en cours : FIN         0/0  "
+    QCOMPARE(p.s.legendes.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/1 en cours : FIN         0/0  "
                                       "Incidence:0 Nbre carreaux:0"));
 }
 
@@ -329,7 +329,7 @@ void TestInterpreteur::robotTelecommande()
     p.s.brancherTelecommande(&tele);
     p.liste(1, {{"AVANCE", 100}});
     p.s.Run_Jeu();
-    p.s.Mode_Tele = 2;
+    p.s.reglages.Mode_Tele = 2;
     p.s.etat.Act_Encours[2] = codes::Avance;
     p.s.etat.Par_Encours[2] = 3;
     QCOMPARE(p.jouer(10), 4);
@@ -375,16 +375,16 @@ void TestInterpreteur::erreursFatales()
     }
     p.s.Run_Jeu();
     if (cas == 2)
-        p.s.nombreCarreauxComptes = 32767;
+        p.s.course.nombreCarreauxComptes = 32767;
     if (cas == 3)
-        p.s.Nb_Robot = 11;
+        p.s.reglages.Nb_Robot = 11;
     if (cas == 4)
-        p.s.Temps_Ecoule = std::numeric_limits<qint32>::max();
+        p.s.course.Temps_Ecoule = std::numeric_limits<qint32>::max();
     p.jouer(1);
     if (cas <= 1)
         p.jouer(1);
-    const QString mess = p.s.Mess;
-    const qint32 temps = p.s.Temps_Ecoule;
+    const QString mess = p.s.legendes.Mess;
+    const qint32 temps = p.s.course.Temps_Ecoule;
 
     QCOMPARE(p.banc.messages.textes, QStringList{message});
     QVERIFY(p.s.termine());
@@ -392,8 +392,8 @@ void TestInterpreteur::erreursFatales()
     QCOMPARE(p.banc.minuterie.valeur, 0);
     // Nothing more runs once the program has been ended.
     p.s.Timer_Timer();
-    QCOMPARE(p.s.Temps_Ecoule, temps);
-    QCOMPARE(p.s.Mess, mess);
+    QCOMPARE(p.s.course.Temps_Ecoule, temps);
+    QCOMPARE(p.s.legendes.Mess, mess);
     QCOMPARE(p.banc.messages.textes.size(), 1);
 }
 

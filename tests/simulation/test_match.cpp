@@ -37,8 +37,8 @@ void TestMatch::projetDefaut()
     banc.demarrer();
     Simulateur &s = *banc.sim;
     QVERIFY(banc.messages.textes.isEmpty());
-    s.Nb_Robot = static_cast<Entier>(nbRobots);
-    s.Coeff = static_cast<Entier>(coeff);
+    s.reglages.Nb_Robot = static_cast<Entier>(nbRobots);
+    s.reglages.Coeff = static_cast<Entier>(coeff);
     s.Run_Jeu();
 
     int joues = 0;
@@ -52,9 +52,9 @@ void TestMatch::projetDefaut()
     QCOMPARE(banc.messages.textes, QStringList());
     QVERIFY(!s.termine());
     QCOMPARE(joues, ticks);
-    QCOMPARE(s.Temps_Ecoule, qint32(9000 + coeff));
+    QCOMPARE(s.course.Temps_Ecoule, qint32(9000 + coeff));
     QVERIFY(courbeVue);
-    QVERIFY2(s.Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s     Action ")), qPrintable(s.Mess));
+    QVERIFY2(s.legendes.Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s     Action ")), qPrintable(s.legendes.Mess));
     QCOMPARE(banc.panneau.legendeCommande1, QStringLiteral("Démarrer"));
 }
 
@@ -77,11 +77,11 @@ void TestMatch::finDuMatch()
     p.s.Run_Jeu();
     QCOMPARE(p.jouer(ticks - 1), ticks - 1);
     QVERIFY(p.enCourse());
-    QCOMPARE(p.s.Temps_Ecoule, qint32(9000));
-    QVERIFY(p.s.Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s ")));
+    QCOMPARE(p.s.course.Temps_Ecoule, qint32(9000));
+    QVERIFY(p.s.legendes.Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s ")));
     QCOMPARE(p.jouerMatch(), 1);
-    QCOMPARE(p.s.Temps_Ecoule, qint32(9000 + coeff));
-    QCOMPARE(p.s.Mess, QStringLiteral("     Durée : 1 mn 30 s     Action 1/1 en cours : FIN         0/0  "
+    QCOMPARE(p.s.course.Temps_Ecoule, qint32(9000 + coeff));
+    QCOMPARE(p.s.legendes.Mess, QStringLiteral("     Durée : 1 mn 30 s     Action 1/1 en cours : FIN         0/0  "
                                       "Incidence:0 Nbre carreaux:0"));
     QCOMPARE(p.banc.minuterie.historique, (QList<int>{10 * coeff, 0}));
     QVERIFY(p.banc.messages.textes.isEmpty());

@@ -59,7 +59,7 @@ void TestTracesTrajets::traceSousLeRobot()
     s.robots.nb_points_robot[1] = 8;
     p.robot(1, 50, 110, 0);
     p.liste(1, {{"AVANCE", 60}});
-    s.Option_AutoRedraw = !affichageRapide;
+    s.reglages.Option_AutoRedraw = !affichageRapide;
     SuiviCourse suivi(s);
     suivi.activerTraces(tracer);
 
@@ -102,7 +102,7 @@ void TestTracesTrajets::quartDeTour()
     QVERIFY(!suivi.traces().vide());
     s.Dessine_Table();
     QVERIFY(!suivi.traces().vide());
-    s.Option_Horizontal = true;
+    s.reglages.Option_Horizontal = true;
     s.horizontal();
     s.Init_Table();
     s.Dessine_Table();

@@ -1,4 +1,5 @@
-foreach(t IN ITEMS test_damier test_dessin_robot test_horloge test_interpreteur test_match test_regles_pas)
+foreach(t IN ITEMS test_damier test_dessin_robot test_horloge test_horloge_seule test_interpreteur
+                   test_interpreteur_seul test_match test_regles_pas)
   velmora_test(simulation/${t} velmora_core)
 endforeach()
 
