@@ -7,6 +7,7 @@
 
 #include "model/robots.h"
 #include "simulation/etat_simulateur.h"
+#include "simulation/fin_programme.h"
 #include "ui/services.h"
 
 #include <QString>
@@ -17,9 +18,8 @@ namespace vel {
 constexpr qint32 DureeMatch = 9000;
 
 /// What a tick asks of its owner.
-class SortieHorloge {
+class SortieHorloge : public FinProgramme {
 public:
-    virtual ~SortieHorloge() = default;
     /// One step of every robot.
     virtual void executerActions() = 0;
     /// The step is over, before anything is drawn.
@@ -29,11 +29,6 @@ public:
     /// The match time is over: the run ends.
     virtual void finDuMatch() = 0;
     virtual void ecrireMess(const QString &texte) = 0;
-    /// True once the program has been ended: nothing else may run.
-    virtual bool programmeTermine() const = 0;
-    /// A run-time error that no called operation handled: the message is
-    /// shown and the program ends.
-    virtual void finFatale(const QString &message) = 0;
 };
 
 class HorlogeCourse {

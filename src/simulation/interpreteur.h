@@ -9,6 +9,7 @@
 #include "model/modele_table.h"
 #include "model/robots.h"
 #include "simulation/etat_simulateur.h"
+#include "simulation/fin_programme.h"
 #include "simulation/regles_pas.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ namespace vel {
 
 /// What the interpreter asks of its owner, besides the steps' diagnostic
 /// lines.
-class SortieInterpreteur : public SortiePas {
+class SortieInterpreteur : public SortiePas, public FinProgramme {
 public:
     /// The driven robot's move is over: no more ticks until the remote
     /// control gives the next one, whose buttons become usable again.
@@ -28,11 +29,6 @@ public:
     /// Robot i's move under way is unknown: the message is shown and the
     /// run ends.
     virtual void actionInconnue(const QString &message) = 0;
-    /// True once the program has been ended: nothing else may run.
-    virtual bool programmeTermine() const = 0;
-    /// A run-time error that no step handled: the message is shown and the
-    /// program ends.
-    virtual void finFatale(const QString &message) = 0;
 };
 
 class Interpreteur {

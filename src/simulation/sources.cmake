@@ -3,6 +3,7 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/damier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/etat_simulateur.h
   ${CMAKE_CURRENT_LIST_DIR}/horloge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fin_programme.h
   ${CMAKE_CURRENT_LIST_DIR}/horloge.h
   ${CMAKE_CURRENT_LIST_DIR}/interpreteur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/interpreteur.h
