@@ -24,7 +24,7 @@ velmora_install() {
 velmora_build() {
   # velmora_build DIR [cmake options...]
   local dir="$1"; shift
-  velmora_install qt6-base-dev libgl-dev cmake ninja-build g++ || return 1
+  velmora_install qt6-base-dev qt6-translations-l10n libgl-dev cmake ninja-build g++ || return 1
   cmake -S "$velmora_root" -B "$velmora_root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
   cmake --build "$velmora_root/$dir" -j"$(nproc)" || return 1
 }
