@@ -188,28 +188,6 @@ void SurfaceDessin::cercle(double x, double y, double rayon, std::optional<Coule
     p.drawEllipse(boite);
 }
 
-void SurfaceDessin::pixels(const std::vector<Pixel> &liste, const QRect &sansNoter)
-{
-    if (liste.empty())
-        return;
-    // The painter's pending work lands first; the pixels go under it no more.
-    peintre_.reset();
-    QImage &image = cible();
-    const int l = image.width(), h = image.height();
-    auto *base = reinterpret_cast<QRgb *>(image.bits());
-    const qsizetype rangee = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    // Noted like any drawing, so that the kept table image takes them back.
-    CarteTuiles &tuiles = tuilesCible();
-    const int x0 = sansNoter.left(), x1 = sansNoter.right(), y0 = sansNoter.top(), y1 = sansNoter.bottom();
-    for (const Pixel &p : liste)
-        if (p.x >= 0 && p.y >= 0 && p.x < l && p.y < h) {
-            base[p.y * rangee + p.x] = qRgb(p.couleur & 0xFF, (p.couleur >> 8) & 0xFF, (p.couleur >> 16) & 0xFF);
-            if (!(p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1))
-                tuiles.noterPixel(p.x, p.y);
-        }
-    modifie_ = true;
-}
-
 void SurfaceDessin::rafraichir()
 {
     if (persistance_)

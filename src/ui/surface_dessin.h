@@ -67,24 +67,6 @@ public:
                 std::optional<double> debut = std::nullopt, std::optional<double> fin = std::nullopt,
                 double aspect = 1.0);
 
-    /// Single pixels set to their colours, straight into the image drawn on
-    /// (those outside the surface are left out): fast for many scattered
-    /// pixels.
-    struct Pixel {
-        int x, y;
-        Couleur couleur;
-    };
-    /// Those inside sansNoter are not noted as drawn on: whoever writes
-    /// them keeps the known picture right there itself (see oublierImages).
-    void pixels(const std::vector<Pixel> &liste, const QRect &sansNoter = QRect());
-    /// Neither image holds a known picture any more: its owner's next
-    /// drawing rewrites it in full.
-    void oublierImages()
-    {
-        jetonPersistante_ = 0;
-        jetonEcran_ = 0;
-    }
-
     /// A repaint while persistent drawing is off shows the persistent image.
     void rafraichir();
 

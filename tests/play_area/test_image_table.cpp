@@ -2,6 +2,7 @@
 // pixels and the drawing state that drawing every element again gives.
 
 #include "play_area/dessin_table.h"
+#include "simulation/suivi_course.h"
 #include "support/stand_ins.h"
 
 #include <QRandomGenerator>
@@ -14,9 +15,10 @@ using namespace vel::test;
 namespace {
 
 /// Draws the table both ways from the surface's current picture and state:
-/// every element again onto a copy, and through the simulator. Returns
-/// false, with the first differing pixel, when they differ.
-bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart)
+/// every element again onto a copy, with every traced pixel over it, and
+/// through the simulator. Returns false, with the first differing pixel,
+/// when they differ.
+bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *traces = nullptr)
 {
     SurfaceDessin &t = s.Table();
     static SurfaceDessin reference;
@@ -32,6 +34,11 @@ bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart)
     reference.fixerStyleRemplissage(t.styleRemplissage());
 
     dessinerTable(s.modele, s.echelle, s.redessin(), reference);
+    if (traces) {
+        QImage &image = reference.accesDirect().image;
+        for (const TracesTrajets::Pixel &p : traces->pixels())
+            image.setPixel(p.x, p.y, versQColor(p.couleur).rgb());
+    }
     s.Dessine_Table();
 
     const QImage &a = t.imageAffichee(), &b = reference.imageAffichee();
@@ -156,6 +163,51 @@ private slots:
             ++ticks;
         }
         QCOMPARE(ticks, 9001);
+        QVERIFY(banc.messages.textes.isEmpty());
+    }
+
+    void matchAvecTraces_data()
+    {
+        QTest::addColumn<bool>("chargee");
+        QTest::addColumn<bool>("persistant");
+        QTest::newRow("table par défaut, dessin persistant") << false << true;
+        QTest::newRow("éléments qui se recouvrent, dessin à l'écran") << true << false;
+    }
+
+    // The traced paths lie over every element of the table at every tick,
+    // wherever the redraw rectangle is, and go with the next run.
+    void matchAvecTraces()
+    {
+        QFETCH(bool, chargee);
+        QFETCH(bool, persistant);
+        Banc banc;
+        banc.demarrer();
+        Simulateur &s = *banc.sim;
+        if (chargee)
+            tableChargee(s.modele, 200, 320);
+        s.Init_Table();
+        s.Option_AutoRedraw = persistant;
+        s.Nb_Robot = 9;
+        SuiviCourse suivi(s);
+        suivi.activerTraces(true);
+        QString ecart;
+        for (int course = 0; course < 2; ++course) {
+            s.Dessine_Table();
+            s.Dessine_Robot();
+            s.Run_Jeu();
+            // The second run starts on a clean table (its robots wait first).
+            for (int tick = 0; tick < (course == 0 ? 9001 : 100) && banc.minuterie.valeur != 0; ++tick) {
+                s.Temps_Ecoule += s.Coeff;
+                s.Executer_Actions();
+                suivi.apresPas();
+                QVERIFY2(dessinerDesDeuxFacons(s, ecart, &suivi.traces()),
+                         qPrintable(QStringLiteral("course %1, tick %2, ").arg(course).arg(tick) + ecart));
+                s.Dessine_Robot();
+                if (s.Temps_Ecoule > 9000)
+                    s.Fin_Jeu();
+            }
+            QCOMPARE(suivi.traces().vide(), course == 1);
+        }
         QVERIFY(banc.messages.textes.isEmpty());
     }
 
