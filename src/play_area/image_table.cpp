@@ -436,9 +436,10 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     } else {
         traces = avant->traces;
         // The picture already stands wherever neither the floor painted nor
-        // the rectangles met have changed since.
+        // the rectangles met have changed since. The floor the rectangle
+        // leaves stays as painted: outside it a drawing writes only what
+        // the image already holds there.
         marquerHors(tuiles, boite, avant->boite);
-        marquerHors(tuiles, avant->boite, boite);
         const Ensemble change = rencontres ^ avant->rencontres;
         if (change.any())
             for (int i = 1; i <= m.nb_rectangles; ++i)
