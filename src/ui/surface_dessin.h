@@ -141,6 +141,10 @@ private:
     // The pixels of a thin line from (0, 0), by its end point: a line's
     // pixels only shift with its ends by whole pixels.
     std::unordered_map<std::uint64_t, std::vector<QPoint>> lignes_;
+    // Where those lines are drawn first: one image and its painter, kept
+    // because opening a painter costs far more than a short line.
+    QImage essai_;
+    std::unique_ptr<QPainter> peintreEssai_;
     bool modifie_ = false;
     std::function<void()> rappel_;
 };
