@@ -431,15 +431,24 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     auto avant = std::find_if(etats_.begin(), etats_.end(), [&](const Etat &e) { return e.jeton == acces.jeton; });
     // The traced pixels this image holds already.
     size_t traces = traces_.size();
-    if (avant == etats_.end() || acces.image.size() != complete_.size() || avant->surComplete != surComplete) {
+    // The tiles drawn on since, before those this drawing adds.
+    const size_t dessinees = tuiles.marquees().size();
+    const bool connu =
+        avant != etats_.end() && acces.image.size() == complete_.size() && avant->surComplete == surComplete;
+    // Drawings outside the floor painted, left there as a whole drawing
+    // leaves them.
+    bool sale = false;
+    if (!connu) {
         tuiles.marquerTout();
     } else {
         traces = avant->traces;
         // The picture already stands wherever neither the floor painted nor
-        // the rectangles met have changed since. The floor the rectangle
+        // the rectangles met have changed since, and over the part of the
+        // image known to hold the whole table. The floor the rectangle
         // leaves stays as painted: outside it a drawing writes only what
         // the image already holds there.
-        marquerHors(tuiles, boite, avant->boite);
+        if (!(surComplete && avant->propre.contains(boite)))
+            marquerHors(tuiles, boite, avant->boite);
         const Ensemble change = rencontres ^ avant->rencontres;
         if (change.any())
             for (int i = 1; i <= m.nb_rectangles; ++i)
@@ -452,12 +461,15 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
         partielle_ = QImage(complete_.size(), QImage::Format_RGB32);
     const QImage &source = surComplete ? complete_ : partielle_;
     const Pixels dst = pixelsDe(acces.image), src = pixelsDe(source);
-    for (int n : tuiles.marquees()) {
+    const std::vector<int> &marquees = tuiles.marquees();
+    for (size_t j = 0; j < marquees.size(); ++j) {
+        const int n = marquees[j];
         const QRect px = g.pixels(n);
         const auto k = static_cast<size_t>(n);
         // Most tiles lie inside the floor painted: every pixel is copied.
         const bool dedans = px.left() >= boite.left() && px.right() <= boite.right() && px.top() >= boite.top()
             && px.bottom() <= boite.bottom();
+        sale = sale || (!dedans && j < dessinees);
         if (!surComplete || !dedans)
             calculerTuile(n, px, !surComplete);
         copierTuile(dst, src, px, dedans ? ~std::uint64_t(0) : dessus_[k] | couverture_[k] | masque(boite, px));
@@ -476,8 +488,10 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
             if ((calculees_[k] & voulu) != voulu)
                 calculerTuile(t, g.pixels(t), !surComplete);
             const std::uint64_t bit = std::uint64_t(1) << ((y % Cote) * 8 + x % Cote);
-            if (!dedans && !((dessus_[k] | couverture_[k]) & bit))
+            if (!dedans && !((dessus_[k] | couverture_[k]) & bit)) {
+                sale = true;
                 continue;
+            }
         }
         *dst.rangee(y, x) = surComplete && !indices_.empty()
             ? palette_[indices_[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)]]
@@ -488,11 +502,20 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     tuiles.vider();
 
     acces.jeton = nouveauJeton();
+    // The floor painted now holds the whole table; so does what held it
+    // before, unless drawn on outside that floor.
+    QRect propre;
+    if (surComplete) {
+        propre = boite;
+        auto aire = [](const QRect &r) { return qint64(r.width()) * r.height(); };
+        if (connu && !sale && (avant->propre.contains(boite) || aire(avant->propre) > aire(boite)))
+            propre = avant->propre;
+    }
     if (avant != etats_.end())
         etats_.erase(avant);
     if (etats_.size() >= EtatsMax)
         etats_.erase(etats_.begin());
-    etats_.push_back({acces.jeton, rencontres, boite, surComplete, traces_.size()});
+    etats_.push_back({acces.jeton, rencontres, boite, surComplete, traces_.size(), propre});
 
     // The state the whole drawing leaves.
     t.fixerCouleurTrait(couleurs::Rouge);

@@ -64,6 +64,9 @@ private:
         QRect boite;
         bool surComplete = false;
         size_t traces = 0;   // the traced pixels it holds, the first ones
+        // Where it holds the whole table's picture (but for what was drawn
+        // on it since): at least the floor painted.
+        QRect propre;
     };
     /// A traced pixel, and what the table had there before it, so that
     /// undoing them from the last one gives the table back.

@@ -287,6 +287,41 @@ private slots:
         }
     }
 
+    void dessinLaisseHorsDuSol_data()
+    {
+        QTest::addColumn<int>("epaisseur");
+        QTest::newRow("trait fin, pixels notés") << 1;
+        QTest::newRow("trait épais, tuiles marquées") << 3;
+    }
+
+    // What is drawn outside the floor painted stays there, and is painted
+    // over once the redraw rectangle grows over it, even where the image
+    // held the whole table before.
+    void dessinLaisseHorsDuSol()
+    {
+        QFETCH(int, epaisseur);
+        Banc banc;
+        banc.demarrer();
+        Simulateur &s = *banc.sim;
+        s.Init_Table();
+        SurfaceDessin &t = s.Table();
+        QString ecart;
+        const int l = s.modele.largeur, h = s.modele.longueur;
+        s.fixerRedessin(rectangleTableEntiere(s.modele));
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        s.fixerRedessin({Entier(l / 10), Entier(l / 5), Entier(h / 10), Entier(h / 5)});
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        t.fixerEpaisseur(epaisseur);
+        t.ligne(l / 2, h / 2, l * 3 / 4, h * 2 / 3, couleurs::Jaune);
+        t.fixerEpaisseur(1);   // as the table is drawn
+        const QImage avecTrait = t.imageAffichee().copy();
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        QCOMPARE(t.imageAffichee(), avecTrait);
+        s.fixerRedessin(rectangleTableEntiere(s.modele));
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        QVERIFY(t.imageAffichee() != avecTrait);
+    }
+
     // A new layout, a quarter turn or a changed element is drawn anew.
     void changementsDuModele()
     {
