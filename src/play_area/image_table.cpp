@@ -155,6 +155,7 @@ bool ImageTable::correspond(const ModeleTable &m, Entier echelle, const SurfaceD
 
 void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceDessin &t)
 {
+    const QSize tailleAvant = complete_.size();
     cle_ = std::make_unique<Cle>();
     Cle &c = *cle_;
     c.modele = m;
@@ -246,6 +247,75 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceD
             if (couleurs_[i] != couleurs_[j] && boites_[i].intersects(boites_[j]))
                 sans = false;
     sansRecouvrement_ = sans;
+
+    // The traced paths stay over the new drawing of the same layout; they
+    // mean nothing on another size.
+    if (!traces_.empty() && complete_.size() != tailleAvant) {
+        traces_.clear();
+        jetonTraces_ = nouveauJeton();
+    }
+    for (Trace &trace : traces_)
+        appliquer(trace);
+}
+
+void ImageTable::appliquer(Trace &trace)
+{
+    const int largeur = complete_.width();
+    QRgb &pixel = reinterpret_cast<QRgb *>(complete_.scanLine(trace.y))[trace.x];
+    trace.avant = pixel;
+    pixel = trace.couleur;
+    const auto k = static_cast<size_t>((trace.y / Cote) * ((largeur + Cote - 1) / Cote) + trace.x / Cote);
+    const std::uint64_t bit = std::uint64_t(1) << ((trace.y % Cote) * 8 + trace.x % Cote);
+    // Drawn in full, like the elements that come out the same over any
+    // floor: every drawing writes it wherever it is noted as drawn on.
+    trace.dessusAvant = (dessus_[k] & bit) != 0;
+    dessus_[k] |= bit;
+    if (!indices_.empty()) {
+        const size_t i = static_cast<size_t>(trace.y) * static_cast<size_t>(largeur) + static_cast<size_t>(trace.x);
+        trace.indiceAvant = indices_[i];
+        auto it = std::find(palette_.begin(), palette_.end(), trace.couleur);
+        if (it == palette_.end() && palette_.size() < 256)
+            it = palette_.insert(palette_.end(), trace.couleur);
+        if (it == palette_.end())
+            indices_.clear();
+        else
+            indices_[i] = static_cast<std::uint8_t>(it - palette_.begin());
+    }
+    if (k < calculees_.size() && (calculees_[k] & 2))
+        reinterpret_cast<QRgb *>(partielle_.scanLine(trace.y))[trace.x] = trace.couleur;
+}
+
+void ImageTable::tracer(int x, int y, Couleur couleur)
+{
+    if (!cle_ || x < 0 || y < 0 || x >= complete_.width() || y >= complete_.height())
+        return;
+    Trace trace{x, y, versQColor(couleur).rgb()};
+    appliquer(trace);
+    traces_.push_back(trace);
+}
+
+void ImageTable::effacerTraces()
+{
+    if (traces_.empty())
+        return;
+    const int largeur = complete_.width(), colonnes = (largeur + Cote - 1) / Cote;
+    // From the last one: a pixel traced twice gets back what the first
+    // one covered.
+    for (auto it = traces_.rbegin(); it != traces_.rend(); ++it) {
+        reinterpret_cast<QRgb *>(complete_.scanLine(it->y))[it->x] = it->avant;
+        const auto k = static_cast<size_t>((it->y / Cote) * colonnes + it->x / Cote);
+        const std::uint64_t bit = std::uint64_t(1) << ((it->y % Cote) * 8 + it->x % Cote);
+        dessus_[k] = it->dessusAvant ? dessus_[k] | bit : dessus_[k] & ~bit;
+        if (!indices_.empty())
+            indices_[static_cast<size_t>(it->y) * static_cast<size_t>(largeur) + static_cast<size_t>(it->x)] =
+                it->indiceAvant;
+        if (k < calculees_.size())
+            calculees_[k] &= static_cast<std::uint8_t>(~2u);
+    }
+    traces_.clear();
+    jetonTraces_ = nouveauJeton();
+    // No image drawn holds a picture known without them.
+    etats_.clear();
 }
 
 void ImageTable::suivre(const Ensemble &rencontres)
@@ -344,13 +414,26 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     SurfaceDessin::AccesDirect acces = t.accesDirect();
     CarteTuiles &tuiles = acces.modifiees;
     auto avant = std::find_if(etats_.begin(), etats_.end(), [&](const Etat &e) { return e.jeton == acces.jeton; });
-    if (avant == etats_.end() || acces.image.size() != complete_.size() || avant->surComplete != surComplete) {
+    // The traced pixels this image holds already.
+    size_t traces = traces_.size();
+    // The tiles drawn on since, before those this drawing adds.
+    const size_t dessinees = tuiles.marquees().size();
+    const bool connu =
+        avant != etats_.end() && acces.image.size() == complete_.size() && avant->surComplete == surComplete;
+    // Drawings outside the floor painted, left there as a whole drawing
+    // leaves them.
+    bool sale = false;
+    if (!connu) {
         tuiles.marquerTout();
     } else {
+        traces = avant->traces;
         // The picture already stands wherever neither the floor painted nor
-        // the rectangles met have changed since.
-        marquerHors(tuiles, boite, avant->boite);
-        marquerHors(tuiles, avant->boite, boite);
+        // the rectangles met have changed since, and over the part of the
+        // image known to hold the whole table. The floor the rectangle
+        // leaves stays as painted: outside it a drawing writes only what
+        // the image already holds there.
+        if (!(surComplete && avant->propre.contains(boite)))
+            marquerHors(tuiles, boite, avant->boite);
         const Ensemble change = rencontres ^ avant->rencontres;
         if (change.any())
             for (int i = 1; i <= m.nb_rectangles; ++i)
@@ -363,12 +446,15 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
         partielle_ = QImage(complete_.size(), QImage::Format_RGB32);
     const QImage &source = surComplete ? complete_ : partielle_;
     const Pixels dst = pixelsDe(acces.image), src = pixelsDe(source);
-    for (int n : tuiles.marquees()) {
+    const std::vector<int> &marquees = tuiles.marquees();
+    for (size_t j = 0; j < marquees.size(); ++j) {
+        const int n = marquees[j];
         const QRect px = g.pixels(n);
         const auto k = static_cast<size_t>(n);
         // Most tiles lie inside the floor painted: every pixel is copied.
         const bool dedans = px.left() >= boite.left() && px.right() <= boite.right() && px.top() >= boite.top()
             && px.bottom() <= boite.bottom();
+        sale = sale || (!dedans && j < dessinees);
         if (!surComplete || !dedans)
             calculerTuile(n, px, !surComplete);
         copierTuile(dst, src, px, dedans ? ~std::uint64_t(0) : dessus_[k] | couverture_[k] | masque(boite, px));
@@ -387,21 +473,34 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
             if ((calculees_[k] & voulu) != voulu)
                 calculerTuile(t, g.pixels(t), !surComplete);
             const std::uint64_t bit = std::uint64_t(1) << ((y % Cote) * 8 + x % Cote);
-            if (!dedans && !((dessus_[k] | couverture_[k]) & bit))
+            if (!dedans && !((dessus_[k] | couverture_[k]) & bit)) {
+                sale = true;
                 continue;
+            }
         }
         *dst.rangee(y, x) = surComplete && !indices_.empty()
             ? palette_[indices_[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)]]
             : *src.rangee(y, x);
     }
+    for (size_t k = traces; k < traces_.size(); ++k)
+        *dst.rangee(traces_[k].y, traces_[k].x) = traces_[k].couleur;
     tuiles.vider();
 
     acces.jeton = nouveauJeton();
+    // The floor painted now holds the whole table; so does what held it
+    // before, unless drawn on outside that floor.
+    QRect propre;
+    if (surComplete) {
+        propre = boite;
+        auto aire = [](const QRect &r) { return qint64(r.width()) * r.height(); };
+        if (connu && !sale && (avant->propre.contains(boite) || aire(avant->propre) > aire(boite)))
+            propre = avant->propre;
+    }
     if (avant != etats_.end())
         etats_.erase(avant);
     if (etats_.size() >= EtatsMax)
         etats_.erase(etats_.begin());
-    etats_.push_back({acces.jeton, rencontres, boite, surComplete});
+    etats_.push_back({acces.jeton, rencontres, boite, surComplete, traces_.size(), propre});
 
     // The state the whole drawing leaves.
     t.fixerCouleurTrait(couleurs::Rouge);

@@ -6,6 +6,11 @@
 // robots), the tiles whose floor the redraw rectangle newly covers or
 // leaves, and those of the rectangles that start or stop meeting it. Its
 // cost follows what moved, not the number or the size of the elements.
+//
+// It also holds the traced paths as part of the table, over its elements:
+// a drawing then gives the picture of the whole table with every traced
+// pixel set over it, writing only the pixels traced since that image was
+// last drawn, so that the lines cost nothing once they are drawn.
 
 #include "play_area/dessin_table.h"
 
@@ -29,6 +34,17 @@ public:
     /// leaves.
     void dessiner(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, SurfaceDessin &t);
 
+    /// A pixel of the traced paths, part of the picture from the next
+    /// drawing on. Left out outside the image, or before the first drawing.
+    void tracer(int x, int y, Couleur couleur);
+    /// The picture without the traced pixels from the next drawing on; each
+    /// image then drawn is rewritten as for a new layout.
+    void effacerTraces();
+    bool sansTraces() const { return traces_.empty(); }
+    /// Changes whenever the traced pixels are dropped (cleared, or a new
+    /// size of the table).
+    std::uint64_t jetonTraces() const { return jetonTraces_; }
+
 private:
     using Ensemble = std::bitset<ModeleTable::CapaciteRectangles + 1>;
 
@@ -47,6 +63,19 @@ private:
         Ensemble rencontres;
         QRect boite;
         bool surComplete = false;
+        size_t traces = 0;   // the traced pixels it holds, the first ones
+        // Where it holds the whole table's picture (but for what was drawn
+        // on it since): at least the floor painted.
+        QRect propre;
+    };
+    /// A traced pixel, and what the table had there before it, so that
+    /// undoing them from the last one gives the table back.
+    struct Trace {
+        int x, y;
+        QRgb couleur;
+        QRgb avant = 0;
+        std::uint8_t indiceAvant = 0;
+        bool dessusAvant = false;
     };
 
     bool correspond(const ModeleTable &m, Entier echelle, const SurfaceDessin &t) const;
@@ -56,6 +85,8 @@ private:
     /// Computes a tile of that picture and of the pixels those rectangles
     /// cover, unless done since they last changed there.
     void calculerTuile(int tuile, const QRect &pixels, bool image);
+    /// Sets a traced pixel into the kept pictures, noting what it covers.
+    void appliquer(Trace &trace);
 
     std::unique_ptr<Cle> cle_;
     QImage complete_;                       // the whole table, drawn once
@@ -77,6 +108,8 @@ private:
     std::vector<std::uint64_t> couverture_;
     std::vector<std::uint8_t> calculees_;   // bit 0: couverture_, bit 1: partielle_
     std::vector<Etat> etats_;
+    std::vector<Trace> traces_;
+    std::uint64_t jetonTraces_ = 0;
 };
 
 } // namespace vel

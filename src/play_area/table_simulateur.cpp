@@ -65,8 +65,6 @@ void Simulateur::Dessine_Table()
     if (observateur_)
         observateur_->avantTable();
     imageTable_.dessiner(modele, miseEnPage.echelle, redessin(), table_);
-    if (observateur_)
-        observateur_->apresTable();
 }
 
 RectangleRedessin Simulateur::redessin() const

@@ -1,8 +1,8 @@
 #pragma once
 // What the simulator tells the additions that follow a run (warnings,
 // traces, the per-tick rows of the command line): the start and the end of
-// a run, the end of each interpreter pass, and the end of each table repaint. Nothing
-// follows a run unless one is plugged in.
+// a run, the end of each interpreter pass, and each table repaint about to
+// be made. Nothing follows a run unless one is plugged in.
 
 namespace vel {
 
@@ -15,8 +15,6 @@ public:
     virtual void apresPas() {}
     /// Dessine_Table is about to repaint the redraw rectangle.
     virtual void avantTable() {}
-    /// Dessine_Table has repainted the redraw rectangle.
-    virtual void apresTable() {}
     /// Fin_Jeu has ended the run.
     virtual void finCourse() {}
 };

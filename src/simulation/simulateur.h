@@ -51,6 +51,8 @@ public:
     ServiceMessages &messages() { return messages_; }
     MinuteriePeriodique &Timer() { return minuterie_; }
     SurfaceDessin &Table() { return table_; }
+    /// The table drawn, kept between ticks, with the traced paths.
+    ImageTable &imageTable() { return imageTable_; }
 
     // --- Public state shared with the other windows ------------------------
     const QString CRLF = QStringLiteral("\r\n");

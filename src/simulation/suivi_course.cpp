@@ -8,7 +8,7 @@ SuiviCourse::SuiviCourse(Simulateur &s) : s_(s) { s_.brancherObservateur(this); 
 
 SuiviCourse::~SuiviCourse()
 {
-    traces_.rendre(s_.Table());
+    traces_.cacher(s_.imageTable());
     s_.brancherObservateur(nullptr);
 }
 
@@ -58,28 +58,16 @@ void SuiviCourse::apresPas()
         rappelPas_();
 }
 
-bool SuiviCourse::restaure() const { return tracer_ && !traces_.vide() && support() == supportTraces_; }
-
 void SuiviCourse::avantTable()
 {
-    // The lines left out of the surface's notes must go with this repaint
-    // when nothing draws them back after it.
-    if (!restaure())
-        traces_.rendre(s_.Table());
-}
-
-void SuiviCourse::apresTable()
-{
-    if (traces_.vide())
-        return;
     // The lines of a run stay on its table until the next run, but not on
     // another project's table or after a quarter turn.
-    if (!(support() == supportTraces_)) {
+    if (!traces_.vide() && !(support() == supportTraces_))
         traces_.effacer();
-        return;
-    }
-    if (tracer_)
-        traces_.restaurer(s_.Table(), s_.miseEnPage.redessin_xmin, s_.miseEnPage.redessin_ymin, s_.miseEnPage.redessin_xmax, s_.miseEnPage.redessin_ymax);
+    if (tracer_ && !traces_.vide())
+        traces_.montrer(s_.Table(), s_.imageTable());
+    else
+        traces_.cacher(s_.imageTable());
 }
 
 } // namespace vel

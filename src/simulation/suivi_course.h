@@ -42,7 +42,6 @@ public:
     void departCourse() override;
     void apresPas() override;
     void avantTable() override;
-    void apresTable() override;
     void finCourse() override;
 
 private:
@@ -55,8 +54,6 @@ private:
         bool operator==(const Support &) const = default;
     };
     Support support() const;
-    /// apresTable will draw the lines back.
-    bool restaure() const;
 
     Simulateur &s_;
     Support supportTraces_;

@@ -8,12 +8,10 @@ namespace vel {
 
 void TracesTrajets::effacer()
 {
-    if (nombre_ != 0) {
-        std::fill(couvert_.begin(), couvert_.end(), 0);
-        for (auto &t : tuiles_)
-            t.clear();
-    }
-    nombre_ = 0;
+    for (const Pixel &p : traces_)
+        couvert_[static_cast<size_t>(p.y) * static_cast<size_t>(taille_.width()) + static_cast<size_t>(p.x)] = 0;
+    traces_.clear();
+    montres_ = 0;
     dernier_.fill(std::nullopt);
 }
 
@@ -24,11 +22,9 @@ void TracesTrajets::adapter(const SurfaceDessin &table)
     // A new layout (another table, a quarter turn) makes the old lines
     // meaningless.
     taille_ = table.taille();
-    colonnes_ = (taille_.width() + Tuile - 1) / Tuile;
-    rangees_ = (taille_.height() + Tuile - 1) / Tuile;
-    couvert_.assign(static_cast<size_t>(taille_.width()) * taille_.height(), 0);
-    tuiles_.assign(static_cast<size_t>(colonnes_) * rangees_, {});
-    nombre_ = 0;
+    couvert_.assign(static_cast<size_t>(taille_.width()) * static_cast<size_t>(taille_.height()), 0);
+    traces_.clear();
+    montres_ = 0;
     dernier_.fill(std::nullopt);
 }
 
@@ -36,12 +32,11 @@ void TracesTrajets::ajouterPixel(int x, int y, Couleur couleur)
 {
     if (x < 0 || y < 0 || x >= taille_.width() || y >= taille_.height())
         return;
-    char &c = couvert_[static_cast<size_t>(y) * taille_.width() + x];
+    char &c = couvert_[static_cast<size_t>(y) * static_cast<size_t>(taille_.width()) + static_cast<size_t>(x)];
     if (c)
         return;
     c = 1;
-    tuiles_[static_cast<size_t>(y / Tuile) * colonnes_ + x / Tuile].push_back({x, y, couleur});
-    ++nombre_;
+    traces_.push_back({x, y, couleur});
 }
 
 void TracesTrajets::suivre(const SurfaceDessin &table, int i, float x, float y, Couleur couleur)
@@ -81,37 +76,25 @@ void TracesTrajets::suivre(const SurfaceDessin &table, int i, float x, float y, 
     }
 }
 
-void TracesTrajets::rendre(SurfaceDessin &table)
+void TracesTrajets::montrer(const SurfaceDessin &surface, ImageTable &table)
 {
-    if (nonNotes_)
-        table.oublierImages();
-    nonNotes_ = false;
+    // The table drops its lines on a new layout: they all go again.
+    if (table.jetonTraces() != jetonTable_)
+        montres_ = 0;
+    if (taille_ != surface.taille())
+        return;
+    if (montres_ == 0 && !table.sansTraces())
+        table.effacerTraces();
+    for (size_t k = montres_; k < traces_.size(); ++k)
+        table.tracer(traces_[k].x, traces_[k].y, traces_[k].couleur);
+    montres_ = traces_.size();
+    jetonTable_ = table.jetonTraces();
 }
 
-void TracesTrajets::restaurer(SurfaceDessin &table, double x1, double y1, double x2, double y2)
+void TracesTrajets::cacher(ImageTable &table)
 {
-    if (nombre_ == 0 || taille_ != table.taille())
-        return;
-    const QPointF p = table.versPixels(x1, y1);
-    const QPointF q = table.versPixels(x2, y2);
-    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(q.x()) || !std::isfinite(q.y()))
-        return;
-    auto indice = [](double v, int taille) {
-        return std::clamp(static_cast<int>(std::clamp(std::floor(v), -1.0, 1e6)), 0, taille - 1) / Tuile;
-    };
-    // One pixel more each side: the repaint rounds its corners.
-    const int c0 = indice(std::min(p.x(), q.x()) - 1, taille_.width());
-    const int c1 = indice(std::max(p.x(), q.x()) + 1, taille_.width());
-    const int r0 = indice(std::min(p.y(), q.y()) - 1, taille_.height());
-    const int r1 = indice(std::max(p.y(), q.y()) + 1, taille_.height());
-    // The table repaints this box at every tick: a line pixel inside it
-    // needs setting again only where the repaint wrote, which it does from
-    // its notes and tiles alone. Outside, the pixels are noted as usual.
-    const QRect boite = table.boitePixels(x1, y1, x2, y2).intersected(QRect(QPoint(0, 0), taille_));
-    nonNotes_ = nonNotes_ || !boite.isEmpty();
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            table.pixels(tuiles_[static_cast<size_t>(r) * colonnes_ + c], boite);
+    table.effacerTraces();
+    montres_ = 0;
 }
 
 } // namespace vel

@@ -1,14 +1,16 @@
 #pragma once
 // The paths of a run: a thin line behind each robot's reference point, in
-// the robot's colour. The lines are kept as the pixels they cover, sorted
-// into tiles of the table's surface; after every table repaint the pixels
-// of the tiles it touched are set again, so the lines survive the partial
-// repaints of the ticks and end in the persistent image.
+// the robot's colour. The lines are kept as the pixels they cover, in the
+// order they were traced, and handed to the kept table image, which holds
+// them over the table's elements: each repaint then writes only the pixels
+// traced since, the lines survive the partial repaints of the ticks and
+// end in the persistent image.
 
 #include "model/robots.h"
+#include "play_area/image_table.h"
 #include "ui/surface_dessin.h"
 
-#include <QPointF>
+#include <QPoint>
 #include <QSize>
 #include <array>
 #include <optional>
@@ -18,10 +20,7 @@ namespace vel {
 
 class TracesTrajets {
 public:
-    /// Side of a tile, in pixels.
-    static constexpr int Tuile = 32;
-
-    /// Forgets every line.
+    /// Forgets every line (the table keeps them until cacher).
     void effacer();
     /// Keeps the lines but forgets where the robots were: the next point of
     /// each robot starts a new line.
@@ -31,30 +30,30 @@ public:
     /// point is added (nothing for its first point).
     void suivre(const SurfaceDessin &table, int i, float x, float y, Couleur couleur);
 
-    /// Draws the lines back over the box (table units, either corner order)
-    /// that the table has just repainted. Inside that box the pixels are
-    /// left out of the surface's notes of what was drawn, so the next
-    /// repaint does not undo them only for this to set them again: every
-    /// repaint must then be followed by restaurer, or preceded by rendre.
-    void restaurer(SurfaceDessin &table, double x1, double y1, double x2, double y2);
-    /// Before a repaint that no restaurer follows: the table then rewrites
-    /// in full whatever the lines were drawn on.
-    void rendre(SurfaceDessin &table);
+    /// Before a repaint of the table drawn on that surface: the pixels it
+    /// does not hold yet become part of it.
+    void montrer(const SurfaceDessin &surface, ImageTable &table);
+    /// Before a repaint: the table drops the lines (they stay kept here).
+    void cacher(ImageTable &table);
 
-    bool vide() const { return nombre_ == 0; }
-    /// Pixels covered by the lines.
-    size_t nombrePixels() const { return nombre_; }
+    bool vide() const { return traces_.empty(); }
+    struct Pixel {
+        int x, y;
+        Couleur couleur;
+    };
+    /// The pixels covered by the lines, in the order traced.
+    const std::vector<Pixel> &pixels() const { return traces_; }
 
 private:
     void adapter(const SurfaceDessin &table);
     void ajouterPixel(int x, int y, Couleur couleur);
 
     QSize taille_;
-    int colonnes_ = 0, rangees_ = 0;
-    std::vector<char> couvert_;   // one per pixel: already in a tile
-    std::vector<std::vector<SurfaceDessin::Pixel>> tuiles_;
-    size_t nombre_ = 0;
-    bool nonNotes_ = false;   // pixels set without noting since the last rendre
+    std::vector<char> couvert_;   // one per pixel: already traced
+    std::vector<Pixel> traces_;
+    // How many of them the table holds, and its token for them then.
+    size_t montres_ = 0;
+    std::uint64_t jetonTable_ = 0;
     std::array<std::optional<QPoint>, IndicesRobots> dernier_{};
 };
 

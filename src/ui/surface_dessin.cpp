@@ -188,28 +188,6 @@ void SurfaceDessin::cercle(double x, double y, double rayon, std::optional<Coule
     p.drawEllipse(boite);
 }
 
-void SurfaceDessin::pixels(const std::vector<Pixel> &liste, const QRect &sansNoter)
-{
-    if (liste.empty())
-        return;
-    // The painter's pending work lands first; the pixels go under it no more.
-    peintre_.reset();
-    QImage &image = cible();
-    const int l = image.width(), h = image.height();
-    auto *base = reinterpret_cast<QRgb *>(image.bits());
-    const qsizetype rangee = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    // Noted like any drawing, so that the kept table image takes them back.
-    CarteTuiles &tuiles = tuilesCible();
-    const int x0 = sansNoter.left(), x1 = sansNoter.right(), y0 = sansNoter.top(), y1 = sansNoter.bottom();
-    for (const Pixel &p : liste)
-        if (p.x >= 0 && p.y >= 0 && p.x < l && p.y < h) {
-            base[p.y * rangee + p.x] = qRgb(p.couleur & 0xFF, (p.couleur >> 8) & 0xFF, (p.couleur >> 16) & 0xFF);
-            if (!(p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1))
-                tuiles.noterPixel(p.x, p.y);
-        }
-    modifie_ = true;
-}
-
 void SurfaceDessin::rafraichir()
 {
     if (persistance_)
@@ -303,26 +281,55 @@ const std::vector<QPoint> &SurfaceDessin::pixelsLigne(QPoint ecart)
         lignes_.clear();
 
     // The painter draws the line, with the pen the surface would use, into
-    // a small image with the same margin as on the surface.
-    const QPoint depart(2 + std::max(0, -ecart.x()), 2 + std::max(0, -ecart.y()));
-    QImage essai(std::abs(ecart.x()) + 5, std::abs(ecart.y()) + 5, QImage::Format_RGB32);
-    essai.fill(Qt::black);
-    {
-        QPainter p(&essai);
-        p.setRenderHint(QPainter::Antialiasing, false);
+    // a black image with the same margin as on the surface, then the line's
+    // box is scanned and made black again.
+    const int largeur = std::abs(ecart.x()) + 5, hauteur = std::abs(ecart.y()) + 5;
+    if (essai_.width() < largeur || essai_.height() < hauteur) {
+        peintreEssai_.reset();
+        essai_ = QImage(std::max(largeur, essai_.width()), std::max(hauteur, essai_.height()), QImage::Format_RGB32);
+        essai_.fill(Qt::black);
+        peintreEssai_ = std::make_unique<QPainter>(&essai_);
+        peintreEssai_->setRenderHint(QPainter::Antialiasing, false);
         QPen stylo(Qt::white);
         stylo.setWidth(1);
         stylo.setCapStyle(Qt::SquareCap);
         stylo.setJoinStyle(Qt::RoundJoin);
-        p.setPen(stylo);
-        p.drawLine(depart, depart + ecart);
+        peintreEssai_->setPen(stylo);
     }
+    const QPoint depart(2 + std::max(0, -ecart.x()), 2 + std::max(0, -ecart.y()));
+    peintreEssai_->drawLine(depart, depart + ecart);
     std::vector<QPoint> pixels;
-    for (int y = 0; y < essai.height(); ++y) {
-        const auto *rangee = reinterpret_cast<const QRgb *>(essai.constScanLine(y));
-        for (int x = 0; x < essai.width(); ++x)
-            if (rangee[x] != qRgb(0, 0, 0))
+    uchar *debut = essai_.bits();
+    const qsizetype ligne = essai_.bytesPerLine();
+    constexpr QRgb Noir = qRgb(0, 0, 0);
+    // Each row only near where the line crosses it (two rows either side,
+    // three pixels more each end): the painter's pixels lie within half a
+    // pixel of the line, and scanning the whole box of a long slanting line
+    // would cost more than drawing it.
+    const double ex = ecart.x(), ey = ecart.y();
+    for (int y = 0; y < hauteur; ++y) {
+        double t0 = 0, t1 = 1;
+        if (ey != 0) {
+            t0 = (y - 2 - depart.y()) / ey;
+            t1 = (y + 2 - depart.y()) / ey;
+            if (t0 > t1)
+                std::swap(t0, t1);
+            t0 = std::max(t0, 0.0);
+            t1 = std::min(t1, 1.0);
+            if (t0 > t1)
+                continue;
+        } else if (std::abs(y - depart.y()) > 2) {
+            continue;
+        }
+        const double xa = depart.x() + t0 * ex, xb = depart.x() + t1 * ex;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min(xa, xb))) - 3);
+        const int x1 = std::min(largeur - 1, static_cast<int>(std::ceil(std::max(xa, xb))) + 3);
+        auto *rangee = reinterpret_cast<QRgb *>(debut + y * ligne);
+        for (int x = x0; x <= x1; ++x)
+            if (rangee[x] != Noir) {
                 pixels.push_back(QPoint(x, y) - depart);
+                rangee[x] = Noir;
+            }
     }
     return lignes_.emplace(cle, std::move(pixels)).first->second;
 }

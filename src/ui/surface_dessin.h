@@ -67,24 +67,6 @@ public:
                 std::optional<double> debut = std::nullopt, std::optional<double> fin = std::nullopt,
                 double aspect = 1.0);
 
-    /// Single pixels set to their colours, straight into the image drawn on
-    /// (those outside the surface are left out): fast for many scattered
-    /// pixels.
-    struct Pixel {
-        int x, y;
-        Couleur couleur;
-    };
-    /// Those inside sansNoter are not noted as drawn on: whoever writes
-    /// them keeps the known picture right there itself (see oublierImages).
-    void pixels(const std::vector<Pixel> &liste, const QRect &sansNoter = QRect());
-    /// Neither image holds a known picture any more: its owner's next
-    /// drawing rewrites it in full.
-    void oublierImages()
-    {
-        jetonPersistante_ = 0;
-        jetonEcran_ = 0;
-    }
-
     /// A repaint while persistent drawing is off shows the persistent image.
     void rafraichir();
 
@@ -159,6 +141,10 @@ private:
     // The pixels of a thin line from (0, 0), by its end point: a line's
     // pixels only shift with its ends by whole pixels.
     std::unordered_map<std::uint64_t, std::vector<QPoint>> lignes_;
+    // Where those lines are drawn first: one image and its painter, kept
+    // because opening a painter costs far more than a short line.
+    QImage essai_;
+    std::unique_ptr<QPainter> peintreEssai_;
     bool modifie_ = false;
     std::function<void()> rappel_;
 };

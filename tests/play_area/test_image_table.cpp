@@ -2,6 +2,7 @@
 // pixels and the drawing state that drawing every element again gives.
 
 #include "play_area/dessin_table.h"
+#include "simulation/suivi_course.h"
 #include "support/stand_ins.h"
 
 #include <QRandomGenerator>
@@ -14,9 +15,10 @@ using namespace vel::test;
 namespace {
 
 /// Draws the table both ways from the surface's current picture and state:
-/// every element again onto a copy, and through the simulator. Returns
-/// false, with the first differing pixel, when they differ.
-bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart)
+/// every element again onto a copy, with every traced pixel over it, and
+/// through the simulator. Returns false, with the first differing pixel,
+/// when they differ.
+bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *traces = nullptr)
 {
     SurfaceDessin &t = s.Table();
     static SurfaceDessin reference;
@@ -32,6 +34,11 @@ bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart)
     reference.fixerStyleRemplissage(t.styleRemplissage());
 
     dessinerTable(s.modele, s.miseEnPage.echelle, s.redessin(), reference);
+    if (traces) {
+        QImage &image = reference.accesDirect().image;
+        for (const TracesTrajets::Pixel &p : traces->pixels())
+            image.setPixel(p.x, p.y, versQColor(p.couleur).rgb());
+    }
     s.Dessine_Table();
 
     const QImage &a = t.imageAffichee(), &b = reference.imageAffichee();
@@ -136,6 +143,51 @@ private slots:
         QVERIFY(banc.messages.textes.isEmpty());
     }
 
+    void matchAvecTraces_data()
+    {
+        QTest::addColumn<bool>("chargee");
+        QTest::addColumn<bool>("persistant");
+        QTest::newRow("table par défaut, dessin persistant") << false << true;
+        QTest::newRow("éléments qui se recouvrent, dessin à l'écran") << true << false;
+    }
+
+    // The traced paths lie over every element of the table at every tick,
+    // wherever the redraw rectangle is, and go with the next run.
+    void matchAvecTraces()
+    {
+        QFETCH(bool, chargee);
+        QFETCH(bool, persistant);
+        Banc banc;
+        banc.demarrer();
+        Simulateur &s = *banc.sim;
+        if (chargee)
+            tableChargee(s.modele, 200, 320);
+        s.Init_Table();
+        s.reglages.Option_AutoRedraw = persistant;
+        s.reglages.Nb_Robot = 9;
+        SuiviCourse suivi(s);
+        suivi.activerTraces(true);
+        QString ecart;
+        for (int course = 0; course < 2; ++course) {
+            s.Dessine_Table();
+            s.Dessine_Robot();
+            s.Run_Jeu();
+            // The second run starts on a clean table (its robots wait first).
+            for (int tick = 0; tick < (course == 0 ? 9001 : 100) && banc.minuterie.valeur != 0; ++tick) {
+                s.course.Temps_Ecoule += s.reglages.Coeff;
+                s.Executer_Actions();
+                suivi.apresPas();
+                QVERIFY2(dessinerDesDeuxFacons(s, ecart, &suivi.traces()),
+                         qPrintable(QStringLiteral("course %1, tick %2, ").arg(course).arg(tick) + ecart));
+                s.Dessine_Robot();
+                if (s.course.Temps_Ecoule > 9000)
+                    s.Fin_Jeu();
+            }
+            QCOMPARE(suivi.traces().vide(), course == 1);
+        }
+        QVERIFY(banc.messages.textes.isEmpty());
+    }
+
     void dessinsQuelconques_data()
     {
         QTest::addColumn<int>("table");
@@ -210,6 +262,41 @@ private slots:
             }
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("dessin %1, ").arg(k) + ecart));
         }
+    }
+
+    void dessinLaisseHorsDuSol_data()
+    {
+        QTest::addColumn<int>("epaisseur");
+        QTest::newRow("trait fin, pixels notés") << 1;
+        QTest::newRow("trait épais, tuiles marquées") << 3;
+    }
+
+    // What is drawn outside the floor painted stays there, and is painted
+    // over once the redraw rectangle grows over it, even where the image
+    // held the whole table before.
+    void dessinLaisseHorsDuSol()
+    {
+        QFETCH(int, epaisseur);
+        Banc banc;
+        banc.demarrer();
+        Simulateur &s = *banc.sim;
+        s.Init_Table();
+        SurfaceDessin &t = s.Table();
+        QString ecart;
+        const int l = s.modele.largeur, h = s.modele.longueur;
+        s.fixerRedessin(rectangleTableEntiere(s.modele));
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        s.fixerRedessin({Entier(l / 10), Entier(l / 5), Entier(h / 10), Entier(h / 5)});
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        t.fixerEpaisseur(epaisseur);
+        t.ligne(l / 2, h / 2, l * 3 / 4, h * 2 / 3, couleurs::Jaune);
+        t.fixerEpaisseur(1);   // as the table is drawn
+        const QImage avecTrait = t.imageAffichee().copy();
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        QCOMPARE(t.imageAffichee(), avecTrait);
+        s.fixerRedessin(rectangleTableEntiere(s.modele));
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        QVERIFY(t.imageAffichee() != avecTrait);
     }
 
     // A new layout, a quarter turn or a changed element is drawn anew.
