@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -40,10 +41,25 @@ bool SystemeFichiers::ecrireLignes(const QString &chemin, const QStringList &lig
 
 QByteArray octetsLignes(const QStringList &lignes)
 {
-    QByteArray r;
+    // One byte per UTF-16 unit: the whole is sized once, and a line of
+    // Latin-1 alone (nearly every one) is copied by Qt's own encoder,
+    // without a conversion of its own.
+    qsizetype taille = 0;
+    for (const QString &l : lignes)
+        taille += l.size() + 2;
+    QByteArray r(taille, Qt::Uninitialized);
+    QStringEncoder latin1(QStringConverter::Latin1);
+    char *p = r.data();
     for (const QString &l : lignes) {
-        r += versWindows1252(l);
-        r += "\r\n";
+        if (QtPrivate::isLatin1(l)) {
+            p = latin1.appendToBuffer(p, l);
+        } else {
+            const QByteArray o = versWindows1252(l);
+            std::memcpy(p, o.constData(), static_cast<size_t>(o.size()));
+            p += o.size();
+        }
+        *p++ = '\r';
+        *p++ = '\n';
     }
     return r;
 }
@@ -511,7 +527,28 @@ private:
     QByteArray octets_;
 };
 
-QString SystemeFichiersMemoire::cle(const QString &chemin) { return QDir::cleanPath(QDir::fromNativeSeparators(chemin)); }
+namespace {
+
+/// True when cleaning the path would give it back as it is: no empty
+/// part (a doubled or final "/"), no "." nor "..". The paths the program
+/// builds are all of this kind, and are then used without a copy.
+bool dejaPropre(QStringView c)
+{
+    // Qt's own searches: a loop of ours over the characters costs more
+    // than the cleaning under the fuzzers' instrumentation.
+    return !c.isEmpty() && !c.endsWith(u'/') && !c.contains(u'\\') && !c.contains(u"//") && c != u"."
+        && c != u".." && !c.startsWith(u"./") && !c.startsWith(u"../") && !c.endsWith(u"/.")
+        && !c.endsWith(u"/..") && !c.contains(u"/./") && !c.contains(u"/../");
+}
+
+} // namespace
+
+QString SystemeFichiersMemoire::cle(const QString &chemin)
+{
+    if (dejaPropre(chemin))
+        return chemin;
+    return QDir::cleanPath(QDir::fromNativeSeparators(chemin));
+}
 
 QString SystemeFichiersMemoire::parent(const QString &cle)
 {
@@ -667,9 +704,16 @@ void SystemeFichiersMemoire::nettoyerTemporaires(const QString &repertoire)
 {
     // Nothing runs in memory but ourselves: any other process's file is stale.
     const QString r = cle(repertoire);
+    const QString prefixe = r + QStringLiteral("/~velmora-");
     for (auto it = entrees_.begin(); it != entrees_.end();) {
-        const auto pid = pidTemporaire(it.key().mid(r.size() + 1));
-        if (it->genre == Genre::Fichier && parent(it.key()) == r && pid && *pid != ::getpid())
+        // Only a name of ours, directly in the directory, goes to the pattern.
+        const QString &c = it.key();
+        bool perime = false;
+        if (it->genre == Genre::Fichier && c.startsWith(prefixe) && parent(c) == r) {
+            const auto pid = pidTemporaire(c.mid(r.size() + 1));
+            perime = pid && *pid != ::getpid();
+        }
+        if (perime)
             it = entrees_.erase(it);
         else
             ++it;
