@@ -59,6 +59,7 @@ QByteArray lire(const QString &c) { return g_fs->octets(c).value_or(QByteArray("
 
 void ecrire(const QString &c, const QByteArray &octets) { g_fs->poserFichier(c, octets); }
 
+// The bytes of lines, encoded here on their own, apart from the writer's.
 QByteArray lignes(const QStringList &l)
 {
     QByteArray r;
@@ -85,12 +86,15 @@ void presser(const uint8_t *data, size_t size)
     const QString cible = chemin("robot.bas");
     g_fs->supprimer(cible);
     const QByteArray entree(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    // The fixed companion's bytes are made once.
 #if defined(VELMORA_CIBLE_GENERATION)
-    ecrire(depart, lignes(DepartFixe));
+    static const QByteArray departFixe = lignes(DepartFixe);
+    ecrire(depart, departFixe);
     ecrire(generation, entree);
 #else
+    static const QByteArray generationFixe = lignes(GenerationFixe);
     ecrire(depart, entree);
-    ecrire(generation, lignes(GenerationFixe));
+    ecrire(generation, generationFixe);
 #endif
     const QByteArray departAvant = lire(depart);
     const QByteArray generationAvant = lire(generation);

@@ -33,16 +33,16 @@ QStringList construireTable()
     return l;
 }
 
-QString enteteRobot(const QString &projet, int n)
+// "# Fichier <projet> Robot<n>.iniréalisé par ...", made in one string.
+QString entete(const QString &projet, QLatin1StringView genre, int n)
 {
-    return QStringLiteral("# Fichier ") + projet + QStringLiteral(" Robot") + QString::number(n)
-        + QStringLiteral(".iniréalisé par ") + AdresseCourriel;
-}
-
-QString enteteTrajet(const QString &projet, int n)
-{
-    return QStringLiteral("# Fichier ") + projet + QStringLiteral(" Trajet") + QString::number(n)
-        + QStringLiteral(".iniréalisé par ") + AdresseCourriel;
+    const QString debut = QStringLiteral("# Fichier ");
+    const QString fin = QStringLiteral(".iniréalisé par ");
+    const QString numero = QString::number(n);
+    QString r;
+    r.reserve(debut.size() + projet.size() + genre.size() + numero.size() + fin.size() + AdresseCourriel.size());
+    r.append(debut).append(projet).append(genre).append(numero).append(fin).append(AdresseCourriel);
+    return r;
 }
 
 // The files without their first line, which alone names the project.
@@ -137,13 +137,13 @@ QStringList tableParDefaut()
 QStringList robotParDefaut(const QString &projet, int n)
 {
     static Gardes gardes;
-    return avecEntete(gardes, construireRobot, enteteRobot(projet, n), n);
+    return avecEntete(gardes, construireRobot, entete(projet, QLatin1StringView(" Robot"), n), n);
 }
 
 QStringList trajetParDefaut(const QString &projet, int n)
 {
     static Gardes gardes;
-    return avecEntete(gardes, construireTrajet, enteteTrajet(projet, n), n);
+    return avecEntete(gardes, construireTrajet, entete(projet, QLatin1StringView(" Trajet"), n), n);
 }
 
 void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, const QString &projet,

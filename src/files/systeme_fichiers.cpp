@@ -109,9 +109,7 @@ public:
             }
             const char *debut = morceau_ + pos_;
             const char *finMorceau = morceau_ + taille_;
-            const char *p = debut;
-            while (p < finMorceau && *p != '\r' && *p != '\n')
-                ++p;
+            const char *p = morceau_ + finDeLigne();
             if (!ajouter(debut, p - debut))
                 return false;
             pos_ = p - morceau_;
@@ -163,6 +161,7 @@ private:
         total_ += n;
         taille_ = n;
         pos_ = 0;
+        lf_ = cr_ = -1;
         if (sauterLF_) {
             sauterLF_ = false;
             if (morceau_[0] == '\n')
@@ -171,6 +170,22 @@ private:
                 return remplir();
         }
         return true;
+    }
+    /// Where the next CR or LF of the piece lies (its size when none).
+    /// Each one is searched for once, by the C library: a loop of ours over
+    /// every byte costs much more when instrumented, and a piece cut by CR
+    /// alone is still searched for LF only once.
+    qsizetype finDeLigne()
+    {
+        const auto chercher = [this](char c) {
+            const void *t = std::memchr(morceau_ + pos_, c, static_cast<size_t>(taille_ - pos_));
+            return t ? static_cast<const char *>(t) - morceau_ : taille_;
+        };
+        if (lf_ < pos_)
+            lf_ = chercher('\n');
+        if (cr_ < pos_)
+            cr_ = chercher('\r');
+        return std::min(lf_, cr_);
     }
     bool ajouter(const char *octets, qsizetype n)
     {
@@ -191,6 +206,7 @@ private:
     const char *morceau_ = nullptr;
     qsizetype pos_ = 0;
     qsizetype taille_ = 0;
+    qsizetype lf_ = -1, cr_ = -1;   // in the piece; -1: not searched yet
     qint64 total_ = 0;
     QByteArray courante_;
     bool sauterLF_ = false;
@@ -534,11 +550,11 @@ namespace {
 /// builds are all of this kind, and are then used without a copy.
 bool dejaPropre(QStringView c)
 {
-    // Qt's own searches: a loop of ours over the characters costs more
-    // than the cleaning under the fuzzers' instrumentation.
-    return !c.isEmpty() && !c.endsWith(u'/') && !c.contains(u'\\') && !c.contains(u"//") && c != u"."
-        && c != u".." && !c.startsWith(u"./") && !c.startsWith(u"../") && !c.endsWith(u"/.")
-        && !c.endsWith(u"/..") && !c.contains(u"/./") && !c.contains(u"/../");
+    // A few of Qt's searches rather than a loop over the characters: this
+    // runs for every path. A name that merely starts with a dot is cleaned
+    // all the same.
+    return !c.isEmpty() && !c.startsWith(u'.') && !c.endsWith(u'/') && !c.contains(u"/.") && !c.contains(u"//")
+        && !c.contains(u'\\');
 }
 
 } // namespace
