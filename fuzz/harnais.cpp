@@ -278,7 +278,8 @@ bool ligneGenerationConnue(const QString &l)
 void charger(Simulateur &s)
 {
     s.LoadTrajet();
-    const ListesActions lu = s.listes;
+    // Nothing below changes this simulator's lists: no copy of them.
+    const ListesActions &lu = s.listes;
     const float x = s.robots.x_init[1], y = s.robots.y_init[1], a = s.robots.angle_init[1];
 
     // What a recording can hold: moves, "FIN" only last, room for the "FIN"
