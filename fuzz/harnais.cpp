@@ -297,8 +297,8 @@ void charger(Simulateur &s)
     SystemeFichiers &fs = s.systemeFichiers();
     SystemeFichiersEnPanne enPanne(fs);
     enPanne.panne = [](const QString &) { return true; };
-    const auto avant = fs.lireLignes(chemin);
-    if (enPanne.ecrireLignes(chemin, lignes) || fs.lireLignes(chemin) != avant)
+    const auto avant = g_fs->octets(chemin);
+    if (enPanne.ecrireLignes(chemin, lignes) || g_fs->octets(chemin) != avant)
         faute("écriture en panne qui change le fichier", 0);
 
     if (mouvements.size() < ActionsMax && fs.ecrireLignes(chemin, lignes)) {
