@@ -62,9 +62,15 @@ void ecrire(const QString &c, const QByteArray &octets) { g_fs->poserFichier(c, 
 // The bytes of lines, encoded here on their own, apart from the writer's.
 QByteArray lignes(const QStringList &l)
 {
-    QByteArray r;
+    qsizetype taille = 0;
     for (const QString &x : l)
-        r += versWindows1252(x) + "\r\n";
+        taille += x.size() + 2;
+    QByteArray r;
+    r.reserve(taille);
+    for (const QString &x : l) {
+        r += versWindows1252(x);
+        r += "\r\n";
+    }
     return r;
 }
 
@@ -123,10 +129,18 @@ void presser(const uint8_t *data, size_t size)
         faute("message sur une génération écrite", messages.informations);
     const auto departApres = (*g_fs).lireLignes(depart);
     const auto ecrit = (*g_fs).lireLignes(cible);
+    if (!departApres || !ecrit)
+        faute("fichier illisible après la génération", 0);
+    // The generation file is as it was (checked above): a fixed one's
+    // subroutine is made once.
+#if defined(VELMORA_CIBLE_GENERATION)
     const auto gen = (*g_fs).lireLignes(generation);
-    if (!departApres || !ecrit || !gen)
+    if (!gen)
         faute("fichier illisible après la génération", 0);
     const SousProgramme sous = sousProgrammeGenere(*gen, d.nomFonction);
+#else
+    static const SousProgramme sous = sousProgrammeGenere(GenerationFixe, d.nomFonction);
+#endif
     if (sous.faute)
         faute("génération écrite malgré une ligne fautive", sous.faute->numero);
     if (*ecrit != *departApres + sous.lignes)
