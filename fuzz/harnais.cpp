@@ -104,9 +104,17 @@ void reprendreEtatNeuf(Simulateur &s, const Simulateur &neuf)
     s.robots = neuf.robots;
     s.etat = neuf.etat;
     // The lists of moves are the largest part: only the loaders that write
-    // them (the trajectories', Installe's fallback) need them back.
-#if defined(VELMORA_CIBLE_TRAJET) || defined(VELMORA_CIBLE_PARAMETRES)
+    // them need them back, the trajectories' whole, Installe's fallback
+    // the first move of each robot.
+#if defined(VELMORA_CIBLE_TRAJET)
     s.listes = neuf.listes;
+#elif defined(VELMORA_CIBLE_PARAMETRES)
+    s.listes.nb_actions = neuf.listes.nb_actions;
+    for (int n = 0; n < IndicesRobots; ++n) {
+        s.listes.action_code[n][1] = neuf.listes.action_code[n][1];
+        s.listes.action_p1[n][1] = neuf.listes.action_p1[n][1];
+        s.listes.action_p2[n][1] = neuf.listes.action_p2[n][1];
+    }
 #endif
 }
 

@@ -164,7 +164,12 @@ void scanner(const uint8_t *data, size_t size)
         if (!e.endsWith(u':') || majuscules(e) != e)
             faute("étiquette mal formée", i);
         const QString code = codeEtiquette(*tout, e);
-        if (!code.startsWith(QStringLiteral("\r\n")) || majuscules(code.mid(2).section(QStringLiteral("\r\n"), 0, 0)) != e)
+        if (!code.startsWith(QStringLiteral("\r\n")))
+            faute("code qui ne commence pas par son étiquette", i);
+        // Its first line alone, without a copy of the rest.
+        const qsizetype fin = code.indexOf(QStringLiteral("\r\n"), 2);
+        const QString premiere = QStringView(code).sliced(2, (fin < 0 ? code.size() : fin) - 2).toString();
+        if (majuscules(premiere) != e)
             faute("code qui ne commence pas par son étiquette", i);
     }
 }
