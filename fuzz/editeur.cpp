@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -48,30 +49,39 @@ SystemeFichiersMemoire *g_fs = nullptr;
     std::abort();
 }
 
-/// The names of the entries directly in a directory.
-QStringList contenu(const QString &repertoire)
+/// What the file system holds: the names of the entries directly in the
+/// program directory, with every path outside it and its parents, and the
+/// names directly in its Configuration directory. One pass over the paths.
+struct Contenu {
+    QStringList programme;
+    QStringList configuration;
+};
+
+Contenu contenu()
 {
-    const QString prefixe = repertoire + u'/';
-    QStringList r;
-    for (const QString &c : g_fs->chemins())
-        if (c.startsWith(prefixe) && !c.mid(prefixe.size()).contains(u'/'))
-            r << c.mid(prefixe.size());
+    const QString programme = g_dossier + u'/';
+    const QString configuration = g_dossier + QStringLiteral("/Configuration/");
+    Contenu r;
+    QStringList ailleurs;
+    for (const QString &c : g_fs->chemins()) {
+        if (c.startsWith(programme)) {
+            const QStringView nom = QStringView(c).sliced(programme.size());
+            if (!nom.contains(u'/'))
+                r.programme << nom.toString();
+        } else if (c != g_dossier && !g_dossier.startsWith(c)) {
+            ailleurs << c;
+        }
+        if (c.startsWith(configuration)) {
+            const QStringView nom = QStringView(c).sliced(configuration.size());
+            if (!nom.contains(u'/'))
+                r.configuration << nom.toString();
+        }
+    }
+    r.programme += ailleurs;
     return r;
 }
 
-/// Every path held outside the program directory and its parents.
-QStringList ailleurs()
-{
-    QStringList r;
-    for (const QString &c : g_fs->chemins())
-        if (c != g_dossier && !c.startsWith(g_dossier + u'/') && !g_dossier.startsWith(c))
-            r << c;
-    return r;
-}
-
-QStringList contenuProgramme() { return contenu(g_dossier) + ailleurs(); }
-
-QStringList contenuConfiguration() { return contenu(g_dossier + QStringLiteral("/Configuration")); }
+QStringList contenuConfiguration() { return contenu().configuration; }
 
 double nombre(const QStringList &champs, int i)
 {
@@ -100,7 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int capacite = table ? CapaciteTable : CapaciteRobot;
 
     MessagesMuets messages;
-    SurfaceEdition surface(capacite, rgb(128, 255, 128), QSizeF(3855, 3375), 15.0, messages);
+    // 60 twips a pixel, four times the window's 15: the same drawing and
+    // copies on a sixteenth of the pixels, each surface being copied whole
+    // at every resize.
+    SurfaceEdition surface(capacite, rgb(128, 255, 128), QSizeF(3855, 3375), 60.0, messages);
     int acceptes = 0;
     int tailles = 0;
     for (const QString &ligne : lignes) {
@@ -145,8 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             faute("fichier laissé après un échec", contenuConfiguration().size());
         return 0;
     }
-    if (contenuProgramme() != QStringList{QStringLiteral("Configuration")} || contenuConfiguration().size() != 1)
-        faute("fichier écrit hors de sa place", contenuConfiguration().size());
+    const Contenu apres = contenu();
+    if (apres.programme != QStringList{QStringLiteral("Configuration")} || apres.configuration.size() != 1)
+        faute("fichier écrit hors de sa place", apres.configuration.size());
 
     const auto relues = g_fs->lireLignes(chemin);
     if (!relues)
@@ -159,11 +173,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The simulator reads a table saved under a name ending in " Table".
     if (table) {
-        MinuterieArretee minuterie;
-        Simulateur sim(g_dossier, messages, minuterie, *g_fs);
-        sim.reglages.Nom_Projet = nom.chopped(6);
-        sim.LoadTable();
-        const ModeleTable &m = sim.modele;
+        // Building a simulator costs more than the loading: one serves
+        // the inputs, given back a fresh one's table before each.
+        static MessagesMuets messagesSimulateur;
+        static MinuterieArretee minuterie;
+        static const Simulateur vierge(g_dossier, messagesSimulateur, minuterie, *g_fs);
+        static std::unique_ptr<Simulateur> sim;
+        if (!sim || sim->termine())
+            sim = std::make_unique<Simulateur>(g_dossier, messagesSimulateur, minuterie, *g_fs);
+        sim->modele = vierge.modele;
+        sim->reglages.Nom_Projet = nom.chopped(6);
+        sim->LoadTable();
+        const ModeleTable &m = sim->modele;
         if (m.nb_rectangles > ModeleTable::CapaciteRectangles || m.nb_disques > ModeleTable::CapaciteDisques
             || m.nb_lignes > ModeleTable::CapaciteLignes || m.nb_rectangles < 0 || m.nb_disques < 0)
             faute("liste du chargeur au-delà de sa capacité", m.nb_rectangles);

@@ -104,9 +104,17 @@ void reprendreEtatNeuf(Simulateur &s, const Simulateur &neuf)
     s.robots = neuf.robots;
     s.etat = neuf.etat;
     // The lists of moves are the largest part: only the loaders that write
-    // them (the trajectories', Installe's fallback) need them back.
-#if defined(VELMORA_CIBLE_TRAJET) || defined(VELMORA_CIBLE_PARAMETRES)
+    // them need them back, the trajectories' whole, Installe's fallback
+    // the first move of each robot.
+#if defined(VELMORA_CIBLE_TRAJET)
     s.listes = neuf.listes;
+#elif defined(VELMORA_CIBLE_PARAMETRES)
+    s.listes.nb_actions = neuf.listes.nb_actions;
+    for (int n = 0; n < IndicesRobots; ++n) {
+        s.listes.action_code[n][1] = neuf.listes.action_code[n][1];
+        s.listes.action_p1[n][1] = neuf.listes.action_p1[n][1];
+        s.listes.action_p2[n][1] = neuf.listes.action_p2[n][1];
+    }
 #endif
 }
 
@@ -278,7 +286,8 @@ bool ligneGenerationConnue(const QString &l)
 void charger(Simulateur &s)
 {
     s.LoadTrajet();
-    const ListesActions lu = s.listes;
+    // Nothing below changes this simulator's lists: no copy of them.
+    const ListesActions &lu = s.listes;
     const float x = s.robots.x_init[1], y = s.robots.y_init[1], a = s.robots.angle_init[1];
 
     // What a recording can hold: moves, "FIN" only last, room for the "FIN"
@@ -296,8 +305,8 @@ void charger(Simulateur &s)
     SystemeFichiers &fs = s.systemeFichiers();
     SystemeFichiersEnPanne enPanne(fs);
     enPanne.panne = [](const QString &) { return true; };
-    const auto avant = fs.lireLignes(chemin);
-    if (enPanne.ecrireLignes(chemin, lignes) || fs.lireLignes(chemin) != avant)
+    const auto avant = g_fs->octets(chemin);
+    if (enPanne.ecrireLignes(chemin, lignes) || g_fs->octets(chemin) != avant)
         faute("écriture en panne qui change le fichier", 0);
 
     if (mouvements.size() < ActionsMax && fs.ecrireLignes(chemin, lignes)) {

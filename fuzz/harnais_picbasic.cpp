@@ -59,11 +59,18 @@ QByteArray lire(const QString &c) { return g_fs->octets(c).value_or(QByteArray("
 
 void ecrire(const QString &c, const QByteArray &octets) { g_fs->poserFichier(c, octets); }
 
+// The bytes of lines, encoded here on their own, apart from the writer's.
 QByteArray lignes(const QStringList &l)
 {
-    QByteArray r;
+    qsizetype taille = 0;
     for (const QString &x : l)
-        r += versWindows1252(x) + "\r\n";
+        taille += x.size() + 2;
+    QByteArray r;
+    r.reserve(taille);
+    for (const QString &x : l) {
+        r += versWindows1252(x);
+        r += "\r\n";
+    }
     return r;
 }
 
@@ -85,12 +92,15 @@ void presser(const uint8_t *data, size_t size)
     const QString cible = chemin("robot.bas");
     g_fs->supprimer(cible);
     const QByteArray entree(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    // The fixed companion's bytes are made once.
 #if defined(VELMORA_CIBLE_GENERATION)
-    ecrire(depart, lignes(DepartFixe));
+    static const QByteArray departFixe = lignes(DepartFixe);
+    ecrire(depart, departFixe);
     ecrire(generation, entree);
 #else
+    static const QByteArray generationFixe = lignes(GenerationFixe);
     ecrire(depart, entree);
-    ecrire(generation, lignes(GenerationFixe));
+    ecrire(generation, generationFixe);
 #endif
     const QByteArray departAvant = lire(depart);
     const QByteArray generationAvant = lire(generation);
@@ -119,10 +129,18 @@ void presser(const uint8_t *data, size_t size)
         faute("message sur une génération écrite", messages.informations);
     const auto departApres = (*g_fs).lireLignes(depart);
     const auto ecrit = (*g_fs).lireLignes(cible);
+    if (!departApres || !ecrit)
+        faute("fichier illisible après la génération", 0);
+    // The generation file is as it was (checked above): a fixed one's
+    // subroutine is made once.
+#if defined(VELMORA_CIBLE_GENERATION)
     const auto gen = (*g_fs).lireLignes(generation);
-    if (!departApres || !ecrit || !gen)
+    if (!gen)
         faute("fichier illisible après la génération", 0);
     const SousProgramme sous = sousProgrammeGenere(*gen, d.nomFonction);
+#else
+    static const SousProgramme sous = sousProgrammeGenere(GenerationFixe, d.nomFonction);
+#endif
     if (sous.faute)
         faute("génération écrite malgré une ligne fautive", sous.faute->numero);
     if (*ecrit != *departApres + sous.lignes)
@@ -146,7 +164,12 @@ void scanner(const uint8_t *data, size_t size)
         if (!e.endsWith(u':') || majuscules(e) != e)
             faute("étiquette mal formée", i);
         const QString code = codeEtiquette(*tout, e);
-        if (!code.startsWith(QStringLiteral("\r\n")) || majuscules(code.mid(2).section(QStringLiteral("\r\n"), 0, 0)) != e)
+        if (!code.startsWith(QStringLiteral("\r\n")))
+            faute("code qui ne commence pas par son étiquette", i);
+        // Its first line alone, without a copy of the rest.
+        const qsizetype fin = code.indexOf(QStringLiteral("\r\n"), 2);
+        const QString premiere = QStringView(code).sliced(2, (fin < 0 ? code.size() : fin) - 2).toString();
+        if (majuscules(premiere) != e)
             faute("code qui ne commence pas par son étiquette", i);
     }
 }

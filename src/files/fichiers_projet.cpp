@@ -14,6 +14,22 @@ QString FichiersProjet::repertoireConfiguration() const
     return QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration"));
 }
 
+namespace {
+
+// A path of the Configuration directory made in one string: the loaders
+// make one for each of their files at every loading.
+QString chemin(const QString &programme, QStringView projet, QStringView genre, QStringView numero)
+{
+    const QStringView configuration = u"/Configuration/";
+    const QStringView ini = u".ini";
+    QString r;
+    r.reserve(programme.size() + configuration.size() + projet.size() + genre.size() + numero.size() + ini.size());
+    r.append(programme).append(configuration).append(projet).append(genre).append(numero).append(ini);
+    return QDir::toNativeSeparators(r);
+}
+
+} // namespace
+
 QString FichiersProjet::dansConfiguration(const QString &nom) const
 {
     return QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration/") + nom);
@@ -21,19 +37,16 @@ QString FichiersProjet::dansConfiguration(const QString &nom) const
 
 QString FichiersProjet::general() const { return dansConfiguration(QStringLiteral("Velmora.ini")); }
 
-QString FichiersProjet::table(const QString &projet) const
-{
-    return dansConfiguration(projet + QStringLiteral(" Table.ini"));
-}
+QString FichiersProjet::table(const QString &projet) const { return chemin(programme_, projet, u" Table", {}); }
 
 QString FichiersProjet::robot(const QString &projet, int n) const
 {
-    return dansConfiguration(projet + QStringLiteral(" Robot") + QString::number(n) + QStringLiteral(".ini"));
+    return chemin(programme_, projet, u" Robot", QString::number(n));
 }
 
 QString FichiersProjet::trajet(const QString &projet, int n) const
 {
-    return dansConfiguration(projet + QStringLiteral(" Trajet") + QString::number(n) + QStringLiteral(".ini"));
+    return chemin(programme_, projet, u" Trajet", QString::number(n));
 }
 
 bool FichiersProjet::nomAcceptable(const QString &projet)

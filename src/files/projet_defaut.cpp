@@ -3,6 +3,7 @@
 #include "files/auteurs.h"
 #include "files/parametres.h"
 
+#include <array>
 
 namespace vel {
 
@@ -10,9 +11,7 @@ namespace {
 
 QString nombreImprime(int v) { return u' ' + QString::number(v) + u' '; }
 
-} // namespace
-
-QStringList tableParDefaut()
+QStringList construireTable()
 {
     QStringList l{
         QStringLiteral("# Fichier table.ini réalisé par ") + AdresseCourriel,
@@ -34,11 +33,23 @@ QStringList tableParDefaut()
     return l;
 }
 
-QStringList robotParDefaut(const QString &projet, int n)
+// "# Fichier <projet> Robot<n>.iniréalisé par ...", made in one string.
+QString entete(const QString &projet, QLatin1StringView genre, int n)
+{
+    const QString debut = QStringLiteral("# Fichier ");
+    const QString fin = QStringLiteral(".iniréalisé par ");
+    const QString numero = QString::number(n);
+    QString r;
+    r.reserve(debut.size() + projet.size() + genre.size() + numero.size() + fin.size() + AdresseCourriel.size());
+    r.append(debut).append(projet).append(genre).append(numero).append(fin).append(AdresseCourriel);
+    return r;
+}
+
+// The files without their first line, which alone names the project.
+QStringList construireRobot(int)
 {
     return {
-        QStringLiteral("# Fichier ") + projet + QStringLiteral(" Robot") + QString::number(n)
-            + QStringLiteral(".iniréalisé par ") + AdresseCourriel,
+        QString(),
         QStringLiteral("# Projet Brelandine. Equipe Kestrane"),
         QStringLiteral("# Site : ") + SiteWeb,
         QStringLiteral("#"),
@@ -59,11 +70,10 @@ QStringList robotParDefaut(const QString &projet, int n)
     };
 }
 
-QStringList trajetParDefaut(const QString &projet, int n)
+QStringList construireTrajet(int n)
 {
     QStringList l{
-        QStringLiteral("# Fichier ") + projet + QStringLiteral(" Trajet") + QString::number(n)
-            + QStringLiteral(".iniréalisé par ") + AdresseCourriel,
+        QString(),
         QStringLiteral("# Projet Brelandine. Equipe Kestrane"),
         QStringLiteral("# Site : ") + SiteWeb,
         QString(),
@@ -97,6 +107,45 @@ QStringList trajetParDefaut(const QString &projet, int n)
     return l;
 }
 
+// A new project writes these files each time it is named: their lines are
+// built once per file number, and only the first line, the one naming the
+// project, is made for each project.
+using Gardes = std::array<QStringList, 10>;
+
+QStringList avecEntete(Gardes &gardes, QStringList (*construire)(int), QString entete, int n)
+{
+    QStringList l;
+    if (n >= 1 && n < int(gardes.size())) {
+        if (gardes[n].isEmpty())
+            gardes[n] = construire(n);
+        l = gardes[n];
+    } else {
+        l = construire(n);
+    }
+    l[0] = std::move(entete);
+    return l;
+}
+
+} // namespace
+
+QStringList tableParDefaut()
+{
+    static const QStringList table = construireTable();
+    return table;
+}
+
+QStringList robotParDefaut(const QString &projet, int n)
+{
+    static Gardes gardes;
+    return avecEntete(gardes, construireRobot, entete(projet, QLatin1StringView(" Robot"), n), n);
+}
+
+QStringList trajetParDefaut(const QString &projet, int n)
+{
+    static Gardes gardes;
+    return avecEntete(gardes, construireTrajet, entete(projet, QLatin1StringView(" Trajet"), n), n);
+}
+
 void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, const QString &projet,
                      const RappelsInstallation &rappels)
 {
@@ -105,18 +154,21 @@ void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, c
         systeme.ecrireLignes(fichiers.general(), parametresParDefaut());
     if (!FichiersProjet::nomAcceptable(projet))
         return;
-    if (!systeme.existe(fichiers.table(projet))) {
+    const QString table = fichiers.table(projet);
+    if (!systeme.existe(table)) {
         if (rappels.avantTable)
             rappels.avantTable();
-        systeme.ecrireLignes(fichiers.table(projet), tableParDefaut());
+        systeme.ecrireLignes(table, tableParDefaut());
     }
     for (int n = 1; n <= 9; ++n) {
-        if (!systeme.existe(fichiers.robot(projet, n)))
-            systeme.ecrireLignes(fichiers.robot(projet, n), robotParDefaut(projet, n));
-        if (!systeme.existe(fichiers.trajet(projet, n))) {
+        const QString robot = fichiers.robot(projet, n);
+        if (!systeme.existe(robot))
+            systeme.ecrireLignes(robot, robotParDefaut(projet, n));
+        const QString trajet = fichiers.trajet(projet, n);
+        if (!systeme.existe(trajet)) {
             if (rappels.avantTrajet)
                 rappels.avantTrajet();
-            systeme.ecrireLignes(fichiers.trajet(projet, n), trajetParDefaut(projet, n));
+            systeme.ecrireLignes(trajet, trajetParDefaut(projet, n));
         }
     }
 }

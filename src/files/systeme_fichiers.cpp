@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -40,10 +41,25 @@ bool SystemeFichiers::ecrireLignes(const QString &chemin, const QStringList &lig
 
 QByteArray octetsLignes(const QStringList &lignes)
 {
-    QByteArray r;
+    // One byte per UTF-16 unit: the whole is sized once, and a line of
+    // Latin-1 alone (nearly every one) is copied by Qt's own encoder,
+    // without a conversion of its own.
+    qsizetype taille = 0;
+    for (const QString &l : lignes)
+        taille += l.size() + 2;
+    QByteArray r(taille, Qt::Uninitialized);
+    QStringEncoder latin1(QStringConverter::Latin1);
+    char *p = r.data();
     for (const QString &l : lignes) {
-        r += versWindows1252(l);
-        r += "\r\n";
+        if (QtPrivate::isLatin1(l)) {
+            p = latin1.appendToBuffer(p, l);
+        } else {
+            const QByteArray o = versWindows1252(l);
+            std::memcpy(p, o.constData(), static_cast<size_t>(o.size()));
+            p += o.size();
+        }
+        *p++ = '\r';
+        *p++ = '\n';
     }
     return r;
 }
@@ -93,9 +109,7 @@ public:
             }
             const char *debut = morceau_ + pos_;
             const char *finMorceau = morceau_ + taille_;
-            const char *p = debut;
-            while (p < finMorceau && *p != '\r' && *p != '\n')
-                ++p;
+            const char *p = morceau_ + finDeLigne();
             if (!ajouter(debut, p - debut))
                 return false;
             pos_ = p - morceau_;
@@ -147,6 +161,7 @@ private:
         total_ += n;
         taille_ = n;
         pos_ = 0;
+        lf_ = cr_ = -1;
         if (sauterLF_) {
             sauterLF_ = false;
             if (morceau_[0] == '\n')
@@ -155,6 +170,22 @@ private:
                 return remplir();
         }
         return true;
+    }
+    /// Where the next CR or LF of the piece lies (its size when none).
+    /// Each one is searched for once, by the C library: a loop of ours over
+    /// every byte costs much more when instrumented, and a piece cut by CR
+    /// alone is still searched for LF only once.
+    qsizetype finDeLigne()
+    {
+        const auto chercher = [this](char c) {
+            const void *t = std::memchr(morceau_ + pos_, c, static_cast<size_t>(taille_ - pos_));
+            return t ? static_cast<const char *>(t) - morceau_ : taille_;
+        };
+        if (lf_ < pos_)
+            lf_ = chercher('\n');
+        if (cr_ < pos_)
+            cr_ = chercher('\r');
+        return std::min(lf_, cr_);
     }
     bool ajouter(const char *octets, qsizetype n)
     {
@@ -175,6 +206,7 @@ private:
     const char *morceau_ = nullptr;
     qsizetype pos_ = 0;
     qsizetype taille_ = 0;
+    qsizetype lf_ = -1, cr_ = -1;   // in the piece; -1: not searched yet
     qint64 total_ = 0;
     QByteArray courante_;
     bool sauterLF_ = false;
@@ -511,7 +543,28 @@ private:
     QByteArray octets_;
 };
 
-QString SystemeFichiersMemoire::cle(const QString &chemin) { return QDir::cleanPath(QDir::fromNativeSeparators(chemin)); }
+namespace {
+
+/// True when cleaning the path would give it back as it is: no empty
+/// part (a doubled or final "/"), no "." nor "..". The paths the program
+/// builds are all of this kind, and are then used without a copy.
+bool dejaPropre(QStringView c)
+{
+    // A few of Qt's searches rather than a loop over the characters: this
+    // runs for every path. A name that merely starts with a dot is cleaned
+    // all the same.
+    return !c.isEmpty() && !c.startsWith(u'.') && !c.endsWith(u'/') && !c.contains(u"/.") && !c.contains(u"//")
+        && !c.contains(u'\\');
+}
+
+} // namespace
+
+QString SystemeFichiersMemoire::cle(const QString &chemin)
+{
+    if (dejaPropre(chemin))
+        return chemin;
+    return QDir::cleanPath(QDir::fromNativeSeparators(chemin));
+}
 
 QString SystemeFichiersMemoire::parent(const QString &cle)
 {
@@ -667,9 +720,16 @@ void SystemeFichiersMemoire::nettoyerTemporaires(const QString &repertoire)
 {
     // Nothing runs in memory but ourselves: any other process's file is stale.
     const QString r = cle(repertoire);
+    const QString prefixe = r + QStringLiteral("/~velmora-");
     for (auto it = entrees_.begin(); it != entrees_.end();) {
-        const auto pid = pidTemporaire(it.key().mid(r.size() + 1));
-        if (it->genre == Genre::Fichier && parent(it.key()) == r && pid && *pid != ::getpid())
+        // Only a name of ours, directly in the directory, goes to the pattern.
+        const QString &c = it.key();
+        bool perime = false;
+        if (it->genre == Genre::Fichier && c.startsWith(prefixe) && parent(c) == r) {
+            const auto pid = pidTemporaire(c.mid(r.size() + 1));
+            perime = pid && *pid != ::getpid();
+        }
+        if (perime)
             it = entrees_.erase(it);
         else
             ++it;

@@ -188,11 +188,15 @@ QStringList lignesGeneration(const QString &projet, const TableauAGenerer &table
         if (code == 0)
             break;
         const QString c1 = QString::number(ligne[1]);
-        // A curve becomes two straight moves joined by a quarter turn.
-        const double R = ligne[1];
-        const double theta = ligne[2] * 3.14159 / 180;
-        const QString d1 = texteDouble(R * std::sin(theta));
-        const QString d2 = texteDouble(R * (1 - std::cos(theta)));
+        // A curve becomes two straight moves joined by a quarter turn; only
+        // a curve's row needs their lengths.
+        QString d1, d2;
+        if (code >= GenVirAvGa && code <= GenVirArDr) {
+            const double R = ligne[1];
+            const double theta = ligne[2] * 3.14159 / 180;
+            d1 = texteDouble(R * std::sin(theta));
+            d2 = texteDouble(R * (1 - std::cos(theta)));
+        }
         switch (code) {
         case GenAvance: l << QStringLiteral("AVANCE:") + c1; break;
         case GenRecule: l << QStringLiteral("RECULE:") + c1; break;

@@ -192,6 +192,10 @@ private slots:
         QCOMPARE(conf.entryList({"Essai *"}, QDir::Files).size(), 19);
         QCOMPARE(octetsFichier(b.configuration("Velmora.ini")), QByteArray("D\xE9" "faut , Essai\r\n"));
         QVERIFY(octetsFichier(b.configuration("Essai Robot3.ini")).startsWith("# Fichier Essai Robot3.inir\xE9" "alis\xE9 par "));
+        // After another project in the same run, each file still names its own.
+        QByteArray trajet7 = trajet(7);
+        trajet7.replace("Defaut Trajet7", "Essai Trajet7");
+        QCOMPARE(octetsFichier(b.configuration("Essai Trajet7.ini")), trajet7);
     }
 
     void repertoireImpossibleEstSilencieux()

@@ -101,6 +101,12 @@ void TestSystemeFichiers::decoupageLignes_data()
     QTest::newRow("CR CR à cheval") << longue + "\r\r\n" << QStringList{QString::fromLatin1(longue), ""};
     QTest::newRow("ligne sur trois morceaux") << QByteArray(200000, 'z') + "\n"
                                               << QStringList{QString(200000, u'z')};
+    // Ends of one kind only over a whole piece, the other kind in the next.
+    QByteArray crSeuls;
+    for (int i = 0; i < 40000; ++i)
+        crSeuls += "x\r";
+    QTest::newRow("CR seuls puis LF au morceau suivant")
+        << crSeuls + "y\nz\r" << QStringList(40000, QStringLiteral("x")) + QStringList{"y", "z"};
 }
 
 // The real file system and the one in memory cut the same bytes into the
@@ -374,6 +380,15 @@ void TestSystemeFichiers::memoire()
     }
     QCOMPARE(fs.octets(QStringLiteral("/p/Configuration/D")), std::optional<QByteArray>("\xE9\r\n2\r\n"));
     QCOMPARE(fs.chemins().filter(QStringLiteral("velmora")), QStringList{});
+    // Any spelling of a path names the same entry; a name starting with a
+    // dot is a name of its own.
+    for (const char *c : {"/p/Configuration/./D", "/p//Configuration/D", "/p/x/../Configuration/D", "/p/Configuration/D/."})
+        QVERIFY2(fs.existe(QString::fromLatin1(c)), c);
+    QVERIFY(fs.ecrireLignes(QStringLiteral("/p/Configuration/.D"), {"y"}));
+    QCOMPARE(fs.octets(QStringLiteral("/p/Configuration/D")), std::optional<QByteArray>("\xE9\r\n2\r\n"));
+    // Lines beyond Latin-1 among others: each keeps its place and its length.
+    QVERIFY(fs.ecrireLignes(QStringLiteral("/p/Configuration/E"), {"a€b", "x", "\u0100z", "", "\U0001F600"}));
+    QCOMPARE(fs.octets(QStringLiteral("/p/Configuration/E")), std::optional<QByteArray>("a\x80" "b\r\nx\r\n?z\r\n\r\n??\r\n"));
     QVERIFY(fs.supprimer(QStringLiteral("/p/Configuration/D")));
     QVERIFY(!fs.existe(QStringLiteral("/p/Configuration/D")));
 }
