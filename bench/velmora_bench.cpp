@@ -10,6 +10,7 @@
 //                 [--coeff 1|5] [--ticks N] [--realtime S] [--screen WxH]
 //                 [--traces] [--warnings]
 
+#include "model/texte.h"
 #include "simulation/ports.h"
 #include "play_area/disposition_table.h"
 #include "simulation/simulateur.h"
@@ -156,15 +157,6 @@ public:
     }
 };
 
-class MinuterieManuelle : public MinuteriePeriodique {
-public:
-    void fixerIntervalle(int ms) override { valeur_ = ms; }
-    int intervalle() const override { return valeur_; }
-
-private:
-    int valeur_ = 0;
-};
-
 class PanneauMuet : public PanneauCommande {
 public:
     void activerOptionsCourse(bool) override {}
@@ -238,14 +230,6 @@ double centile(const std::vector<double> &tries, double p)
     return tries[std::clamp<size_t>(rang, 1, tries.size()) - 1];
 }
 
-QString uneLigne(QString texte)
-{
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    texte.replace(u'\r', u' ');
-    texte.replace(u'\n', u' ');
-    return texte;
-}
-
 /// FNV-1a over the pixels, row by row.
 std::uint64_t empreinte(const QImage &image)
 {
@@ -281,7 +265,7 @@ void imprimer(Simulateur &s, std::vector<double> durees, const MessagesImprimes 
                     static_cast<double>(e.Xextr[i]), static_cast<double>(e.Yextr[i]));
     }
     for (const QString &m : messages.textes)
-        std::printf("message: %s\n", uneLigne(m).toUtf8().constData());
+        std::printf("message: %s\n", surUneLigne(m).toUtf8().constData());
 }
 
 double microsecondes(Horloge::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }

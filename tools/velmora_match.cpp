@@ -11,6 +11,7 @@
 #include "files/fichier_texte.h"
 #include "files/parametres.h"
 #include "files/systeme_fichiers.h"
+#include "model/texte.h"
 #include "simulation/lignes_trace.h"
 #include "simulation/simulateur.h"
 #include "simulation/suivi_course.h"
@@ -130,23 +131,6 @@ public:
     void terminer() override {}
 };
 
-class MinuterieManuelle : public MinuteriePeriodique {
-public:
-    void fixerIntervalle(int ms) override { valeur_ = ms; }
-    int intervalle() const override { return valeur_; }
-
-private:
-    int valeur_ = 0;
-};
-
-QString uneLigne(QString texte)
-{
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    texte.replace(u'\r', u' ');
-    texte.replace(u'\n', u' ');
-    return texte;
-}
-
 void imprimer(const char *cle, const QString &valeur)
 {
     std::printf("%s: %s\n", cle, valeur.toUtf8().constData());
@@ -155,7 +139,7 @@ void imprimer(const char *cle, const QString &valeur)
 [[noreturn]] void echecMessages(const QStringList &textes)
 {
     for (const QString &t : textes)
-        std::fprintf(stderr, "velmora-match: %s\n", uneLigne(t).toLocal8Bit().constData());
+        std::fprintf(stderr, "velmora-match: %s\n", surUneLigne(t).toLocal8Bit().constData());
     std::exit(1);
 }
 

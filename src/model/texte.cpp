@@ -235,4 +235,12 @@ bool contientLettreOuChiffre(const QString &texte)
     return false;
 }
 
+QString surUneLigne(QString texte)
+{
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    texte.replace(u'\r', u' ');
+    texte.replace(u'\n', u' ');
+    return texte;
+}
+
 } // namespace vel

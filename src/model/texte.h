@@ -54,6 +54,10 @@ float arrondiDeuxDecimales(float v);
 /// quick to show; the text itself (a file name) is not changed.
 QString texteAffichable(const QString &texte, qsizetype caracteresMax = 200, int lignesMax = 25);
 
+/// The text on one line: every line break (CR LF, CR or LF) becomes a
+/// space, for the `key: value` lines of the command-line tools.
+QString surUneLigne(QString texte);
+
 /// Upper-cases character by character, keeping the length ("é" -> "É").
 QString majuscules(const QString &texte);
 

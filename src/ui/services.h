@@ -29,4 +29,15 @@ public:
     virtual int intervalle() const = 0;
 };
 
+/// A timer that only holds its interval: whoever owns it plays the ticks
+/// (the command-line tools, without an event loop to wait on).
+class MinuterieManuelle : public MinuteriePeriodique {
+public:
+    void fixerIntervalle(int ms) override { valeur_ = ms; }
+    int intervalle() const override { return valeur_; }
+
+private:
+    int valeur_ = 0;
+};
+
 } // namespace vel
