@@ -26,24 +26,36 @@ QStringList etiquettes(const QStringList &lignes)
     return r;
 }
 
-QString codeEtiquette(const QStringList &lignes, const QString &entree)
+ScanEtiquettes::ScanEtiquettes(const QStringList &lignes) : lignes_(lignes)
+{
+    majuscules_.reserve(lignes.size());
+    retour_.reserve(static_cast<size_t>(lignes.size()));
+    for (const QString &l : lignes) {
+        majuscules_ << majuscules(l);
+        retour_.push_back(majuscules_.constLast().contains(u"RETURN"));
+    }
+}
+
+QString ScanEtiquettes::code(const QString &entree) const
 {
     const QString saut = QStringLiteral("\r\n");
     QString code;
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        if (majuscules(lignes[i]) != entree)
+    for (qsizetype i = 0; i < lignes_.size(); ++i) {
+        if (majuscules_[i] != entree)
             continue;
-        code = saut + lignes[i];
-        if (majuscules(lignes[i]).contains(u"RETURN"))
+        code = saut + lignes_[i];
+        if (retour_[static_cast<size_t>(i)])
             continue;
-        while (++i < lignes.size()) {
-            code += saut + lignes[i];
-            if (majuscules(lignes[i]).contains(u"RETURN"))
+        while (++i < lignes_.size()) {
+            code += saut + lignes_[i];
+            if (retour_[static_cast<size_t>(i)])
                 break;
         }
     }
     return code;
 }
+
+QString codeEtiquette(const QStringList &lignes, const QString &entree) { return ScanEtiquettes(lignes).code(entree); }
 
 LectureEtiquettes lireEtiquettes(SystemeFichiers &fichiers, const QString &chemin)
 {
