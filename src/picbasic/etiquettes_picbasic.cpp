@@ -38,20 +38,28 @@ ScanEtiquettes::ScanEtiquettes(const QStringList &lignes) : lignes_(lignes)
 
 QString ScanEtiquettes::code(const QString &entree) const
 {
-    const QString saut = QStringLiteral("\r\n");
-    QString code;
+    // The span of the last occurrence first: a later one replaces the code
+    // of an earlier one, and a label met inside a code is part of it. The
+    // text is then made once, its size known.
+    qsizetype debut = -1, fin = -1;
     for (qsizetype i = 0; i < lignes_.size(); ++i) {
         if (majuscules_[i] != entree)
             continue;
-        code = saut + lignes_[i];
-        if (retour_[static_cast<size_t>(i)])
-            continue;
-        while (++i < lignes_.size()) {
-            code += saut + lignes_[i];
-            if (retour_[static_cast<size_t>(i)])
-                break;
-        }
+        debut = i;
+        while (!retour_[static_cast<size_t>(i)] && i + 1 < lignes_.size())
+            ++i;
+        fin = i;
     }
+    if (debut < 0)
+        return {};
+    const QStringView saut = u"\r\n";
+    qsizetype taille = 0;
+    for (qsizetype i = debut; i <= fin; ++i)
+        taille += saut.size() + lignes_[i].size();
+    QString code;
+    code.reserve(taille);
+    for (qsizetype i = debut; i <= fin; ++i)
+        code.append(saut).append(lignes_[i]);
     return code;
 }
 
