@@ -130,6 +130,7 @@ Retrait retirerSousProgramme(const QStringList &depart, const QString &nom,
                              const std::function<bool(const QString &)> &demander)
 {
     Retrait r;
+    r.lignes.reserve(depart.size());
     const QString etiquette = nom.toLower() + u':';
     for (qsizetype i = 0; i < depart.size(); ++i) {
         const QString &l = depart[i];
@@ -151,6 +152,7 @@ Menu integrerMenu(const QStringList &depart, const QString &nom)
     Menu r;
     QStringList &s = r.lignes;
     const qsizetype n = depart.size();
+    s.reserve(n + 11);   // the two entries it adds
     qsizetype i = 0;
     auto cle = [&] { return QStringLiteral("i_menu = ") + nombre(Entier(r.num_menu - 1)); };
     const QString guillemets = u'"' + nom + u'"';
