@@ -19,6 +19,7 @@
 //                             again; the same bytes as generation table
 //                             rows, written as the generation file
 
+#include "files/chargeur_trajet.h"
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
 #include "files/systeme_fichiers.h"
@@ -70,6 +71,7 @@ public:
     bool ajouterLignes(const QString &c, const QStringList &l) override { return g_fs->ajouterLignes(c, l); }
     bool existe(const QString &c) override { return g_fs->existe(c); }
     bool estFichier(const QString &c) override { return g_fs->estFichier(c); }
+    bool memeFichier(const QString &a, const QString &b) override { return g_fs->memeFichier(a, b); }
     bool copier(const QString &s, const QString &d) override { return g_fs->copier(s, d); }
     bool supprimer(const QString &c) override { return g_fs->supprimer(c); }
     bool creerRepertoire(const QString &c) override { return g_fs->creerRepertoire(c); }
@@ -310,23 +312,18 @@ void charger(Simulateur &s)
         faute("écriture en panne qui change le fichier", 0);
 
     if (mouvements.size() < ActionsMax && fs.ecrireLignes(chemin, lignes)) {
-        // A second simulator reads the file back; built once, like the
-        // first one, and given back a fresh state (its lists included)
-        // before each input.
-        static MessagesMuets messages;
-        static MinuterieArretee minuterie;
-        static const Simulateur vierge(g_dossier, messages, minuterie, g_relais);
-        static std::unique_ptr<Simulateur> releveur;
-        if (!releveur || releveur->termine())
-            releveur = std::make_unique<Simulateur>(g_dossier, messages, minuterie, g_relais);
-        Simulateur &relu = *releveur;
-        reprendreEtatNeuf(relu, vierge);
-        relu.listes = vierge.listes;
-        messages.nombre = 0;
-        relu.LoadTrajet();
-        if (messages.nombre != 0)
-            faute("fichier écrit illisible", messages.nombre);
-        const ListesActions &r = relu.listes;
+        // The written file is read back by the loader's own reader of one
+        // file (the eight others have not changed since the load above),
+        // from no pose: the file must give it. The reader counts its moves
+        // from none.
+        static const auto listesRelues = std::make_unique<ListesActions>();
+        static const auto robotsRelus = std::make_unique<DonneesRobots>();
+        DonneesRobots &pose = *robotsRelus;
+        pose.x_init[1] = pose.y_init[1] = pose.angle_init[1] = 0;
+        Entier premiereValeur = 0;
+        if (lireFichierTrajet(fs, chemin, 1, *listesRelues, pose, premiereValeur).echec)
+            faute("fichier écrit illisible", 0);
+        const ListesActions &r = *listesRelues;
         if (r.nb_actions[1] != mouvements.size() + 1 || r.action_code[1][r.nb_actions[1]] != codes::Fin)
             faute("nombre de mouvements relus", r.nb_actions[1]);
         for (int j = 0; j < mouvements.size(); ++j) {
@@ -337,7 +334,7 @@ void charger(Simulateur &s)
                     && r.action_p1[1][j + 1] != lu.action_p1[1][k]))
                 faute("mouvement relu différent", k);
         }
-        if (relu.robots.x_init[1] != x || relu.robots.y_init[1] != y || relu.robots.angle_init[1] != a)
+        if (pose.x_init[1] != x || pose.y_init[1] != y || pose.angle_init[1] != a)
             faute("position initiale relue différente", 0);
     }
 }

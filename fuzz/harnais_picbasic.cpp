@@ -127,14 +127,13 @@ void presser(const uint8_t *data, size_t size)
     }
     if (messages.informations != 0)
         faute("message sur une génération écrite", messages.informations);
-    const auto departApres = (*g_fs).lireLignes(depart);
-    const auto ecrit = (*g_fs).lireLignes(cible);
-    if (!departApres || !ecrit)
+    const auto departApres = g_fs->lireLignes(depart);
+    if (!departApres)
         faute("fichier illisible après la génération", 0);
     // The generation file is as it was (checked above): a fixed one's
     // subroutine is made once.
 #if defined(VELMORA_CIBLE_GENERATION)
-    const auto gen = (*g_fs).lireLignes(generation);
+    const auto gen = g_fs->lireLignes(generation);
     if (!gen)
         faute("fichier illisible après la génération", 0);
     const SousProgramme sous = sousProgrammeGenere(*gen, d.nomFonction);
@@ -143,10 +142,20 @@ void presser(const uint8_t *data, size_t size)
 #endif
     if (sous.faute)
         faute("génération écrite malgré une ligne fautive", sous.faute->numero);
-    if (*ecrit != *departApres + sous.lignes)
-        faute("cible autre que départ + sous-programme", ecrit->size());
-    if (lire(cible) != lignes(*ecrit))
+    // The target's bytes are the start program's lines and the
+    // subroutine's, each ended by CR LF, encoded here on their own: equal
+    // bytes give back these very lines when read (every line is one that
+    // was read, or the emitter's own text), without reading it again.
+    const QByteArray attendu = lignes(*departApres + sous.lignes);
+    const QByteArray ecrit = lire(cible);
+    if (ecrit != attendu) {
+        const auto relu = g_fs->lireLignes(cible);
+        if (!relu)
+            faute("fichier illisible après la génération", 0);
+        if (*relu != *departApres + sous.lignes)
+            faute("cible autre que départ + sous-programme", relu->size());
         faute("cible sans CR LF partout", 0);
+    }
 }
 
 void scanner(const uint8_t *data, size_t size)
@@ -159,11 +168,12 @@ void scanner(const uint8_t *data, size_t size)
         faute("fichier illisible", 0);
     if (l.etiquettes != etiquettes(*tout))
         faute("deux lectures, deux listes", l.etiquettes.size());
+    const ScanEtiquettes scan(*tout);
     for (qsizetype i = 0; i < l.etiquettes.size() && i < 64; ++i) {
         const QString &e = l.etiquettes[i];
         if (!e.endsWith(u':') || majuscules(e) != e)
             faute("étiquette mal formée", i);
-        const QString code = codeEtiquette(*tout, e);
+        const QString code = scan.code(e);
         if (!code.startsWith(QStringLiteral("\r\n")))
             faute("code qui ne commence pas par son étiquette", i);
         // Its first line alone, without a copy of the rest.

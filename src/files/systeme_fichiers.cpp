@@ -354,6 +354,22 @@ int creerTemporaire(const QString &repertoire, mode_t mode, QByteArray &chemin)
     return -1;
 }
 
+/// The path once links and "." or ".." are resolved; a missing file is
+/// resolved through its directory.
+QString cheminResolu(const QString &chemin)
+{
+    const QFileInfo fi(chemin);
+    if (fi.exists()) {
+        const QString c = fi.canonicalFilePath();
+        if (!c.isEmpty())
+            return c;
+    }
+    const QString dossier = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    if (!dossier.isEmpty())
+        return QDir(dossier).filePath(fi.fileName());
+    return QDir::cleanPath(fi.absoluteFilePath());
+}
+
 class SystemeReel : public SystemeFichiers {
 public:
     std::unique_ptr<LecteurLignes> ouvrirLecture(const QString &chemin) override
@@ -415,6 +431,7 @@ public:
 
     bool existe(const QString &chemin) override { return genre(natif(chemin)) != 0; }
     bool estFichier(const QString &chemin) override { return S_ISREG(genre(natif(chemin))); }
+    bool memeFichier(const QString &a, const QString &b) override { return cheminResolu(a) == cheminResolu(b); }
 
     bool copier(const QString &source, const QString &destination) override
     {
@@ -656,6 +673,8 @@ bool SystemeFichiersMemoire::estFichier(const QString &chemin)
     const Entree *e = trouver(chemin);
     return e && e->genre == Genre::Fichier;
 }
+
+bool SystemeFichiersMemoire::memeFichier(const QString &a, const QString &b) { return cle(a) == cle(b); }
 
 bool SystemeFichiersMemoire::copier(const QString &source, const QString &destination)
 {

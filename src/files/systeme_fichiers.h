@@ -67,6 +67,9 @@ public:
     virtual bool existe(const QString &chemin) = 0;
     /// True when the path is a regular file (not through a link).
     virtual bool estFichier(const QString &chemin) = 0;
+    /// True when both paths name the same file once links and "." or ".."
+    /// are resolved; a missing file is resolved through its directory.
+    virtual bool memeFichier(const QString &a, const QString &b) = 0;
     /// Copies a regular file to a destination that does not exist yet.
     virtual bool copier(const QString &source, const QString &destination) = 0;
     virtual bool supprimer(const QString &chemin) = 0;
@@ -121,6 +124,9 @@ public:
     bool ajouterLignes(const QString &chemin, const QStringList &lignes) override;
     bool existe(const QString &chemin) override;
     bool estFichier(const QString &chemin) override;
+    /// Its entries stand for links without a target: only the spelling of
+    /// the paths is resolved.
+    bool memeFichier(const QString &a, const QString &b) override;
     bool copier(const QString &source, const QString &destination) override;
     bool supprimer(const QString &chemin) override;
     bool creerRepertoire(const QString &chemin) override;
@@ -168,6 +174,7 @@ public:
     }
     bool existe(const QString &c) override { return base_.existe(c); }
     bool estFichier(const QString &c) override { return base_.estFichier(c); }
+    bool memeFichier(const QString &a, const QString &b) override { return base_.memeFichier(a, b); }
     bool copier(const QString &s, const QString &d) override { return !enPanne(d) && base_.copier(s, d); }
     bool supprimer(const QString &c) override { return base_.supprimer(c); }
     bool creerRepertoire(const QString &c) override { return base_.creerRepertoire(c); }

@@ -5,6 +5,7 @@
 #include "simulation/simulateur.h"
 
 #include <QDir>
+#include <charconv>
 #include <cmath>
 
 namespace vel {
@@ -64,6 +65,34 @@ std::uint8_t octet(const QString &texte)
         throw ErreurDepassement();
     return *v;
 }
+
+/// Pieces of a line joined in one string, a number written in place: the
+/// recordings' lines are made by the thousand.
+class Ligne {
+public:
+    explicit Ligne(qsizetype taille) { t_.reserve(taille); }
+    Ligne &operator<<(QStringView morceau)
+    {
+        t_.append(morceau);
+        return *this;
+    }
+    Ligne &operator<<(QChar c)
+    {
+        t_.append(c);
+        return *this;
+    }
+    Ligne &nombre(long long v)
+    {
+        char chiffres[24];
+        const char *fin = std::to_chars(chiffres, chiffres + sizeof chiffres, v).ptr;
+        t_.append(QLatin1StringView(chiffres, fin - chiffres));
+        return *this;
+    }
+    operator QString() && { return std::move(t_); }
+
+private:
+    QString t_;
+};
 
 /// The three header lines naming the file and its makers, then the empty line.
 QStringList entete(const QString &nomFichier)
@@ -163,16 +192,22 @@ QStringList lignesTrajet(const QString &projet, int I, float x, float y, float a
     l << QStringLiteral("Init,") + texteFloat(x) + u',' + texteFloat(y) + u',' + texteFloat(angle);
     using namespace codes;
     const int nb = std::clamp<int>(listes.nb_actions[I], 0, ActionsMax);
+    l.reserve(l.size() + nb + 1);
     for (int k = 1; k <= nb; ++k) {
         const CodeAction &c = listes.action_code[I][k];
-        const QString p1 = QString::number(listes.action_p1[I][k]);
-        const QString p2 = QString::number(listes.action_p2[I][k]);
-        if (c == Pause || c == Avance || c == Recule || c == Droite || c == Gauche)
-            l << c.texte() + u',' + p1;
-        else if (c == BaliseDroite || c == BaliseGauche)
+        const bool deux = c == VirAvDr || c == VirAvGa || c == VirArDr || c == VirArGa;
+        if (deux || c == Pause || c == Avance || c == Recule || c == Droite || c == Gauche) {
+            Ligne t(CodeAction::Longueur + 14);
+            t << c.texte() << u',';
+            t.nombre(listes.action_p1[I][k]);
+            if (deux) {
+                t << u',';
+                t.nombre(listes.action_p2[I][k]);
+            }
+            l << QString(std::move(t));
+        } else if (c == BaliseDroite || c == BaliseGauche) {
             l << c.texte();
-        else if (c == VirAvDr || c == VirAvGa || c == VirArDr || c == VirArGa)
-            l << c.texte() + u',' + p1 + u',' + p2;
+        }
     }
     l << QStringLiteral("FIN");
     return l;
@@ -183,11 +218,17 @@ QStringList lignesGeneration(const QString &projet, const TableauAGenerer &table
     QStringList l = entete(projet + QStringLiteral(" PourGenerer10.ini"));
     l << QStringLiteral("# Fichier de description du déplacement du robot: POUR GENERATION DU CODE PICBASIC.")
       << QStringLiteral("#");
+    l.reserve(l.size() + qsizetype(tableau.size()));
     for (const LigneGeneration &ligne : tableau) {
         const int code = ligne[0];
         if (code == 0)
             break;
-        const QString c1 = QString::number(ligne[1]);
+        auto avecC1 = [&](QStringView prefixe) {
+            Ligne t(prefixe.size() + 3);
+            t << prefixe;
+            t.nombre(ligne[1]);
+            return QString(std::move(t));
+        };
         // A curve becomes two straight moves joined by a quarter turn; only
         // a curve's row needs their lengths.
         QString d1, d2;
@@ -197,27 +238,24 @@ QStringList lignesGeneration(const QString &projet, const TableauAGenerer &table
             d1 = texteDouble(R * std::sin(theta));
             d2 = texteDouble(R * (1 - std::cos(theta)));
         }
+        auto avec = [](QStringView prefixe, const QString &d) {
+            Ligne t(prefixe.size() + d.size());
+            t << prefixe << d;
+            return QString(std::move(t));
+        };
         switch (code) {
-        case GenAvance: l << QStringLiteral("AVANCE:") + c1; break;
-        case GenRecule: l << QStringLiteral("RECULE:") + c1; break;
-        case GenGauche: l << QStringLiteral("GAUCHE:") + c1; break;
-        case GenDroite: l << QStringLiteral("DROITE:") + c1; break;
-        case GenVirAvGa:
-            l << QStringLiteral("AVANCE:") + d1 << QStringLiteral("GAUCHE:90") << QStringLiteral("AVANCE:") + d2;
-            break;
-        case GenVirAvDr:
-            l << QStringLiteral("AVANCE:") + d1 << QStringLiteral("DROITE:90") << QStringLiteral("AVANCE:") + d2;
-            break;
-        case GenVirArGa:
-            l << QStringLiteral("RECULE:") + d1 << QStringLiteral("GAUCHE:90") << QStringLiteral("RECULE:") + d2;
-            break;
-        case GenVirArDr:
-            l << QStringLiteral("RECULE:") + d1 << QStringLiteral("DROITE:90") << QStringLiteral("RECULE:") + d2;
-            break;
-        case GenPause: l << QStringLiteral("DELAY :") + c1; break;
+        case GenAvance: l << avecC1(u"AVANCE:"); break;
+        case GenRecule: l << avecC1(u"RECULE:"); break;
+        case GenGauche: l << avecC1(u"GAUCHE:"); break;
+        case GenDroite: l << avecC1(u"DROITE:"); break;
+        case GenVirAvGa: l << avec(u"AVANCE:", d1) << QStringLiteral("GAUCHE:90") << avec(u"AVANCE:", d2); break;
+        case GenVirAvDr: l << avec(u"AVANCE:", d1) << QStringLiteral("DROITE:90") << avec(u"AVANCE:", d2); break;
+        case GenVirArGa: l << avec(u"RECULE:", d1) << QStringLiteral("GAUCHE:90") << avec(u"RECULE:", d2); break;
+        case GenVirArDr: l << avec(u"RECULE:", d1) << QStringLiteral("DROITE:90") << avec(u"RECULE:", d2); break;
+        case GenPause: l << avecC1(u"DELAY :"); break;
         case GenBaliseDroite: l << QStringLiteral("BALDROITE"); break;
         case GenBaliseGauche: l << QStringLiteral("BALGAUCHE"); break;
-        case GenCarreaux: l << QStringLiteral("CARREAUX:") + c1; break;
+        case GenCarreaux: l << avecC1(u"CARREAUX:"); break;
         default: l << QStringLiteral("'*** PB remplissage fichier"); break;
         }
     }

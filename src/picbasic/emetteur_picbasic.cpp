@@ -67,9 +67,26 @@ SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &
       << ligneEtoiles() << ligneEtoiles()
       << nom + u':';
 
+    s.reserve(s.size() + 2 * generation.size() + 1);
+    // Two pieces of text joined in one allocation: this runs for every line.
+    auto joindre = [](QStringView a, QStringView b) {
+        QString t;
+        t.reserve(a.size() + b.size());
+        t.append(a).append(b);
+        return t;
+    };
     for (qsizetype i = 1; i < generation.size(); ++i) {
         const QString &l = generation[i];
-        const QString k = majuscules(l.left(6));
+        // The keyword is the line's first six characters upper-cased one
+        // by one, compared in place.
+        auto motCle = [&l](const char (&cle)[7]) {
+            if (l.size() < 6)
+                return false;
+            for (int j = 0; j < 6; ++j)
+                if (l[j].toUpper() != QLatin1Char(cle[j]))
+                    return false;
+            return true;
+        };
         auto valeur = [&](qsizetype debut) {
             auto v = valeurGeneration(l.mid(debut), separateur);
             if (!v)
@@ -77,24 +94,25 @@ SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &
                                                        + l.left(debut) + QStringLiteral(" »")};
             return v.value_or(0);
         };
-        if (k == u"AVANCE" || k == u"RECULE" || k == u"GAUCHE" || k == u"DROITE") {
-            static const QHash<QString, QString> appels{{QStringLiteral("AVANCE"), QStringLiteral("Avance")},
-                                                        {QStringLiteral("RECULE"), QStringLiteral("Recule")},
-                                                        {QStringLiteral("GAUCHE"), QStringLiteral("Gauche")},
-                                                        {QStringLiteral("DROITE"), QStringLiteral("Droite")}};
+        const char16_t *appel = motCle("AVANCE") ? u"\tGosub Action_Avance"
+            : motCle("RECULE")                  ? u"\tGosub Action_Recule"
+            : motCle("GAUCHE")                  ? u"\tGosub Action_Gauche"
+            : motCle("DROITE")                  ? u"\tGosub Action_Droite"
+                                                : nullptr;
+        if (appel) {
             const Entier n = valeur(7);
-            s << Tab + QStringLiteral("Val_Action=") + nombre(n) << Tab + QStringLiteral("Gosub Action_") + appels[k];
-        } else if (k == u"DELAY ") {
-            s << Tab + QStringLiteral("Delay ") + nombre(valeur(7));
-        } else if (k == u"BALDRO") {
+            s << joindre(u"\tVal_Action=", nombre(n)) << QString::fromUtf16(appel);
+        } else if (motCle("DELAY ")) {
+            s << joindre(u"\tDelay ", nombre(valeur(7)));
+        } else if (motCle("BALDRO")) {
             s << Tab + QStringLiteral("Gosub position_balise");
-        } else if (k == u"BALGAU") {
+        } else if (motCle("BALGAU")) {
             s << Tab + QStringLiteral("Gosub position_balise_g");
-        } else if (k == u"CARREA") {
+        } else if (motCle("CARREA")) {
             const Entier m = valeur(9);
-            s << Tab + QStringLiteral("NBRE_CARREAUX =") + nombre(m) << Tab + QStringLiteral("Gosub VERIFIER_NBRE_CARREAUX");
+            s << joindre(u"\tNBRE_CARREAUX =", nombre(m)) << Tab + QStringLiteral("Gosub VERIFIER_NBRE_CARREAUX");
         } else {
-            s << Tab + QStringLiteral("'*** ") + l;
+            s << joindre(u"\t'*** ", l);
         }
         if (r.faute)
             return r;
@@ -112,6 +130,7 @@ Retrait retirerSousProgramme(const QStringList &depart, const QString &nom,
                              const std::function<bool(const QString &)> &demander)
 {
     Retrait r;
+    r.lignes.reserve(depart.size());
     const QString etiquette = nom.toLower() + u':';
     for (qsizetype i = 0; i < depart.size(); ++i) {
         const QString &l = depart[i];
@@ -133,6 +152,7 @@ Menu integrerMenu(const QStringList &depart, const QString &nom)
     Menu r;
     QStringList &s = r.lignes;
     const qsizetype n = depart.size();
+    s.reserve(n + 11);   // the two entries it adds
     qsizetype i = 0;
     auto cle = [&] { return QStringLiteral("i_menu = ") + nombre(Entier(r.num_menu - 1)); };
     const QString guillemets = u'"' + nom + u'"';

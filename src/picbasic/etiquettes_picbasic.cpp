@@ -26,24 +26,44 @@ QStringList etiquettes(const QStringList &lignes)
     return r;
 }
 
-QString codeEtiquette(const QStringList &lignes, const QString &entree)
+ScanEtiquettes::ScanEtiquettes(const QStringList &lignes) : lignes_(lignes)
 {
-    const QString saut = QStringLiteral("\r\n");
-    QString code;
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        if (majuscules(lignes[i]) != entree)
-            continue;
-        code = saut + lignes[i];
-        if (majuscules(lignes[i]).contains(u"RETURN"))
-            continue;
-        while (++i < lignes.size()) {
-            code += saut + lignes[i];
-            if (majuscules(lignes[i]).contains(u"RETURN"))
-                break;
-        }
+    majuscules_.reserve(lignes.size());
+    retour_.reserve(static_cast<size_t>(lignes.size()));
+    for (const QString &l : lignes) {
+        majuscules_ << majuscules(l);
+        retour_.push_back(majuscules_.constLast().contains(u"RETURN"));
     }
+}
+
+QString ScanEtiquettes::code(const QString &entree) const
+{
+    // The span of the last occurrence first: a later one replaces the code
+    // of an earlier one, and a label met inside a code is part of it. The
+    // text is then made once, its size known.
+    qsizetype debut = -1, fin = -1;
+    for (qsizetype i = 0; i < lignes_.size(); ++i) {
+        if (majuscules_[i] != entree)
+            continue;
+        debut = i;
+        while (!retour_[static_cast<size_t>(i)] && i + 1 < lignes_.size())
+            ++i;
+        fin = i;
+    }
+    if (debut < 0)
+        return {};
+    const QStringView saut = u"\r\n";
+    qsizetype taille = 0;
+    for (qsizetype i = debut; i <= fin; ++i)
+        taille += saut.size() + lignes_[i].size();
+    QString code;
+    code.reserve(taille);
+    for (qsizetype i = debut; i <= fin; ++i)
+        code.append(saut).append(lignes_[i]);
     return code;
 }
+
+QString codeEtiquette(const QStringList &lignes, const QString &entree) { return ScanEtiquettes(lignes).code(entree); }
 
 LectureEtiquettes lireEtiquettes(SystemeFichiers &fichiers, const QString &chemin)
 {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace vel {
 
@@ -21,6 +22,19 @@ QStringList etiquettes(const QStringList &lignes);
 /// line and the lines after it up to and including the first one holding
 /// RETURN, in any case; the last occurrence of the label wins.
 QString codeEtiquette(const QStringList &lignes, const QString &entree);
+
+/// The lines of a file upper-cased once, for the code of many labels.
+class ScanEtiquettes {
+public:
+    explicit ScanEtiquettes(const QStringList &lignes);
+    /// As codeEtiquette.
+    QString code(const QString &entree) const;
+
+private:
+    QStringList lignes_;
+    QStringList majuscules_;
+    std::vector<bool> retour_;   // the line holds RETURN, in any case
+};
 
 struct LectureEtiquettes {
     QStringList etiquettes;   // sorted; those read before a failure

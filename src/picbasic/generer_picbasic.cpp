@@ -4,27 +4,12 @@
 #include "picbasic/emetteur_picbasic.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace vel {
 
 namespace {
 
 QString natif(const QString &chemin) { return QDir::toNativeSeparators(chemin); }
-
-QString cheminResolu(const QString &chemin)
-{
-    const QFileInfo fi(chemin);
-    if (fi.exists()) {
-        const QString c = fi.canonicalFilePath();
-        if (!c.isEmpty())
-            return c;
-    }
-    const QString dossier = QFileInfo(fi.absolutePath()).canonicalFilePath();
-    if (!dossier.isEmpty())
-        return QDir(dossier).filePath(fi.fileName());
-    return QDir::cleanPath(fi.absoluteFilePath());
-}
 
 QString messageLecture(const QString &chemin) { return QStringLiteral("Erreur lors de la lecture du fichier ") + natif(chemin); }
 
@@ -40,7 +25,7 @@ QString messageEcriture(const QString &chemin)
 }
 
 /// The first check that fails, as its message; empty when all pass.
-QString premiereFaute(const DemandeGeneration &d)
+QString premiereFaute(SystemeFichiers &fichiers, const DemandeGeneration &d)
 {
     if (d.fichierGeneration.isEmpty())
         return QStringLiteral("Sélectionner une ligne dans la liste des fichier du projet");
@@ -53,10 +38,10 @@ QString premiereFaute(const DemandeGeneration &d)
             + QStringLiteral(" n'a pas d'extension (un nom en .bas est attendu).");
     if (!extensionBas(d.fichierCible))
         return QStringLiteral("Nom de fichier incorrect") + d.repCourant;
-    if (memeFichier(d.fichierCible, d.fichierDepart))
+    if (fichiers.memeFichier(d.fichierCible, d.fichierDepart))
         return QStringLiteral("Le fichier à générer ne peut pas être le fichier PICBASIC de départ ")
             + natif(d.fichierDepart) + QStringLiteral(" : il serait effacé. Choisir un autre fichier à générer.");
-    if (memeFichier(d.fichierCible, d.fichierGeneration))
+    if (fichiers.memeFichier(d.fichierCible, d.fichierGeneration))
         return QStringLiteral("Le fichier à générer ne peut pas être le fichier trajectoire du projet ")
             + natif(d.fichierGeneration) + QStringLiteral(" : il serait effacé. Choisir un autre fichier à générer.");
     return {};
@@ -64,15 +49,13 @@ QString premiereFaute(const DemandeGeneration &d)
 
 } // namespace
 
-bool memeFichier(const QString &a, const QString &b) { return cheminResolu(a) == cheminResolu(b); }
-
 IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &messages, const DemandeGeneration &d)
 {
     auto refuser = [&](const QString &message) {
         messages.information(message);
         return IssueGeneration::Refusee;
     };
-    if (const QString faute = premiereFaute(d); !faute.isEmpty())
+    if (const QString faute = premiereFaute(fichiers, d); !faute.isEmpty())
         return refuser(faute);
 
     const QString &cible = d.fichierCible;

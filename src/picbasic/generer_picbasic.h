@@ -29,8 +29,4 @@ enum class IssueGeneration { Refusee, Ecrite };
 /// user was told why and no file was changed.
 IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &messages, const DemandeGeneration &d);
 
-/// The same file once links and "." or ".." are resolved; a missing file
-/// is resolved through its directory.
-bool memeFichier(const QString &a, const QString &b);
-
 } // namespace vel

@@ -81,6 +81,8 @@ private slots:
     void installationParmiDesEntreesSpeciales();
     void temporairesPerimes();
     void memoire();
+    void memeFichier_data();
+    void memeFichier();
 };
 
 void TestSystemeFichiers::decoupageLignes_data()
@@ -391,6 +393,51 @@ void TestSystemeFichiers::memoire()
     QCOMPARE(fs.octets(QStringLiteral("/p/Configuration/E")), std::optional<QByteArray>("a\x80" "b\r\nx\r\n?z\r\n\r\n??\r\n"));
     QVERIFY(fs.supprimer(QStringLiteral("/p/Configuration/D")));
     QVERIFY(!fs.existe(QStringLiteral("/p/Configuration/D")));
+}
+
+void TestSystemeFichiers::memeFichier_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("surDisque");
+    QTest::addColumn<bool>("enMemoire");
+
+    QTest::newRow("même chemin") << "a.bas" << "a.bas" << true << true;
+    QTest::newRow("écrit de deux façons") << "./a.bas" << "sous//../a.bas" << true << true;
+    QTest::newRow("fichier absent") << "neuf.bas" << "sous/../neuf.bas" << true << true;
+    QTest::newRow("deux fichiers") << "a.bas" << "b.bas" << false << false;
+    QTest::newRow("casse") << "a.bas" << "A.bas" << false << false;
+    // In memory a link has no target.
+    QTest::newRow("lien") << "lien.bas" << "a.bas" << true << false;
+    QTest::newRow("absent derrière un lien de dossier") << "vers-sous/neuf.bas" << "sous/neuf.bas" << true << false;
+}
+
+void TestSystemeFichiers::memeFichier()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, surDisque);
+    QFETCH(bool, enMemoire);
+
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString d = dossier.path() + u'/';
+    QVERIFY(ecrireOctets(d + "a.bas", "x\r\n") && ecrireOctets(d + "b.bas", "x\r\n"));
+    QVERIFY(QDir(d).mkdir(QStringLiteral("sous")));
+    QVERIFY(QFile::link(d + "a.bas", d + "lien.bas") && QFile::link(d + "sous", d + "vers-sous"));
+    QCOMPARE(systemeFichiersReel().memeFichier(d + a, d + b), surDisque);
+    QCOMPARE(systemeFichiersReel().memeFichier(d + b, d + a), surDisque);
+
+    SystemeFichiersMemoire fs;
+    fs.poserFichier(QStringLiteral("/p/a.bas"), "x\r\n");
+    fs.poserFichier(QStringLiteral("/p/b.bas"), "x\r\n");
+    fs.creerRepertoire(QStringLiteral("/p/sous"));
+    fs.poserSpecial(QStringLiteral("/p/lien.bas"));
+    fs.poserSpecial(QStringLiteral("/p/vers-sous"));
+    QCOMPARE(fs.memeFichier("/p/" + a, "/p/" + b), enMemoire);
+    QCOMPARE(fs.memeFichier("/p/" + b, "/p/" + a), enMemoire);
+    SystemeFichiersEnPanne enPanne(fs);
+    QCOMPARE(enPanne.memeFichier("/p/" + a, "/p/" + b), enMemoire);
 }
 
 QTEST_MAIN(TestSystemeFichiers)
