@@ -26,6 +26,9 @@
 #include "simulation/simulateur.h"
 #include "bouchons.h"
 
+#include <QStringTokenizer>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -83,13 +86,60 @@ Contenu contenu()
 
 QStringList contenuConfiguration() { return contenu().configuration; }
 
-double nombre(const QStringList &champs, int i)
+/// The fields of an input line, viewed in the input's text: a line is cut
+/// without a copy, and only the eight fields the actions read are kept.
+struct Champs {
+    std::array<QStringView, 8> vues{};
+    QString texte(int i) const { return QString::fromRawData(vues[i].data(), vues[i].size()); }
+    /// The leading number of a field, as a typed field reads it: spaces,
+    /// a sign, digits with a decimal point. Any other field gives 0.
+    double nombre(int i) const
+    {
+        QStringView v = vues[i];
+        while (!v.isEmpty() && v.front() == u' ')
+            v = v.sliced(1);
+        char chiffres[64];
+        size_t n = 0;
+        bool point = false;
+        for (qsizetype k = 0; k < v.size(); ++k) {
+            const char16_t c = v[k].unicode();
+            const bool chiffre = c >= u'0' && c <= u'9';
+            if (!(chiffre || (k == 0 && (c == u'+' || c == u'-')) || (c == u'.' && !point)))
+                break;
+            if (n == sizeof chiffres)   // long numbers: the shared rule
+                return finiOuZero(nombreEnTete(texte(i)));
+            point = point || c == u'.';
+            chiffres[n++] = static_cast<char>(c);
+        }
+        double r = 0.0;
+        const char *debut = chiffres + (n > 0 && (chiffres[0] == '+' || chiffres[0] == '-'));
+        if (std::from_chars(debut, chiffres + n, r).ec != std::errc())
+            return finiOuZero(nombreEnTete(texte(i)));
+        return chiffres[0] == '-' ? -r : r;
+    }
+    static double finiOuZero(double v) { return std::isfinite(v) ? v : 0.0; }
+};
+
+Champs couper(QStringView ligne)
 {
-    const double v = i < champs.size() ? nombreEnTete(champs[i]) : 0.0;
-    return std::isfinite(v) ? v : 0.0;
+    Champs c;
+    size_t i = 0;
+    for (QStringView champ : QStringTokenizer(ligne, u';')) {
+        c.vues[i] = champ;
+        if (++i == c.vues.size())
+            break;
+    }
+    return c;
 }
 
-QString champ(const QStringList &champs, int i) { return i < champs.size() ? champs[i] : QString(); }
+/// True for the elements the drawing's file has a record for: every one
+/// but a rectangle neither white nor black.
+bool aUnEnregistrement(const ElementDessin &e)
+{
+    if (e.Val_type < types_item::LigneVerticale || e.Val_type > types_item::Rectangle)
+        return false;
+    return e.Val_type != types_item::Rectangle || e.couleur == couleurs::Blanc || e.couleur == couleurs::Noir;
+}
 
 } // namespace
 
@@ -104,38 +154,41 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString texte = depuisWindows1252(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
-    QStringList lignes = texte.split(u'\n');
-    const QString nom = lignes.takeFirst();
+    const qsizetype finNom = texte.indexOf(u'\n');
+    const QString nom = finNom < 0 ? texte : texte.left(finNom);
     const bool table = nom.endsWith(QLatin1String(" Table"));
     const int capacite = table ? CapaciteTable : CapaciteRobot;
 
     MessagesMuets messages;
-    // 60 twips a pixel, four times the window's 15: the same drawing and
-    // copies on a sixteenth of the pixels, each surface being copied whole
-    // at every resize.
+    // 60 twips a pixel, four times the window's 15: the same drawing on a
+    // sixteenth of the pixels.
     SurfaceEdition surface(capacite, rgb(128, 255, 128), QSizeF(3855, 3375), 60.0, messages);
     int acceptes = 0;
     int tailles = 0;
-    for (const QString &ligne : lignes) {
-        const QStringList c = ligne.split(u';');
-        if (c[0] == QLatin1String("A")) {
+    // The lines after the name, if any.
+    const QStringView actions = QStringView(texte).sliced(finNom < 0 ? texte.size() : finNom + 1);
+    for (QStringView ligne : QStringTokenizer(actions, u'\n')) {
+        if (finNom < 0)
+            break;   // a name alone: no action
+        const Champs c = couper(ligne);
+        if (c.vues[0] == QLatin1String("A")) {
             // A few new sizes are enough; each one redraws every shape.
             if (++tailles > 8)
                 continue;
-            const TailleAire t = calculerTailleAire(champ(c, 1), champ(c, 2));
+            const TailleAire t = calculerTailleAire(c.texte(1), c.texte(2));
             if (t.refus.isEmpty())
                 surface.redimensionner(QSizeF(t.W, t.H));
             else if (t.W != 0 || t.H != 0)
                 faute("taille refusée mais donnée", t.W);
             continue;
         }
-        const ChampsItem champs{champ(c, 3), champ(c, 4), champ(c, 5), {}};
+        const ChampsItem champs{c.texte(3), c.texte(4), c.texte(5), {}};
         // Drop positions lie on the surface: at most 16 bits of twips.
-        const double X = std::fmod(std::fabs(nombre(c, 1)), 32768.0);
-        const double Y = std::fmod(std::fabs(nombre(c, 2)), 32768.0);
-        const Couleur couleur = couleurNommee(champ(c, 6));
+        const double X = std::fmod(std::fabs(c.nombre(1)), 32768.0);
+        const double Y = std::fmod(std::fabs(c.nombre(2)), 32768.0);
+        const Couleur couleur = couleurNommee(c.texte(6));
         const int avant = surface.nb_items();
-        if (surface.zoneDessin_DragDrop(c[0], X, Y, champs, nombre(c, 7), couleur))
+        if (surface.zoneDessin_DragDrop(c.texte(0), X, Y, champs, c.nombre(7), couleur))
             ++acceptes;
         if (surface.nb_items() > capacite || surface.nb_items() < avant || surface.nb_items() > avant + 1)
             faute("nb_items", surface.nb_items());
@@ -167,7 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         faute("fichier écrit illisible", 0);
     long attendues = 7;
     for (const ElementDessin &e : elements)
-        attendues += ligneElement(e).isEmpty() ? 0 : 1;
+        attendues += aUnEnregistrement(e) ? 1 : 0;
     if (relues->size() != attendues)
         faute("lignes du fichier", relues->size());
 

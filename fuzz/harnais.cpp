@@ -401,13 +401,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // more than a loading: one serves the inputs, and takes back before
     // each one the state of a fresh one, so that no input sees what
     // another left. A fatal error ends a simulator for good: the next
-    // input gets a new one.
+    // input gets a new one, made in the same place: a new block of that
+    // size costs the sanitizer more than building the simulator does.
     static MessagesMuets messages;
     static MinuterieArretee minuterie;
     static Simulateur neuf(g_dossier, messages, minuterie, g_relais);
-    static std::unique_ptr<Simulateur> sim;
+    static std::optional<Simulateur> sim;
     if (!sim || sim->termine()) {
-        sim = std::make_unique<Simulateur>(g_dossier, messages, minuterie, g_relais);
+        sim.reset();
+        sim.emplace(g_dossier, messages, minuterie, g_relais);
         brancher(*sim);
     } else {
         reprendreEtatNeuf(*sim, neuf);

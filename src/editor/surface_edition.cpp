@@ -20,7 +20,9 @@ void SurfaceEdition::preparer()
     // the size.
     surface_.fixerEchelle(0, 0, l * twipsParPixel_, h * twipsParPixel_);
     surface_.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Transparent);
-    surface_.rectanglePlein(0, 0, l * twipsParPixel_, h * twipsParPixel_, fond_);
+    // The background covers every pixel: filled straight, without opening
+    // a painter on the new image.
+    surface_.accesDirect().image.fill(versQColor(fond_));
     surface_.terminer();
 }
 

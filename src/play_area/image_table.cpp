@@ -11,6 +11,9 @@ namespace {
 constexpr int Cote = CarteTuiles::Cote;
 constexpr Couleur Aucune = -1;
 constexpr size_t EtatsMax = 4;
+/// Pixels of the largest image whose scratch surface is kept for the next
+/// build (a few hundred kilobytes).
+constexpr qint64 BrouillonMax = 256 * 256;
 
 std::uint64_t nouveauJeton()
 {
@@ -94,17 +97,24 @@ std::optional<Couleur> remplissageUtile(const ModeleTable &m, const SurfaceDessi
     return std::nullopt;
 }
 
-/// A surface of the same size and coordinates as t, in t's drawing state.
-void copierGeometrie(const SurfaceDessin &t, SurfaceDessin &copie)
+/// The scratch surface s at t's size and coordinates, in t's drawing state,
+/// its image all of one colour.
+void preparer(SurfaceDessin &s, const SurfaceDessin &t, QRgb fond)
 {
-    copie.redimensionner(t.taille());
+    // Same size: the image, its painter's engine and the tile map serve
+    // again, which costs far less than making them for a small table.
+    if (s.taille() != t.taille())
+        s.redimensionner(t.taille());
     const auto c = t.echelleUtilisateur();
-    copie.fixerEchelle(c[0], c[1], c[2], c[3]);
-    copie.fixerCouleurTrait(t.couleurTrait());
-    copie.fixerCouleurRemplissage(t.couleurRemplissage());
-    copie.fixerEpaisseur(t.epaisseur());
-    copie.fixerStyleTrait(t.styleTrait());
-    copie.fixerStyleRemplissage(t.styleRemplissage());
+    s.fixerEchelle(c[0], c[1], c[2], c[3]);
+    s.fixerCouleurTrait(t.couleurTrait());
+    s.fixerCouleurRemplissage(t.couleurRemplissage());
+    s.fixerEpaisseur(t.epaisseur());
+    s.fixerStyleTrait(t.styleTrait());
+    s.fixerStyleRemplissage(t.styleRemplissage());
+    SurfaceDessin::AccesDirect acces = s.accesDirect();
+    acces.image.fill(fond);
+    acces.modifiees.vider();
 }
 
 /// Rows of pixels of an image, for copying tiles without a call a row.
@@ -145,19 +155,52 @@ Pixels pixelsDe(const QImage &image) { return {const_cast<uchar *>(image.constBi
 ImageTable::ImageTable() = default;
 ImageTable::~ImageTable() = default;
 
-bool ImageTable::correspond(const ModeleTable &m, Entier echelle, const SurfaceDessin &t) const
+bool ImageTable::correspond(const Construction &b, const ModeleTable &m, Entier echelle, const SurfaceDessin &t)
 {
-    const Cle &c = *cle_;
+    if (!b.valide)
+        return false;
+    const Cle &c = *b.cle;
     return c.echelle == echelle && c.taille == t.taille()
         && c.coins == t.echelleUtilisateur() && c.epaisseur == t.epaisseur() && c.traitEntree == traitUtile(m, t)
         && c.remplissageEntree == remplissageUtile(m, t) && memeDessin(c.modele, m);
 }
 
+void ImageTable::choisir(const ModeleTable &m, Entier echelle, const SurfaceDessin &t)
+{
+    if (correspond(courante_, m, echelle, t))
+        return;
+    const QSize tailleAvant = courante_.complete.size();
+    const bool reprise = correspond(precedente_, m, echelle, t);
+    // A new build takes the place of the one before, or of the current one
+    // when only that one has the size wanted: its images serve again.
+    if (reprise || precedente_.complete.size() == t.taille() || courante_.complete.size() != t.taille()) {
+        std::swap(courante_, precedente_);
+        // The traced pixels belong to the current build alone.
+        if (!traces_.empty())
+            precedente_.valide = false;
+    }
+    if (reprise)
+        courante_.etats.clear();   // as for a new build: no image drawn is known
+    else
+        construire(m, echelle, t);
+
+    // The traced paths stay over the new drawing of the same layout; they
+    // mean nothing on another size.
+    if (!traces_.empty() && courante_.complete.size() != tailleAvant) {
+        traces_.clear();
+        jetonTraces_ = nouveauJeton();
+    }
+    for (Trace &trace : traces_)
+        appliquer(trace);
+}
+
 void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceDessin &t)
 {
-    const QSize tailleAvant = complete_.size();
-    cle_ = std::make_unique<Cle>();
-    Cle &c = *cle_;
+    Construction &b = courante_;
+    b.valide = true;
+    if (!b.cle)
+        b.cle = std::make_unique<Cle>();
+    Cle &c = *b.cle;
     c.modele = m;
     c.echelle = echelle;
     c.taille = t.taille();
@@ -165,62 +208,49 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceD
     c.epaisseur = t.epaisseur();
     c.traitEntree = traitUtile(m, t);
     c.remplissageEntree = remplissageUtile(m, t);
-    etats_.clear();
-    couverture_.clear();
-    calculees_.clear();
-    partielle_ = QImage();
+    b.etats.clear();
+    b.couverture.clear();
+    b.calculees.clear();
 
-    // The whole table, drawn as every element would be.
-    SurfaceDessin surface;
-    copierGeometrie(t, surface);
-    dessinerTable(m, echelle, rectangleTableEntiere(m), surface);
-    complete_ = surface.imagePersistante();
-    indices_.assign(static_cast<size_t>(complete_.width()) * static_cast<size_t>(complete_.height()), 0);
-    palette_.clear();
-    for (int y = 0; y < complete_.height() && !indices_.empty(); ++y) {
-        const auto *rangee = reinterpret_cast<const QRgb *>(complete_.constScanLine(y));
+    // The whole table, drawn as every element would be on a new surface.
+    if (!b.brouillon)
+        b.brouillon = std::make_unique<SurfaceDessin>();
+    SurfaceDessin &s = *b.brouillon;
+    preparer(s, t, qRgb(255, 255, 255));
+    dessinerTable(m, echelle, rectangleTableEntiere(m), s);
+    b.remplissageSortie.reset();
+    if (m.nb_disques > 0)
+        b.remplissageSortie = s.couleurRemplissage();
+    {
+        // The drawing becomes the kept image; the scratch surface takes
+        // the previous one, of the same size unless the layout changed
+        // (it is then made anew below, before any drawing).
+        SurfaceDessin::AccesDirect acces = s.accesDirect();
+        acces.image.swap(b.complete);
+        acces.modifiees.vider();
+    }
+    const QImage &complete = b.complete;
+    b.indices.assign(static_cast<size_t>(complete.width()) * static_cast<size_t>(complete.height()), 0);
+    b.palette.clear();
+    for (int y = 0; y < complete.height() && !b.indices.empty(); ++y) {
+        const auto *rangee = reinterpret_cast<const QRgb *>(complete.constScanLine(y));
         size_t precedent = 0;
-        for (int x = 0; x < complete_.width(); ++x) {
+        for (int x = 0; x < complete.width(); ++x) {
             // Pixels come in runs of one colour: the last one first.
-            auto it = !palette_.empty() && palette_[precedent] == rangee[x]
-                ? palette_.begin() + static_cast<std::ptrdiff_t>(precedent)
-                : std::find(palette_.begin(), palette_.end(), rangee[x]);
-            if (it == palette_.end()) {
-                if (palette_.size() == 256) {
-                    indices_.clear();
+            auto it = !b.palette.empty() && b.palette[precedent] == rangee[x]
+                ? b.palette.begin() + static_cast<std::ptrdiff_t>(precedent)
+                : std::find(b.palette.begin(), b.palette.end(), rangee[x]);
+            if (it == b.palette.end()) {
+                if (b.palette.size() == 256) {
+                    b.indices.clear();
                     break;
                 }
-                it = palette_.insert(palette_.end(), rangee[x]);
+                it = b.palette.insert(b.palette.end(), rangee[x]);
             }
-            precedent = static_cast<size_t>(it - palette_.begin());
-            indices_[static_cast<size_t>(y) * static_cast<size_t>(complete_.width()) + static_cast<size_t>(x)] =
+            precedent = static_cast<size_t>(it - b.palette.begin());
+            b.indices[static_cast<size_t>(y) * static_cast<size_t>(complete.width()) + static_cast<size_t>(x)] =
                 static_cast<std::uint8_t>(precedent);
         }
-    }
-    remplissageSortie_.reset();
-    if (m.nb_disques > 0)
-        remplissageSortie_ = surface.couleurRemplissage();
-
-    // The pixels of the elements drawn in full: those that come out the
-    // same over two different backgrounds.
-    const QImage *fonds[2];
-    SurfaceDessin sur[2];
-    const Couleur fond[2] = {rgb(1, 2, 3), rgb(4, 5, 6)};
-    for (int k = 0; k < 2; ++k) {
-        copierGeometrie(t, sur[k]);
-        sur[k].accesDirect().image.fill(versQColor(fond[k]));
-        dessinerDessus(m, echelle, sur[k]);
-        fonds[k] = &sur[k].imagePersistante();
-    }
-    const Grille g(c.taille);
-    dessus_.assign(static_cast<size_t>(g.tuiles()), 0);
-    for (int y = 0; y < g.hauteur; ++y) {
-        const auto *a = reinterpret_cast<const QRgb *>(fonds[0]->constScanLine(y));
-        const auto *b = reinterpret_cast<const QRgb *>(fonds[1]->constScanLine(y));
-        for (int x = 0; x < g.largeur; ++x)
-            if (a[x] == b[x])
-                dessus_[static_cast<size_t>((y / Cote) * g.colonnes + x / Cote)] |= std::uint64_t(1)
-                    << ((y % Cote) * 8 + x % Cote);
     }
 
     // The rectangles: their pixels and the colour their letter gives, which
@@ -231,63 +261,85 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceD
     const RectangleRedessin entiere = rectangleTableEntiere(m);
     for (int i = 1; i <= m.nb_rectangles; ++i) {
         trait = couleurRectangle(m.rect[i].type, trait);
-        couleurs_[i] = versQColor(trait).rgb();
-        boites_[i] = surface.boitePixels(m.rect[i].x1, m.rect[i].y1, m.rect[i].x2, m.rect[i].y2).intersected(image);
+        b.couleurs[i] = versQColor(trait).rgb();
+        b.boites[i] = t.boitePixels(m.rect[i].x1, m.rect[i].y1, m.rect[i].x2, m.rect[i].y2).intersected(image);
         tousRencontres = tousRencontres && rencontre(m, i, entiere);
     }
+
+    // The pixels of the elements drawn in full: those that come out the
+    // same over another background. Under them the whole table has the
+    // blank of a new surface, the floor and the rectangles' colours: a
+    // background of none of these.
+    const QRgb blanc = qRgb(255, 255, 255), sol = versQColor(couleurs::Sol).rgb();
+    const auto premiere = b.couleurs.begin() + 1;
+    const auto fin = premiere + std::clamp<int>(m.nb_rectangles, 0, ModeleTable::CapaciteRectangles);
+    QRgb fond = qRgb(1, 2, 3);
+    const auto pris = [&](QRgb v) { return v == blanc || v == sol || std::find(premiere, fin, v) != fin; };
+    while (pris(fond))
+        fond = qRgb(qRed(fond) + 3, qGreen(fond) + 3, qBlue(fond) + 3);
+    preparer(s, t, fond);
+    dessinerDessus(m, echelle, s);
+    const QImage &dessus = s.imagePersistante();
+    const Grille g(c.taille);
+    b.dessus.assign(static_cast<size_t>(g.tuiles()), 0);
+    for (int y = 0; y < g.hauteur; ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(dessus.constScanLine(y));
+        const auto *e = reinterpret_cast<const QRgb *>(complete.constScanLine(y));
+        for (int x = 0; x < g.largeur; ++x)
+            if (a[x] == e[x])
+                b.dessus[static_cast<size_t>((y / Cote) * g.colonnes + x / Cote)] |= std::uint64_t(1)
+                    << ((y % Cote) * 8 + x % Cote);
+    }
+    // On a larger image, making the surface costs little next to drawing
+    // on it, and kept scratch images would hold megabytes for nothing.
+    if (static_cast<qint64>(g.largeur) * g.hauteur > BrouillonMax)
+        b.brouillon.reset();
 
     // A partial redraw gives the whole table's pixels wherever it paints
     // when no two rectangles of different colours share a pixel and a
     // table unit spans at least a pixel (so a rectangle that does not meet
     // the redraw rectangle shares no pixel with it either).
-    const QPointF unite = surface.versPixels(1, 1) - surface.versPixels(0, 0);
+    const QPointF unite = t.versPixels(1, 1) - t.versPixels(0, 0);
     bool sans = tousRencontres && std::abs(unite.x()) >= 1.0 && std::abs(unite.y()) >= 1.0;
     for (int i = 1; sans && i <= m.nb_rectangles; ++i)
         for (int j = i + 1; sans && j <= m.nb_rectangles; ++j)
-            if (couleurs_[i] != couleurs_[j] && boites_[i].intersects(boites_[j]))
+            if (b.couleurs[i] != b.couleurs[j] && b.boites[i].intersects(b.boites[j]))
                 sans = false;
-    sansRecouvrement_ = sans;
-
-    // The traced paths stay over the new drawing of the same layout; they
-    // mean nothing on another size.
-    if (!traces_.empty() && complete_.size() != tailleAvant) {
-        traces_.clear();
-        jetonTraces_ = nouveauJeton();
-    }
-    for (Trace &trace : traces_)
-        appliquer(trace);
+    b.sansRecouvrement = sans;
 }
 
 void ImageTable::appliquer(Trace &trace)
 {
-    const int largeur = complete_.width();
-    QRgb &pixel = reinterpret_cast<QRgb *>(complete_.scanLine(trace.y))[trace.x];
+    Construction &b = courante_;
+    const int largeur = b.complete.width();
+    QRgb &pixel = reinterpret_cast<QRgb *>(b.complete.scanLine(trace.y))[trace.x];
     trace.avant = pixel;
     pixel = trace.couleur;
     const auto k = static_cast<size_t>((trace.y / Cote) * ((largeur + Cote - 1) / Cote) + trace.x / Cote);
     const std::uint64_t bit = std::uint64_t(1) << ((trace.y % Cote) * 8 + trace.x % Cote);
     // Drawn in full, like the elements that come out the same over any
     // floor: every drawing writes it wherever it is noted as drawn on.
-    trace.dessusAvant = (dessus_[k] & bit) != 0;
-    dessus_[k] |= bit;
-    if (!indices_.empty()) {
+    trace.dessusAvant = (b.dessus[k] & bit) != 0;
+    b.dessus[k] |= bit;
+    if (!b.indices.empty()) {
         const size_t i = static_cast<size_t>(trace.y) * static_cast<size_t>(largeur) + static_cast<size_t>(trace.x);
-        trace.indiceAvant = indices_[i];
-        auto it = std::find(palette_.begin(), palette_.end(), trace.couleur);
-        if (it == palette_.end() && palette_.size() < 256)
-            it = palette_.insert(palette_.end(), trace.couleur);
-        if (it == palette_.end())
-            indices_.clear();
+        trace.indiceAvant = b.indices[i];
+        auto it = std::find(b.palette.begin(), b.palette.end(), trace.couleur);
+        if (it == b.palette.end() && b.palette.size() < 256)
+            it = b.palette.insert(b.palette.end(), trace.couleur);
+        if (it == b.palette.end())
+            b.indices.clear();
         else
-            indices_[i] = static_cast<std::uint8_t>(it - palette_.begin());
+            b.indices[i] = static_cast<std::uint8_t>(it - b.palette.begin());
     }
-    if (k < calculees_.size() && (calculees_[k] & 2))
-        reinterpret_cast<QRgb *>(partielle_.scanLine(trace.y))[trace.x] = trace.couleur;
+    if (k < b.calculees.size() && (b.calculees[k] & 2))
+        reinterpret_cast<QRgb *>(b.partielle.scanLine(trace.y))[trace.x] = trace.couleur;
 }
 
 void ImageTable::tracer(int x, int y, Couleur couleur)
 {
-    if (!cle_ || x < 0 || y < 0 || x >= complete_.width() || y >= complete_.height())
+    Construction &b = courante_;
+    if (!b.valide || x < 0 || y < 0 || x >= b.complete.width() || y >= b.complete.height())
         return;
     Trace trace{x, y, versQColor(couleur).rgb()};
     appliquer(trace);
@@ -296,75 +348,78 @@ void ImageTable::tracer(int x, int y, Couleur couleur)
 
 void ImageTable::effacerTraces()
 {
+    Construction &b = courante_;
     if (traces_.empty())
         return;
-    const int largeur = complete_.width(), colonnes = (largeur + Cote - 1) / Cote;
+    const int largeur = b.complete.width(), colonnes = (largeur + Cote - 1) / Cote;
     // From the last one: a pixel traced twice gets back what the first
     // one covered.
     for (auto it = traces_.rbegin(); it != traces_.rend(); ++it) {
-        reinterpret_cast<QRgb *>(complete_.scanLine(it->y))[it->x] = it->avant;
+        reinterpret_cast<QRgb *>(b.complete.scanLine(it->y))[it->x] = it->avant;
         const auto k = static_cast<size_t>((it->y / Cote) * colonnes + it->x / Cote);
         const std::uint64_t bit = std::uint64_t(1) << ((it->y % Cote) * 8 + it->x % Cote);
-        dessus_[k] = it->dessusAvant ? dessus_[k] | bit : dessus_[k] & ~bit;
-        if (!indices_.empty())
-            indices_[static_cast<size_t>(it->y) * static_cast<size_t>(largeur) + static_cast<size_t>(it->x)] =
+        b.dessus[k] = it->dessusAvant ? b.dessus[k] | bit : b.dessus[k] & ~bit;
+        if (!b.indices.empty())
+            b.indices[static_cast<size_t>(it->y) * static_cast<size_t>(largeur) + static_cast<size_t>(it->x)] =
                 it->indiceAvant;
-        if (k < calculees_.size())
-            calculees_[k] &= static_cast<std::uint8_t>(~2u);
+        if (k < b.calculees.size())
+            b.calculees[k] &= static_cast<std::uint8_t>(~2u);
     }
     traces_.clear();
     jetonTraces_ = nouveauJeton();
     // No image drawn holds a picture known without them.
-    etats_.clear();
+    b.etats.clear();
 }
 
 void ImageTable::suivre(const Ensemble &rencontres)
 {
-    const Grille g(complete_.size());
-    if (couverture_.size() != static_cast<size_t>(g.tuiles())) {
-        couverture_.assign(static_cast<size_t>(g.tuiles()), 0);
-        calculees_.assign(static_cast<size_t>(g.tuiles()), 0);
-        suivies_ = rencontres;
+    Construction &b = courante_;
+    const Grille g(b.complete.size());
+    if (b.couverture.size() != static_cast<size_t>(g.tuiles())) {
+        b.couverture.assign(static_cast<size_t>(g.tuiles()), 0);
+        b.calculees.assign(static_cast<size_t>(g.tuiles()), 0);
+        b.suivies = rencontres;
         return;
     }
-    const Ensemble change = rencontres ^ suivies_;
-    suivies_ = rencontres;
+    const Ensemble change = rencontres ^ b.suivies;
+    b.suivies = rencontres;
     if (change.none())
         return;
     // Only the tiles of the rectangles that came in or left change.
-    const QRect image(QPoint(0, 0), complete_.size());
-    for (int i = 1; i <= cle_->modele.nb_rectangles; ++i) {
+    const QRect image(QPoint(0, 0), b.complete.size());
+    for (int i = 1; i <= b.cle->modele.nb_rectangles; ++i) {
         if (!change.test(static_cast<size_t>(i)))
             continue;
-        const QRect r = boites_[i].intersected(image);
+        const QRect r = b.boites[i].intersected(image);
         if (r.isEmpty())
             continue;
         for (int ty = r.top() / Cote; ty <= r.bottom() / Cote; ++ty)
             for (int tx = r.left() / Cote; tx <= r.right() / Cote; ++tx)
-                calculees_[static_cast<size_t>(ty * g.colonnes + tx)] = 0;
+                b.calculees[static_cast<size_t>(ty * g.colonnes + tx)] = 0;
     }
 }
 
 void ImageTable::calculerTuile(int tuile, const QRect &px, bool image)
 {
+    Construction &b = courante_;
     const auto k = static_cast<size_t>(tuile);
     const std::uint8_t voulu = image ? 3 : 1;
-    if ((calculees_[k] & voulu) == voulu)
+    if ((b.calculees[k] & voulu) == voulu)
         return;
     // From the last rectangle met down: each pixel takes the first one
     // found over it, the floor under none.
     std::uint64_t couverture = 0;
     Pixels dst{};
     if (image) {
-        if (partielle_.size() != complete_.size())
-            partielle_ = QImage(complete_.size(), QImage::Format_RGB32);
-        dst = pixelsDe(partielle_);
+        if (b.partielle.size() != b.complete.size())
+            b.partielle = QImage(b.complete.size(), QImage::Format_RGB32);
+        dst = pixelsDe(b.partielle);
     }
-    const std::uint64_t dessus = dessus_[k];
-    for (int i = cle_->modele.nb_rectangles; i >= 1 && couverture != ~std::uint64_t(0); --i) {
-        if (!suivies_.test(static_cast<size_t>(i)))
+    const std::uint64_t dessus = b.dessus[k];
+    for (int i = b.cle->modele.nb_rectangles; i >= 1 && couverture != ~std::uint64_t(0); --i) {
+        if (!b.suivies.test(static_cast<size_t>(i)))
             continue;
-        const std::uint64_t m = masque(boites_[i], px) & ~couverture;
+        const std::uint64_t m = masque(b.boites[i], px) & ~couverture;
         if (m == 0)
             continue;
         couverture |= m;
@@ -376,10 +431,10 @@ void ImageTable::calculerTuile(int tuile, const QRect &px, bool image)
             QRgb *d = dst.rangee(px.top() + y, px.left());
             for (int x = 0; x < px.width(); ++x)
                 if (rangee & (1u << x))
-                    d[x] = couleurs_[static_cast<size_t>(i)];
+                    d[x] = b.couleurs[static_cast<size_t>(i)];
         }
     }
-    couverture_[k] = couverture;
+    b.couverture[k] = couverture;
     if (image) {
         const QRgb sol = versQColor(couleurs::Sol).rgb();
         const std::uint64_t libres = ~couverture & ~dessus;
@@ -390,36 +445,36 @@ void ImageTable::calculerTuile(int tuile, const QRect &px, bool image)
                 if (rangee & (1u << x))
                     d[x] = sol;
         }
-        copierTuile(dst, pixelsDe(complete_), px, dessus);
+        copierTuile(dst, pixelsDe(b.complete), px, dessus);
     }
-    calculees_[k] |= voulu;
+    b.calculees[k] |= voulu;
 }
 
 void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, SurfaceDessin &t)
 {
-    if (!cle_ || !correspond(m, echelle, t))
-        construire(m, echelle, t);
+    Construction &b = courante_;
+    choisir(m, echelle, t);
 
     Ensemble rencontres;
     for (int i = 1; i <= m.nb_rectangles; ++i)
         if (rencontre(m, i, r))
             rencontres.set(static_cast<size_t>(i));
-    const QRect image(QPoint(0, 0), complete_.size());
+    const QRect image(QPoint(0, 0), b.complete.size());
     const QRect boite = t.boitePixels(r.xmin, r.ymin, r.xmax, r.ymax).intersected(image);
     // An upside-down redraw rectangle paints the floor over the whole
     // image while no rectangle meets it: that picture is not the table's.
-    const bool surComplete = sansRecouvrement_ && r.xmin <= r.xmax && r.ymin <= r.ymax;
+    const bool surComplete = b.sansRecouvrement && r.xmin <= r.xmax && r.ymin <= r.ymax;
     suivre(rencontres);
 
     SurfaceDessin::AccesDirect acces = t.accesDirect();
     CarteTuiles &tuiles = acces.modifiees;
-    auto avant = std::find_if(etats_.begin(), etats_.end(), [&](const Etat &e) { return e.jeton == acces.jeton; });
+    auto avant = std::find_if(b.etats.begin(), b.etats.end(), [&](const Etat &e) { return e.jeton == acces.jeton; });
     // The traced pixels this image holds already.
     size_t traces = traces_.size();
     // The tiles drawn on since, before those this drawing adds.
     const size_t dessinees = tuiles.marquees().size();
     const bool connu =
-        avant != etats_.end() && acces.image.size() == complete_.size() && avant->surComplete == surComplete;
+        avant != b.etats.end() && acces.image.size() == b.complete.size() && avant->surComplete == surComplete;
     // Drawings outside the floor painted, left there as a whole drawing
     // leaves them.
     bool sale = false;
@@ -438,13 +493,13 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
         if (change.any())
             for (int i = 1; i <= m.nb_rectangles; ++i)
                 if (change.test(static_cast<size_t>(i)))
-                    tuiles.marquer(boites_[i]);
+                    tuiles.marquer(b.boites[i]);
     }
 
-    const Grille g(complete_.size());
-    if (!surComplete && partielle_.size() != complete_.size())
-        partielle_ = QImage(complete_.size(), QImage::Format_RGB32);
-    const QImage &source = surComplete ? complete_ : partielle_;
+    const Grille g(b.complete.size());
+    if (!surComplete && b.partielle.size() != b.complete.size())
+        b.partielle = QImage(b.complete.size(), QImage::Format_RGB32);
+    const QImage &source = surComplete ? b.complete : b.partielle;
     const Pixels dst = pixelsDe(acces.image), src = pixelsDe(source);
     const std::vector<int> &marquees = tuiles.marquees();
     for (size_t j = 0; j < marquees.size(); ++j) {
@@ -457,29 +512,29 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
         sale = sale || (!dedans && j < dessinees);
         if (!surComplete || !dedans)
             calculerTuile(n, px, !surComplete);
-        copierTuile(dst, src, px, dedans ? ~std::uint64_t(0) : dessus_[k] | couverture_[k] | masque(boite, px));
+        copierTuile(dst, src, px, dedans ? ~std::uint64_t(0) : b.dessus[k] | b.couverture[k] | masque(boite, px));
     }
     // Single pixels (the robots' lines), each copied where the drawing
     // paints it.
     const int x0 = boite.left(), x1 = boite.right(), y0 = boite.top(), y1 = boite.bottom();
     const std::uint8_t voulu = surComplete ? 1 : 3;
-    const int largeur = complete_.width();
+    const int largeur = b.complete.width();
     for (std::uint32_t n : tuiles.pixelsNotes()) {
         const int x = static_cast<int>(n & 0xFFFF), y = static_cast<int>(n >> 16);
         const bool dedans = x >= x0 && x <= x1 && y >= y0 && y <= y1;
         if (!surComplete || !dedans) {
             const int t = (y / Cote) * g.colonnes + x / Cote;
             const auto k = static_cast<size_t>(t);
-            if ((calculees_[k] & voulu) != voulu)
+            if ((b.calculees[k] & voulu) != voulu)
                 calculerTuile(t, g.pixels(t), !surComplete);
             const std::uint64_t bit = std::uint64_t(1) << ((y % Cote) * 8 + x % Cote);
-            if (!dedans && !((dessus_[k] | couverture_[k]) & bit)) {
+            if (!dedans && !((b.dessus[k] | b.couverture[k]) & bit)) {
                 sale = true;
                 continue;
             }
         }
-        *dst.rangee(y, x) = surComplete && !indices_.empty()
-            ? palette_[indices_[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)]]
+        *dst.rangee(y, x) = surComplete && !b.indices.empty()
+            ? b.palette[b.indices[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)]]
             : *src.rangee(y, x);
     }
     for (size_t k = traces; k < traces_.size(); ++k)
@@ -496,19 +551,19 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
         if (connu && !sale && (avant->propre.contains(boite) || aire(avant->propre) > aire(boite)))
             propre = avant->propre;
     }
-    if (avant != etats_.end())
-        etats_.erase(avant);
-    if (etats_.size() >= EtatsMax)
-        etats_.erase(etats_.begin());
-    etats_.push_back({acces.jeton, rencontres, boite, surComplete, traces_.size(), propre});
+    if (avant != b.etats.end())
+        b.etats.erase(avant);
+    if (b.etats.size() >= EtatsMax)
+        b.etats.erase(b.etats.begin());
+    b.etats.push_back({acces.jeton, rencontres, boite, surComplete, traces_.size(), propre});
 
     // The state the whole drawing leaves.
     t.fixerCouleurTrait(couleurs::Rouge);
     t.fixerStyleTrait(SurfaceDessin::StyleTrait::Plein);
     t.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
     t.fixerEpaisseur(1);
-    if (remplissageSortie_)
-        t.fixerCouleurRemplissage(*remplissageSortie_);
+    if (b.remplissageSortie)
+        t.fixerCouleurRemplissage(*b.remplissageSortie);
     t.terminer();
 }
 

@@ -6,6 +6,8 @@
 // robots), the tiles whose floor the redraw rectangle newly covers or
 // leaves, and those of the rectangles that start or stop meeting it. Its
 // cost follows what moved, not the number or the size of the elements.
+// The layout before the current one is kept too: turning the table and
+// back draws it once each way.
 //
 // It also holds the traced paths as part of the table, over its elements:
 // a drawing then gives the picture of the whole table with every traced
@@ -15,6 +17,7 @@
 #include "play_area/dessin_table.h"
 
 #include <QImage>
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <memory>
@@ -78,7 +81,39 @@ private:
         bool dessusAvant = false;
     };
 
-    bool correspond(const ModeleTable &m, Entier echelle, const SurfaceDessin &t) const;
+    /// Everything drawn and worked out once for one layout, orientation
+    /// and load.
+    struct Construction {
+        bool valide = false;
+        std::unique_ptr<Cle> cle;
+        QImage complete;                    // the whole table, drawn once
+        // The same as indices into its few colours, a quarter of the
+        // memory, for the single pixels read at random; empty beyond 256
+        // colours.
+        std::vector<std::uint8_t> indices;
+        std::vector<QRgb> palette;
+        std::vector<std::uint64_t> dessus;  // per tile: pixels of the elements drawn in full
+        std::array<QRect, ModeleTable::CapaciteRectangles + 1> boites{};
+        std::array<QRgb, ModeleTable::CapaciteRectangles + 1> couleurs{};
+        bool sansRecouvrement = false;      // no partial redraw can differ from the whole one
+        std::optional<Couleur> remplissageSortie;
+        // For the rectangles met last: the floor, those rectangles in order
+        // and the elements drawn in full over them (only needed when it may
+        // differ from the whole table), and per tile the pixels they cover;
+        // both computed tile by tile when first needed.
+        Ensemble suivies;
+        QImage partielle;
+        std::vector<std::uint64_t> couverture;
+        std::vector<std::uint8_t> calculees;   // bit 0: couverture, bit 1: partielle
+        std::vector<Etat> etats;
+        // Where the table is drawn for the build, kept for the next one
+        // while the images are small.
+        std::unique_ptr<SurfaceDessin> brouillon;
+    };
+
+    static bool correspond(const Construction &b, const ModeleTable &m, Entier echelle, const SurfaceDessin &t);
+    /// Makes the current build the one of that table on t.
+    void choisir(const ModeleTable &m, Entier echelle, const SurfaceDessin &t);
     void construire(const ModeleTable &m, Entier echelle, const SurfaceDessin &t);
     /// Brings the picture of the rectangles met up to date for them.
     void suivre(const Ensemble &rencontres);
@@ -88,26 +123,10 @@ private:
     /// Sets a traced pixel into the kept pictures, noting what it covers.
     void appliquer(Trace &trace);
 
-    std::unique_ptr<Cle> cle_;
-    QImage complete_;                       // the whole table, drawn once
-    // The same as indices into its few colours, a quarter of the memory,
-    // for the single pixels read at random; empty beyond 256 colours.
-    std::vector<std::uint8_t> indices_;
-    std::vector<QRgb> palette_;
-    std::vector<std::uint64_t> dessus_;     // per tile: pixels of the elements drawn in full
-    std::array<QRect, ModeleTable::CapaciteRectangles + 1> boites_{};
-    std::array<QRgb, ModeleTable::CapaciteRectangles + 1> couleurs_{};
-    bool sansRecouvrement_ = false;         // no partial redraw can differ from the whole one
-    std::optional<Couleur> remplissageSortie_;
-    // For the rectangles met last: the floor, those rectangles in order and
-    // the elements drawn in full over them (only needed when it may differ
-    // from the whole table), and per tile the pixels they cover; both
-    // computed tile by tile when first needed.
-    Ensemble suivies_;
-    QImage partielle_;
-    std::vector<std::uint64_t> couverture_;
-    std::vector<std::uint8_t> calculees_;   // bit 0: couverture_, bit 1: partielle_
-    std::vector<Etat> etats_;
+    // The current build, and the one before it, kept so that turning the
+    // table back (or any return to the layout before) draws nothing anew.
+    // That one never holds traced pixels.
+    Construction courante_, precedente_;
     std::vector<Trace> traces_;
     std::uint64_t jetonTraces_ = 0;
 };

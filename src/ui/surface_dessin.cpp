@@ -28,7 +28,12 @@ void SurfaceDessin::redimensionner(QSize pixels)
     persistante_.fill(Fond);
     tuilesPersistante_.redimensionner(pixels);
     jetonPersistante_ = 0;
-    copierVersEcran();
+    // The screen image is only drawn on and shown with persistent drawing
+    // off, and switching it off copies it afresh.
+    if (persistance_)
+        ecran_ = QImage();
+    else
+        copierVersEcran();
     modifie_ = true;
     terminer();
 }

@@ -3,6 +3,7 @@
 
 #include "play_area/dessin_table.h"
 #include "simulation/suivi_course.h"
+#include "simulation/traces_trajets.h"
 #include "support/stand_ins.h"
 
 #include <QRandomGenerator>
@@ -319,6 +320,63 @@ private slots:
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         s.Table().fixerEpaisseur(3);   // lines and zones take the width found
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+    }
+
+    void allerRetour_data()
+    {
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<int>("longueur");
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("table en long, petite image") << 200 << 320 << 24.0;
+        QTest::newRow("table en long, grande image") << 200 << 320 << 96.0;
+        QTest::newRow("table carrée : même taille tournée") << 250 << 250 << 24.0;
+    }
+
+    // Turning the table and back, again and again, with a traced path and
+    // an element changed on the way: each picture is the one of drawing
+    // everything. The traced pixels follow the current layout: they go
+    // with a new size of the image, and stay over a layout of the same size.
+    void allerRetour()
+    {
+        QFETCH(int, largeur);
+        QFETCH(int, longueur);
+        QFETCH(double, dpi);
+        Banc banc;
+        banc.vue.m.dpi = dpi;
+        banc.demarrer();
+        Simulateur &s = *banc.sim;
+        tableChargee(s.modele, static_cast<Entier>(largeur), static_cast<Entier>(longueur));
+        s.Init_Table();
+        const bool memeTaille = largeur == longueur;
+        QString ecart;
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        TracesTrajets traces;
+        traces.suivre(s.Table(), 1, largeur / 5.0f, longueur / 7.0f, couleurs::Jaune);
+        traces.suivre(s.Table(), 1, largeur * 0.8f, longueur * 0.6f, couleurs::Jaune);
+        traces.montrer(s.Table(), s.imageTable());
+        QVERIFY(!s.imageTable().sansTraces());
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart, &traces), qPrintable(ecart));
+        for (int tour = 1; tour <= 6; ++tour) {
+            if (tour % 2)
+                s.horizontal();
+            else
+                s.vertical();
+            s.Init_Table();
+            if (tour == 3)
+                s.modele.rect[2].x2 += 5;   // the layout before is out of date
+            traces.montrer(s.Table(), s.imageTable());
+            const QString etape = QStringLiteral("tour %1, ").arg(tour);
+            QVERIFY2(dessinerDesDeuxFacons(s, ecart, memeTaille ? &traces : nullptr), qPrintable(etape + ecart));
+            QCOMPARE(s.imageTable().sansTraces(), !memeTaille);
+            // A partial redraw after a return, as the ticks make them.
+            s.fixerRedessin({Entier(largeur / 4), Entier(largeur / 3), Entier(longueur / 5), Entier(longueur / 2)});
+            QVERIFY2(dessinerDesDeuxFacons(s, ecart, memeTaille ? &traces : nullptr),
+                     qPrintable(etape + QStringLiteral("redessin partiel, ") + ecart));
+        }
+        // Cleared, the paths leave the table as it was under them.
+        traces.cacher(s.imageTable());
+        s.fixerRedessin(rectangleTableEntiere(s.modele));
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("sans traces, ") + ecart));
     }
 
     // One field of one element changed in place, the counts unchanged, is
