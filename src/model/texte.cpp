@@ -1,6 +1,7 @@
 #include "model/texte.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,9 +16,13 @@ bool estChiffre(QChar c) { return c >= u'0' && c <= u'9'; }
 // Digits with an optional fraction, as a double. Beyond the doubles'
 // range the value is infinite (never 0, which would pass a range check);
 // below it, 0.
-double versDouble(const QString &chiffres)
+double versDouble(QStringView chiffres)
 {
-    const QByteArray a = chiffres.toLatin1();
+    // Only digits and a point: one byte each, on the stack for any usual
+    // number.
+    QVarLengthArray<char, 64> a(chiffres.size());
+    for (qsizetype k = 0; k < chiffres.size(); ++k)
+        a[k] = static_cast<char>(chiffres[k].unicode());
     double v = 0.0;
     const auto [fin, erreur] = std::from_chars(a.constData(), a.constData() + a.size(), v);
     (void)fin;
@@ -45,26 +50,23 @@ int lireNombre(const QString &t, int pos, double &valeur)
         negatif = t[i] == u'-';
         ++i;
     }
-    QString chiffres;
-    int debutChiffres = i;
+    const int debutChiffres = i;
     while (i < t.size() && estChiffre(t[i]))
-        chiffres += t[i++];
-    int nbEntiers = i - debutChiffres;
+        ++i;
+    const int nbEntiers = i - debutChiffres;
     int nbDecimales = 0;
     if (i < t.size() && t[i] == u'.') {
         int j = i + 1;
-        QString decimales;
         while (j < t.size() && estChiffre(t[j]))
-            decimales += t[j++];
+            ++j;
         nbDecimales = j - i - 1;
-        if (nbEntiers > 0 || nbDecimales > 0) {
-            chiffres += u'.';
-            chiffres += decimales;
+        if (nbEntiers > 0 || nbDecimales > 0)
             i = j;
-        }
     }
     if (nbEntiers == 0 && nbDecimales == 0)
         return 0;
+    // The digits, the point and the fraction lie together in the text.
+    const QStringView chiffres = QStringView(t).mid(debutChiffres, i - debutChiffres);
     valeur = negatif ? -versDouble(chiffres) : versDouble(chiffres);
     return i - pos;
 }
