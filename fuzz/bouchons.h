@@ -18,13 +18,7 @@ public:
     void terminer() override {}
 };
 
-class MinuterieArretee : public MinuteriePeriodique {
-public:
-    void fixerIntervalle(int ms) override { valeur_ = ms; }
-    int intervalle() const override { return valeur_; }
-
-private:
-    int valeur_ = 0;
-};
+// The timer never runs: nothing plays its ticks.
+using MinuterieArretee = MinuterieManuelle;
 
 } // namespace vel::fuzz
