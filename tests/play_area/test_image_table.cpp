@@ -100,6 +100,27 @@ void tableChargee(ModeleTable &m, Entier largeur, Entier longueur, char premiere
     disque(m, "PN", 0, 0, l / 6);
 }
 
+// The columns of the whole-match checks: the overlapping table or the
+// default one, drawn persistently or to the screen.
+void colonnesMatch()
+{
+    QTest::addColumn<bool>("chargee");
+    QTest::addColumn<bool>("persistant");
+}
+
+// A 9-robot match ready to run on that table.
+Simulateur &preparerMatch(Banc &banc, bool chargee, bool persistant)
+{
+    banc.demarrer();
+    Simulateur &s = *banc.sim;
+    if (chargee)
+        tableChargee(s.modele, 200, 320);
+    s.Init_Table();
+    s.reglages.Option_AutoRedraw = persistant;
+    s.reglages.Nb_Robot = 9;
+    return s;
+}
+
 } // namespace
 
 class TestImageTable : public QObject {
@@ -107,8 +128,7 @@ class TestImageTable : public QObject {
 private slots:
     void matchEntier_data()
     {
-        QTest::addColumn<bool>("chargee");
-        QTest::addColumn<bool>("persistant");
+        colonnesMatch();
         QTest::newRow("table par défaut, dessin à l'écran") << false << false;
         QTest::newRow("éléments qui se recouvrent, dessin persistant") << true << true;
     }
@@ -119,13 +139,7 @@ private slots:
         QFETCH(bool, chargee);
         QFETCH(bool, persistant);
         Banc banc;
-        banc.demarrer();
-        Simulateur &s = *banc.sim;
-        if (chargee)
-            tableChargee(s.modele, 200, 320);
-        s.Init_Table();
-        s.reglages.Option_AutoRedraw = persistant;
-        s.reglages.Nb_Robot = 9;
+        Simulateur &s = preparerMatch(banc, chargee, persistant);
         s.Dessine_Table();
         s.Dessine_Robot();
         s.Run_Jeu();
@@ -146,8 +160,7 @@ private slots:
 
     void matchAvecTraces_data()
     {
-        QTest::addColumn<bool>("chargee");
-        QTest::addColumn<bool>("persistant");
+        colonnesMatch();
         QTest::newRow("table par défaut, dessin persistant") << false << true;
         QTest::newRow("éléments qui se recouvrent, dessin à l'écran") << true << false;
     }
@@ -159,13 +172,7 @@ private slots:
         QFETCH(bool, chargee);
         QFETCH(bool, persistant);
         Banc banc;
-        banc.demarrer();
-        Simulateur &s = *banc.sim;
-        if (chargee)
-            tableChargee(s.modele, 200, 320);
-        s.Init_Table();
-        s.reglages.Option_AutoRedraw = persistant;
-        s.reglages.Nb_Robot = 9;
+        Simulateur &s = preparerMatch(banc, chargee, persistant);
         SuiviCourse suivi(s);
         suivi.activerTraces(true);
         QString ecart;
