@@ -10,6 +10,11 @@ void TracesTrajets::effacer()
 {
     for (const Pixel &p : traces_)
         couvert_[static_cast<size_t>(p.y) * static_cast<size_t>(taille_.width()) + static_cast<size_t>(p.x)] = 0;
+    oublierLignes();
+}
+
+void TracesTrajets::oublierLignes()
+{
     traces_.clear();
     montres_ = 0;
     dernier_.fill(std::nullopt);
@@ -23,9 +28,7 @@ void TracesTrajets::adapter(const SurfaceDessin &table)
     // meaningless.
     taille_ = table.taille();
     couvert_.assign(static_cast<size_t>(taille_.width()) * static_cast<size_t>(taille_.height()), 0);
-    traces_.clear();
-    montres_ = 0;
-    dernier_.fill(std::nullopt);
+    oublierLignes();
 }
 
 void TracesTrajets::ajouterPixel(int x, int y, Couleur couleur)
@@ -83,7 +86,7 @@ void TracesTrajets::montrer(const SurfaceDessin &surface, ImageTable &table)
         montres_ = 0;
     if (taille_ != surface.taille())
         return;
-    if (montres_ == 0 && !table.sansTraces())
+    if (montres_ == 0)
         table.effacerTraces();
     for (size_t k = montres_; k < traces_.size(); ++k)
         table.tracer(traces_[k].x, traces_[k].y, traces_[k].couleur);

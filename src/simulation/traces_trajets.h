@@ -46,6 +46,8 @@ public:
 
 private:
     void adapter(const SurfaceDessin &table);
+    /// The lines and the robots' last points, once `couvert_` is clear.
+    void oublierLignes();
     void ajouterPixel(int x, int y, Couleur couleur);
 
     QSize taille_;
