@@ -22,10 +22,11 @@ CC=clang CXX=clang++ cmake -S "$velmora_root" -B "$dir" -G Ninja -DCMAKE_BUILD_T
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target velmora_fuzz
 
-# Allocation and free stacks of 4 frames, and a 64 MB quarantine: recording
-# 30 frames at each of the many small allocations costs a third of the time.
-# A reproducer run again without these options gives the whole stacks.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:malloc_context_size=4:quarantine_size_mb=64
+# No allocation and free stacks, and a 64 MB quarantine: recording a stack
+# at each of the many small allocations costs a quarter of the time. Every
+# fault is still caught; a reproducer run again without these options gives
+# the whole stacks.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:malloc_context_size=0:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The harness's temporary program directories stay inside the build folder.
 export TMPDIR="$dir/tmp"

@@ -59,19 +59,18 @@ QByteArray lire(const QString &c) { return g_fs->octets(c).value_or(QByteArray("
 
 void ecrire(const QString &c, const QByteArray &octets) { g_fs->poserFichier(c, octets); }
 
-// The bytes of lines, encoded here on their own, apart from the writer's.
+// The bytes of lines, encoded here on their own, apart from the writer's:
+// the lines joined, each ended by CR LF, and converted at once.
 QByteArray lignes(const QStringList &l)
 {
     qsizetype taille = 0;
     for (const QString &x : l)
         taille += x.size() + 2;
-    QByteArray r;
-    r.reserve(taille);
-    for (const QString &x : l) {
-        r += versWindows1252(x);
-        r += "\r\n";
-    }
-    return r;
+    QString texte;
+    texte.reserve(taille);
+    for (const QString &x : l)
+        texte.append(x).append(u"\r\n");
+    return versWindows1252(texte);
 }
 
 const QStringList DepartFixe{

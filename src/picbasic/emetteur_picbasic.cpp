@@ -3,7 +3,6 @@
 #include "files/auteurs.h"
 #include "model/texte.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace vel {
@@ -28,6 +27,17 @@ QString sansBlancs(const QString &t)
     return t.mid(debut, fin - debut);
 }
 
+/// The last character that is not a space or a tab (a null one if none): a
+/// line whose trimmed, lower-cased text must end with a given character is
+/// told from the others without a copy.
+QChar dernierNonBlanc(const QString &t)
+{
+    qsizetype fin = t.size();
+    while (fin > 0 && (t[fin - 1] == u' ' || t[fin - 1] == u'\t'))
+        --fin;
+    return fin > 0 ? t[fin - 1] : QChar();
+}
+
 QString nomFichierSeul(const QString &chemin)
 {
     const qsizetype barre = chemin.lastIndexOf(u'/');
@@ -36,18 +46,63 @@ QString nomFichierSeul(const QString &chemin)
 
 } // namespace
 
-QString ligneEtoiles() { return u'\'' + QString(56, u'*'); }
-
-std::optional<Entier> valeurGeneration(const QString &texte, QChar separateur)
+const QString &ligneEtoiles()
 {
-    static const QRegularExpression forme(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    QString t = sansEspaces(texte);
-    if (separateur != u'.')
-        t.replace(separateur, u'.');
-    if (!forme.match(t).hasMatch())
+    static const QString etoiles = u'\'' + QString(56, u'*');
+    return etoiles;
+}
+
+namespace {
+
+/// Whether the text is a sign, digits with at most one point (digits on at
+/// least one side of it) and an exponent: what the program's own number
+/// form writes.
+bool formeNombre(QStringView t, QChar separateur)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    auto chiffres = [&] {
+        const qsizetype debut = i;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        return i - debut;
+    };
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    qsizetype avant = chiffres(), apres = 0;
+    if (i < n && (t[i] == u'.' || t[i] == separateur)) {
+        ++i;
+        apres = chiffres();
+    }
+    if (avant == 0 && apres == 0)
+        return false;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        if (chiffres() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+} // namespace
+
+std::optional<Entier> valeurGeneration(QStringView texte, QChar separateur)
+{
+    // Read without a copy: the separator is made a point only in a text that holds one.
+    qsizetype debut = 0, fin = texte.size();
+    while (debut < fin && texte[debut] == u' ')
+        ++debut;
+    while (fin > debut && texte[fin - 1] == u' ')
+        --fin;
+    const QStringView t = texte.sliced(debut, fin - debut);
+    if (!formeNombre(t, separateur))
         return std::nullopt;
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    const double v = separateur != u'.' && t.contains(separateur)
+        ? t.toString().replace(separateur, u'.').toDouble(&ok)
+        : t.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     const double r = arrondiPair(v);
@@ -58,16 +113,18 @@ std::optional<Entier> valeurGeneration(const QString &texte, QChar separateur)
 
 SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &nom, QChar separateur)
 {
+    static const QStringList entete{ligneEtoiles(),
+                                    ligneEtoiles(),
+                                    QStringLiteral("'*** Code généré pour les trajectoires du Robot Kestrane"),
+                                    QStringLiteral("'*** Projet Brelandine. Equipe Kestrane"),
+                                    QStringLiteral("'*** Site ") + SiteWeb,
+                                    ligneEtoiles(),
+                                    ligneEtoiles()};
     SousProgramme r;
     QStringList &s = r.lignes;
-    s << ligneEtoiles() << ligneEtoiles()
-      << QStringLiteral("'*** Code généré pour les trajectoires du Robot Kestrane")
-      << QStringLiteral("'*** Projet Brelandine. Equipe Kestrane")
-      << QStringLiteral("'*** Site ") + SiteWeb
-      << ligneEtoiles() << ligneEtoiles()
-      << nom + u':';
+    s.reserve(entete.size() + 1 + 2 * generation.size() + 1);
+    s << entete << nom + u':';
 
-    s.reserve(s.size() + 2 * generation.size() + 1);
     // Two pieces of text joined in one allocation: this runs for every line.
     auto joindre = [](QStringView a, QStringView b) {
         QString t;
@@ -88,36 +145,40 @@ SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &
             return true;
         };
         auto valeur = [&](qsizetype debut) {
-            auto v = valeurGeneration(l.mid(debut), separateur);
+            auto v = valeurGeneration(QStringView(l).sliced(std::min(debut, l.size())), separateur);
             if (!v)
                 r.faute = LigneFautive{int(i + 1), QStringLiteral("nombre absent ou hors limites après « ")
                                                        + l.left(debut) + QStringLiteral(" »")};
             return v.value_or(0);
         };
-        const char16_t *appel = motCle("AVANCE") ? u"\tGosub Action_Avance"
-            : motCle("RECULE")                  ? u"\tGosub Action_Recule"
-            : motCle("GAUCHE")                  ? u"\tGosub Action_Gauche"
-            : motCle("DROITE")                  ? u"\tGosub Action_Droite"
+        static const QString avance = QStringLiteral("\tGosub Action_Avance"),
+                             recule = QStringLiteral("\tGosub Action_Recule"),
+                             gauche = QStringLiteral("\tGosub Action_Gauche"),
+                             droite = QStringLiteral("\tGosub Action_Droite");
+        const QString *appel = motCle("AVANCE") ? &avance
+            : motCle("RECULE")                  ? &recule
+            : motCle("GAUCHE")                  ? &gauche
+            : motCle("DROITE")                  ? &droite
                                                 : nullptr;
         if (appel) {
             const Entier n = valeur(7);
-            s << joindre(u"\tVal_Action=", nombre(n)) << QString::fromUtf16(appel);
+            s << joindre(u"\tVal_Action=", nombre(n)) << *appel;
         } else if (motCle("DELAY ")) {
             s << joindre(u"\tDelay ", nombre(valeur(7)));
         } else if (motCle("BALDRO")) {
-            s << Tab + QStringLiteral("Gosub position_balise");
+            s << QStringLiteral("\tGosub position_balise");
         } else if (motCle("BALGAU")) {
-            s << Tab + QStringLiteral("Gosub position_balise_g");
+            s << QStringLiteral("\tGosub position_balise_g");
         } else if (motCle("CARREA")) {
             const Entier m = valeur(9);
-            s << joindre(u"\tNBRE_CARREAUX =", nombre(m)) << Tab + QStringLiteral("Gosub VERIFIER_NBRE_CARREAUX");
+            s << joindre(u"\tNBRE_CARREAUX =", nombre(m)) << QStringLiteral("\tGosub VERIFIER_NBRE_CARREAUX");
         } else {
             s << joindre(u"\t'*** ", l);
         }
         if (r.faute)
             return r;
     }
-    s << Tab + QStringLiteral("Return");
+    s << QStringLiteral("\tReturn");
     return r;
 }
 
@@ -134,13 +195,16 @@ Retrait retirerSousProgramme(const QStringList &depart, const QString &nom,
     const QString etiquette = nom.toLower() + u':';
     for (qsizetype i = 0; i < depart.size(); ++i) {
         const QString &l = depart[i];
-        if (sansBlancs(l).toLower() != etiquette || !demander(questionEcraser(l))) {
+        if (dernierNonBlanc(l) != u':' || sansBlancs(l).toLower() != etiquette || !demander(questionEcraser(l))) {
             r.lignes << l;
             continue;
         }
         // Drop the label and its body, up to and including its "return".
         ++i;
-        while (i < depart.size() && sansBlancs(depart[i]).toLower() != u"return")
+        auto estReturn = [](const QString &x) {
+            return dernierNonBlanc(x).toLower() == u'n' && sansBlancs(x).toLower() == u"return";
+        };
+        while (i < depart.size() && !estReturn(depart[i]))
             ++i;
         r.retire = true;
     }
@@ -159,7 +223,8 @@ Menu integrerMenu(const QStringList &depart, const QString &nom)
 
     while (i < n) {
         const QString &l = depart[i];
-        const QString t = sansEspaces(l).toLower();
+        // Each key holds "_": a line without one is copied as it is.
+        const QString t = l.contains(u'_') ? sansEspaces(l).toLower() : QString();
         if (t.contains(u"const num_menu_max")) {
             const qsizetype egal = l.indexOf(u'=');
             if (egal < 0) {
@@ -182,7 +247,7 @@ Menu integrerMenu(const QStringList &depart, const QString &nom)
             while (i < n && !depart[i].contains(k))
                 s << depart[i++];
             while (i < n) {
-                const bool fin = majuscules(depart[i]).contains(u"CHGT_AFFICHAGE");
+                const bool fin = depart[i].contains(u'_') && majuscules(depart[i]).contains(u"CHGT_AFFICHAGE");
                 s << depart[i++];
                 if (fin)
                     break;

@@ -23,14 +23,14 @@ struct LigneFautive {
 };
 
 /// "'" followed by 56 stars.
-QString ligneEtoiles();
+const QString &ligneEtoiles();
 
 /// The value of a generation-file line: spaces around it ignored, a sign,
 /// digits, a fraction with "." or the user's decimal separator, and an
 /// exponent as the default number-to-text form writes very small values.
 /// Rounded to nearest-even; nothing when it is not a number or does not
 /// fit 16 bits.
-std::optional<Entier> valeurGeneration(const QString &texte, QChar separateur = separateurDecimal());
+std::optional<Entier> valeurGeneration(QStringView texte, QChar separateur = separateurDecimal());
 
 struct SousProgramme {
     QStringList lignes;

@@ -26,41 +26,56 @@ QStringList etiquettes(const QStringList &lignes)
     return r;
 }
 
-ScanEtiquettes::ScanEtiquettes(const QStringList &lignes) : lignes_(lignes)
+ScanEtiquettes::ScanEtiquettes(const QStringList &lignes)
 {
-    majuscules_.reserve(lignes.size());
-    retour_.reserve(static_cast<size_t>(lignes.size()));
+    const qsizetype n = lignes.size();
+    const QStringView saut = u"\r\n";
+    qsizetype taille = 0;
+    for (const QString &l : lignes)
+        taille += saut.size() + l.size();
+    // The text as shown, every line after a line break: a code is one piece of it.
+    texte_.reserve(taille);
+    debuts_.reserve(static_cast<size_t>(n) + 1);
+    majuscules_.reserve(n);
     for (const QString &l : lignes) {
+        debuts_.push_back(texte_.size());
+        texte_.append(saut).append(l);
         majuscules_ << majuscules(l);
-        retour_.push_back(majuscules_.constLast().contains(u"RETURN"));
     }
+    debuts_.push_back(texte_.size());
+    // From the last line up: where a code that starts on each line ends.
+    finCode_.resize(static_cast<size_t>(n));
+    for (qsizetype i = n - 1; i >= 0; --i)
+        finCode_[static_cast<size_t>(i)] = majuscules_[i].contains(u"RETURN") || i == n - 1
+            ? i
+            : finCode_[static_cast<size_t>(i + 1)];
+    // The lines by their upper-case text, each text's lines in file order:
+    // a label's occurrences are found without going through the file.
+    ordre_.resize(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        ordre_[static_cast<size_t>(i)] = i;
+    std::stable_sort(ordre_.begin(), ordre_.end(),
+                     [this](qsizetype a, qsizetype b) { return majuscules_[a] < majuscules_[b]; });
 }
 
 QString ScanEtiquettes::code(const QString &entree) const
 {
-    // The span of the last occurrence first: a later one replaces the code
-    // of an earlier one, and a label met inside a code is part of it. The
-    // text is then made once, its size known.
+    // Reading down the file, a match starts a code that replaces the one
+    // before, and the search goes on after that code's last line: a label
+    // met inside a code is part of it.
+    const auto [premier, dernier] = std::equal_range(
+        ordre_.begin(), ordre_.end(), entree, Inferieur{majuscules_});
     qsizetype debut = -1, fin = -1;
-    for (qsizetype i = 0; i < lignes_.size(); ++i) {
-        if (majuscules_[i] != entree)
+    for (auto it = premier; it != dernier; ++it) {
+        if (*it <= fin)
             continue;
-        debut = i;
-        while (!retour_[static_cast<size_t>(i)] && i + 1 < lignes_.size())
-            ++i;
-        fin = i;
+        debut = *it;
+        fin = finCode_[static_cast<size_t>(debut)];
     }
     if (debut < 0)
         return {};
-    const QStringView saut = u"\r\n";
-    qsizetype taille = 0;
-    for (qsizetype i = debut; i <= fin; ++i)
-        taille += saut.size() + lignes_[i].size();
-    QString code;
-    code.reserve(taille);
-    for (qsizetype i = debut; i <= fin; ++i)
-        code.append(saut).append(lignes_[i]);
-    return code;
+    const qsizetype de = debuts_[static_cast<size_t>(debut)];
+    return texte_.sliced(de, debuts_[static_cast<size_t>(fin) + 1] - de);
 }
 
 QString codeEtiquette(const QStringList &lignes, const QString &entree) { return ScanEtiquettes(lignes).code(entree); }

@@ -23,7 +23,8 @@ QStringList etiquettes(const QStringList &lignes);
 /// RETURN, in any case; the last occurrence of the label wins.
 QString codeEtiquette(const QStringList &lignes, const QString &entree);
 
-/// The lines of a file upper-cased once, for the code of many labels.
+/// The lines of a file upper-cased and sorted once, for the code of many
+/// labels.
 class ScanEtiquettes {
 public:
     explicit ScanEtiquettes(const QStringList &lignes);
@@ -31,9 +32,18 @@ public:
     QString code(const QString &entree) const;
 
 private:
-    QStringList lignes_;
+    // Compares a line's upper-case text, by its index, with a label.
+    struct Inferieur {
+        const QStringList &majuscules;
+        bool operator()(qsizetype ligne, const QString &e) const { return majuscules[ligne] < e; }
+        bool operator()(const QString &e, qsizetype ligne) const { return e < majuscules[ligne]; }
+    };
+
+    QString texte_;                    // "\r\n" and a line, for every line
+    std::vector<qsizetype> debuts_;    // where each line's piece starts, then the end
     QStringList majuscules_;
-    std::vector<bool> retour_;   // the line holds RETURN, in any case
+    std::vector<qsizetype> finCode_;   // the last line of a code that starts here
+    std::vector<qsizetype> ordre_;     // line indexes by upper-case text, then by index
 };
 
 struct LectureEtiquettes {

@@ -18,6 +18,7 @@ private slots:
     void lignesDeGeneration_data();
     void lignesDeGeneration();
     void separateurDecimalDuSysteme();
+    void formeDesNombres();
     void lignesSansNombre_data();
     void lignesSansNombre();
     void retrait_data();
@@ -88,6 +89,36 @@ void TestEmetteur::separateurDecimalDuSysteme()
                                        u',');
     QVERIFY(!r.faute);
     QCOMPARE(r.lignes.at(8), QStringLiteral("\tVal_Action=71"));
+}
+
+// Every text of up to five characters from the characters a number is
+// made of: a value exactly for the texts of the number form, with "." or
+// the separator as the point, and spaces around.
+void TestEmetteur::formeDesNombres()
+{
+    const QRegularExpression forme(QStringLiteral("^ *[+-]?(\\d+[.,]?\\d*|[.,]\\d+)([eE][+-]?\\d+)? *$"));
+    const QString alphabet = QStringLiteral("0-.,e \t");   // zeros: every value fits
+    int valeurs = 0;
+    for (int n = 0; n <= 5; ++n) {
+        int combinaisons = 1;
+        for (int k = 0; k < n; ++k)
+            combinaisons *= int(alphabet.size());
+        for (int c = 0; c < combinaisons; ++c) {
+            QString t;
+            for (int k = 0, reste = c; k < n; ++k, reste /= int(alphabet.size()))
+                t += alphabet[reste % alphabet.size()];
+            const bool attendu = forme.match(t).hasMatch();
+            if (valeurGeneration(t, u',').has_value() != attendu)
+                QFAIL(qPrintable(QStringLiteral("« %1 »").arg(t)));
+            valeurs += attendu;
+        }
+    }
+    QVERIFY(valeurs > 100);
+    QCOMPARE(valeurGeneration(QStringLiteral(" 1,5e1 "), u','), Entier(15));
+    QCOMPARE(valeurGeneration(QStringLiteral("-2.5"), u','), Entier(-2));
+    QCOMPARE(valeurGeneration(QStringLiteral("1,5"), u'.'), std::nullopt);
+    for (const char *autre : {"\u0661", "inf", "nan", "0x10", "1_000"})   // an Arabic-Indic digit first
+        QCOMPARE(valeurGeneration(QString::fromUtf8(autre), u'.'), std::nullopt);
 }
 
 void TestEmetteur::lignesSansNombre_data()

@@ -16,6 +16,7 @@ private slots:
     void liste();
     void code_data();
     void code();
+    void codeCommeLaLectureDuFichier();
     void fichierIllisible();
 };
 
@@ -56,6 +57,47 @@ void TestEtiquettes::code()
     QFETCH(QString, entree);
     QFETCH(QString, attendu);
     QCOMPARE(codeEtiquette(lignes, entree), QStringLiteral("\r\n") + attendu.split(u'|').join(QStringLiteral("\r\n")));
+}
+
+namespace {
+
+// The viewer's reading, line after line: a match starts the text again,
+// and the lines after it are appended up to one holding RETURN.
+QString codeLuLigneALigne(const QStringList &lignes, const QString &entree)
+{
+    QString visu;
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        if (lignes[i].toUpper() != entree)
+            continue;
+        visu = QStringLiteral("\r\n") + lignes[i];
+        while (!lignes[i].toUpper().contains(QStringLiteral("RETURN")) && i + 1 < lignes.size())
+            visu += QStringLiteral("\r\n") + lignes[++i];
+    }
+    return visu;
+}
+
+} // namespace
+
+// Every file of up to six lines drawn from a few labels, RETURN lines and
+// others, and every label of each: one scan answers as the reading does.
+void TestEtiquettes::codeCommeLaLectureDuFichier()
+{
+    const QStringList sortes{"a:", "A:", "b:", "Return", "x", "b: return"};
+    const QStringList entrees{"A:", "B:", "B: RETURN", "X"};
+    for (int n = 0; n <= 6; ++n) {
+        int combinaisons = 1;
+        for (int k = 0; k < n; ++k)
+            combinaisons *= int(sortes.size());
+        for (int c = 0; c < combinaisons; ++c) {
+            QStringList lignes;
+            for (int k = 0, reste = c; k < n; ++k, reste /= int(sortes.size()))
+                lignes << sortes[reste % sortes.size()];
+            const ScanEtiquettes scan(lignes);
+            for (const QString &e : entrees)
+                if (scan.code(e) != codeLuLigneALigne(lignes, e))
+                    QFAIL(qPrintable(lignes.join(u'|') + QStringLiteral(" → ") + e));
+        }
+    }
 }
 
 void TestEtiquettes::fichierIllisible()
