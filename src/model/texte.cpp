@@ -216,16 +216,18 @@ QString majuscules(const QString &texte)
     return r;
 }
 
-QString sansEspaces(const QString &texte)
+QStringView vueSansEspaces(QStringView texte)
 {
-    int debut = 0;
-    int fin = texte.size();
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
     while (debut < fin && texte[debut] == u' ')
         ++debut;
     while (fin > debut && texte[fin - 1] == u' ')
         --fin;
-    return texte.mid(debut, fin - debut);
+    return texte.sliced(debut, fin - debut);
 }
+
+QString sansEspaces(const QString &texte) { return vueSansEspaces(texte).toString(); }
 
 bool contientLettreOuChiffre(const QString &texte)
 {

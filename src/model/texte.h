@@ -63,6 +63,8 @@ QString majuscules(const QString &texte);
 
 /// Removes spaces (only spaces) at both ends.
 QString sansEspaces(const QString &texte);
+/// The same, as a view of the text: nothing is copied.
+QStringView vueSansEspaces(QStringView texte);
 
 /// True when the text holds an ASCII "A" to "Z" or "0" to "9".
 bool contientLettreOuChiffre(const QString &texte);

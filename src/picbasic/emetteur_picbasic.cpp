@@ -16,7 +16,7 @@ QString nombre(Entier v) { return QString::number(v); }
 /// Spaces and tabs removed at both ends: labels and "return" lines of a
 /// PICBASIC program are often indented with tabs, and the emitter's own
 /// subroutines end with Tab "Return".
-QString sansBlancs(const QString &t)
+QStringView vueSansBlancs(QStringView t)
 {
     qsizetype debut = 0;
     qsizetype fin = t.size();
@@ -24,18 +24,18 @@ QString sansBlancs(const QString &t)
         ++debut;
     while (fin > debut && (t[fin - 1] == u' ' || t[fin - 1] == u'\t'))
         --fin;
-    return t.mid(debut, fin - debut);
+    return t.sliced(debut, fin - debut);
 }
+
+QString sansBlancs(const QString &t) { return vueSansBlancs(t).toString(); }
 
 /// The last character that is not a space or a tab (a null one if none): a
 /// line whose trimmed, lower-cased text must end with a given character is
 /// told from the others without a copy.
 QChar dernierNonBlanc(const QString &t)
 {
-    qsizetype fin = t.size();
-    while (fin > 0 && (t[fin - 1] == u' ' || t[fin - 1] == u'\t'))
-        --fin;
-    return fin > 0 ? t[fin - 1] : QChar();
+    const QStringView v = vueSansBlancs(t);
+    return v.isEmpty() ? QChar() : v.back();
 }
 
 QString nomFichierSeul(const QString &chemin)
@@ -91,12 +91,7 @@ bool formeNombre(QStringView t, QChar separateur)
 std::optional<Entier> valeurGeneration(QStringView texte, QChar separateur)
 {
     // Read without a copy: the separator is made a point only in a text that holds one.
-    qsizetype debut = 0, fin = texte.size();
-    while (debut < fin && texte[debut] == u' ')
-        ++debut;
-    while (fin > debut && texte[fin - 1] == u' ')
-        --fin;
-    const QStringView t = texte.sliced(debut, fin - debut);
+    const QStringView t = vueSansEspaces(texte);
     if (!formeNombre(t, separateur))
         return std::nullopt;
     bool ok = false;

@@ -81,4 +81,21 @@ inline QStringList programmeAvecMenu()
     };
 }
 
+/// Calls `f` with every sequence of 0 to `longueurMax` of the elements,
+/// repeats allowed, until it returns false; true when it never did.
+template <typename F>
+bool pourChaqueSuite(const QStringList &elements, int longueurMax, F f)
+{
+    const int m = int(elements.size());
+    for (int n = 0, combinaisons = 1; n <= longueurMax; ++n, combinaisons *= m)
+        for (int c = 0; c < combinaisons; ++c) {
+            QStringList suite;
+            for (int k = 0, reste = c; k < n; ++k, reste /= m)
+                suite << elements[reste % m];
+            if (!f(suite))
+                return false;
+        }
+    return true;
+}
+
 } // namespace vel::test

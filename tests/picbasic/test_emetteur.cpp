@@ -97,22 +97,17 @@ void TestEmetteur::separateurDecimalDuSysteme()
 void TestEmetteur::formeDesNombres()
 {
     const QRegularExpression forme(QStringLiteral("^ *[+-]?(\\d+[.,]?\\d*|[.,]\\d+)([eE][+-]?\\d+)? *$"));
-    const QString alphabet = QStringLiteral("0-.,e \t");   // zeros: every value fits
+    const QStringList alphabet{"0", "-", ".", ",", "e", " ", "\t"};   // zeros: every value fits
     int valeurs = 0;
-    for (int n = 0; n <= 5; ++n) {
-        int combinaisons = 1;
-        for (int k = 0; k < n; ++k)
-            combinaisons *= int(alphabet.size());
-        for (int c = 0; c < combinaisons; ++c) {
-            QString t;
-            for (int k = 0, reste = c; k < n; ++k, reste /= int(alphabet.size()))
-                t += alphabet[reste % alphabet.size()];
-            const bool attendu = forme.match(t).hasMatch();
-            if (valeurGeneration(t, u',').has_value() != attendu)
-                QFAIL(qPrintable(QStringLiteral("« %1 »").arg(t)));
-            valeurs += attendu;
-        }
-    }
+    QString fautif;
+    const bool ok = pourChaqueSuite(alphabet, 5, [&](const QStringList &suite) {
+        const QString t = suite.join(QString());
+        const bool attendu = forme.match(t).hasMatch();
+        valeurs += attendu;
+        fautif = t;
+        return valeurGeneration(t, u',').has_value() == attendu;
+    });
+    QVERIFY2(ok, qPrintable(QStringLiteral("« %1 »").arg(fautif)));
     QVERIFY(valeurs > 100);
     QCOMPARE(valeurGeneration(QStringLiteral(" 1,5e1 "), u','), Entier(15));
     QCOMPARE(valeurGeneration(QStringLiteral("-2.5"), u','), Entier(-2));

@@ -84,20 +84,17 @@ void TestEtiquettes::codeCommeLaLectureDuFichier()
 {
     const QStringList sortes{"a:", "A:", "b:", "Return", "x", "b: return"};
     const QStringList entrees{"A:", "B:", "B: RETURN", "X"};
-    for (int n = 0; n <= 6; ++n) {
-        int combinaisons = 1;
-        for (int k = 0; k < n; ++k)
-            combinaisons *= int(sortes.size());
-        for (int c = 0; c < combinaisons; ++c) {
-            QStringList lignes;
-            for (int k = 0, reste = c; k < n; ++k, reste /= int(sortes.size()))
-                lignes << sortes[reste % sortes.size()];
-            const ScanEtiquettes scan(lignes);
-            for (const QString &e : entrees)
-                if (scan.code(e) != codeLuLigneALigne(lignes, e))
-                    QFAIL(qPrintable(lignes.join(u'|') + QStringLiteral(" → ") + e));
-        }
-    }
+    QString fautif;
+    const bool ok = pourChaqueSuite(sortes, 6, [&](const QStringList &lignes) {
+        const ScanEtiquettes scan(lignes);
+        for (const QString &e : entrees)
+            if (scan.code(e) != codeLuLigneALigne(lignes, e)) {
+                fautif = lignes.join(u'|') + QStringLiteral(" → ") + e;
+                return false;
+            }
+        return true;
+    });
+    QVERIFY2(ok, qPrintable(fautif));
 }
 
 void TestEtiquettes::fichierIllisible()
