@@ -67,7 +67,9 @@ struct Reglages {
         "  --realtime SECONDES    joue sur la vraie minuterie pendant ce temps simulé\n"
         "  --screen LxH           écran pour lequel la table est disposée (1920x1080)\n"
         "  --traces               trace les trajets des robots\n"
-        "  --warnings             suit les sorties de table et les contacts entre robots\n";
+        "  --warnings             suit les sorties de table et les contacts entre robots\n"
+        "  --help                 affiche cette aide\n"
+        "  --version              affiche la version\n";
     if (!erreur) {
         std::fputs(aide, stdout);
         std::exit(0);
@@ -106,6 +108,10 @@ Reglages lireArguments(int argc, char **argv)
         const std::string a = argv[i];
         if (a == "--help" || a == "-h")
             usage(nullptr);
+        if (a == "--version") {
+            std::printf("version: %s\n", VELMORA_VERSION);
+            std::exit(0);
+        }
         if (a == "--traces" || a == "--warnings") {
             (a == "--traces" ? r.traces : r.avertissements) = true;
             continue;
@@ -278,6 +284,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
 
     std::unique_ptr<QTemporaryDir> temporaire;
     QString dossier = r.dossier;

@@ -38,6 +38,7 @@ const char *const Aide =
     "                        déjà dans le fichier de départ : yes le retire, no le garde\n"
     "                        (no par défaut)\n"
     "  --help                affiche cette aide\n"
+    "  --version             affiche la version\n"
     "\n"
     "Le fichier de départ est réécrit quand un sous-programme en est retiré ou quand le\n"
     "menu est complété. Chaque question posée s'affiche sur une ligne « question: texte »\n"
@@ -97,6 +98,9 @@ Options lireOptions(const QStringList &args)
         if (a == u"--help" || a == u"-h") {
             std::fputs(Aide, stdout);
             std::exit(0);
+        } else if (a == u"--version") {
+            std::printf("version: %s\n", VELMORA_VERSION);
+            std::exit(0);
         } else if (a == u"--start") {
             o.depart = valeur();
         } else if (a == u"--generation") {
@@ -137,6 +141,7 @@ QString absolu(const QString &chemin)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     const Options o = lireOptions(QCoreApplication::arguments());
     try {
         DemandeGeneration d;

@@ -51,6 +51,7 @@ const char *const Aide =
     "                      centièmes, robot, x, y, cap, numéro et code de l'action\n"
     "  --timing            affiche aussi la durée du match en millisecondes\n"
     "  --help              affiche cette aide\n"
+    "  --version           affiche la version\n"
     "\n"
     "Code de sortie : 0 si le match a été joué, 1 avec le message si le projet\n"
     "ne peut pas être chargé, si une action est inconnue ou si la trace ne peut\n"
@@ -87,6 +88,10 @@ Reglages lireArguments(int argc, char **argv)
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
             std::fputs(Aide, stdout);
+            std::exit(0);
+        }
+        if (a == "--version") {
+            std::printf("version: %s\n", VELMORA_VERSION);
             std::exit(0);
         }
         if (a == "--timing") {
@@ -148,6 +153,7 @@ void imprimer(const char *cle, const QString &valeur)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     const Reglages r = lireArguments(argc, argv);
 
     std::unique_ptr<QTemporaryDir> temporaire;

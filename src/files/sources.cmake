@@ -3,6 +3,7 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_robot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_trajet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/emplacement_programme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fichier_texte.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fichiers_projet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ligne_config.cpp
@@ -13,6 +14,7 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_robot.h
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_table.h
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_trajet.h
+  ${CMAKE_CURRENT_LIST_DIR}/emplacement_programme.h
   ${CMAKE_CURRENT_LIST_DIR}/fichier_texte.h
   ${CMAKE_CURRENT_LIST_DIR}/fichiers_projet.h
   ${CMAKE_CURRENT_LIST_DIR}/ligne_config.h

@@ -1,5 +1,6 @@
 #include "panel/document_aide.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +10,21 @@
 
 namespace vel {
 
-QString cheminAide(const QString &repertoireProgramme)
+QString cheminAide(const QString &repertoireProgramme, const QString &dossierExecutable)
 {
-    return QDir::toNativeSeparators(repertoireProgramme + QStringLiteral("/VELMORA.HLP"));
+    const QString voisin = QDir::toNativeSeparators(repertoireProgramme + QStringLiteral("/VELMORA.HLP"));
+    if (QFileInfo::exists(voisin))
+        return voisin;
+    // An installed copy keeps Configuration in the user's data directory
+    // and its help with its shared data.
+    QString executable = dossierExecutable;
+    if (executable.isEmpty() && QCoreApplication::instance())
+        executable = QCoreApplication::applicationDirPath();
+    if (executable.isEmpty())
+        return voisin;
+    const QString installe =
+        QDir::toNativeSeparators(QDir::cleanPath(executable + QStringLiteral("/../share/velmora/VELMORA.HLP")));
+    return QFileInfo::exists(installe) ? installe : voisin;
 }
 
 DocumentAide lireAide(const QString &chemin)

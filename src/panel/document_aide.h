@@ -1,6 +1,6 @@
 #pragma once
 // The program's help file "VELMORA.HLP": an HTML page in UTF-8 beside the
-// program. Reading it gives the page and its table of contents (the
+// program, or with the shared data of an installed copy. Reading it gives the page and its table of contents (the
 // headings that carry an id), or the reason it could not be read.
 
 #include <QList>
@@ -24,8 +24,11 @@ struct DocumentAide {
 /// Largest help file we read; anything bigger is not ours.
 constexpr qint64 TailleMaxAide = 4 * 1024 * 1024;
 
-/// The help file of a program directory.
-QString cheminAide(const QString &repertoireProgramme);
+/// The help file of a program directory: beside it (a copy run from its
+/// build or a folder), else that of an installed copy, in share/velmora
+/// beside the bin directory holding the executable (dossierExecutable;
+/// empty for the running program's). When neither exists, the first.
+QString cheminAide(const QString &repertoireProgramme, const QString &dossierExecutable = {});
 
 DocumentAide lireAide(const QString &chemin);
 
