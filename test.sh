@@ -12,7 +12,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
-velmora_install xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox
+velmora_install xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox desktop-file-utils appstream
 velmora_build "$dir" "${opts[@]}"
 cd "$velmora_root/$dir"
 ctest --output-on-failure -j"$(nproc)"

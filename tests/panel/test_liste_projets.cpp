@@ -136,7 +136,7 @@ private slots:
                                   "telecommande", "picbasic", "editeur"})
             QVERIFY2(ancres.contains(QLatin1String(sujet)), sujet);
         for (const char *mot : {"VirAvDr", "VirArGa", "Balise Droite", "Pause", "Init", "Recule", "Velmora.ini",
-                                "Début Enr.", "PourGenerer", "Boîte à outils"})
+                                "Début Enr.", "PourGenerer", "Boîte à outils", ".local/share/Velmora/Configuration"})
             QVERIFY2(doc.html.contains(QString::fromUtf8(mot)), mot);
         for (auto it = QRegularExpression("href=\"#([^\"]+)\"").globalMatch(doc.html); it.hasNext();) {
             const QString lien = it.next().captured(1);
