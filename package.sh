@@ -14,7 +14,10 @@ case "${1:-}" in
   *) echo "usage : ./package.sh [--install]" >&2; exit 2 ;;
 esac
 velmora_install dpkg-dev file lintian desktop-file-utils appstream
-velmora_build build-package -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF
+# Built with Debian's own compiler and linker flags, hardening included.
+drapeaux() { (cd "$velmora_root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
+velmora_build build-package -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF \
+  "-DCMAKE_CXX_FLAGS=$(drapeaux CPPFLAGS) $(drapeaux CXXFLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(drapeaux LDFLAGS)"
 dir="$velmora_root/build-package"
 rm -f "$dir"/velmora_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
