@@ -28,7 +28,9 @@ endforeach()
 function(velmora_page_manuel commande resume)
   set(page ${CMAKE_BINARY_DIR}/paquet/${commande}.1.gz)
   add_custom_command(OUTPUT ${page}
-    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page_manuel.sh $<TARGET_FILE:${commande}> ${commande}
+    # (A sanitized build's leak report at exit is no concern of its help.)
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page_manuel.sh $<TARGET_FILE:${commande}> ${commande}
             ${PROJECT_VERSION} "${resume}" ${page}
     DEPENDS ${commande} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page_manuel.sh
     COMMENT "Page de manuel de ${commande}" VERBATIM)
