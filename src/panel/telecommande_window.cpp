@@ -62,6 +62,8 @@ void Telecommande::construire()
     VScroll1->setValue(1);
     VScroll1->setFocusPolicy(Qt::StrongFocus);
     VScroll1->setAccessibleName(QStringLiteral("Numéro du robot"));
+    // The style draws no focus on a scroll bar: the number is framed instead.
+    VScroll1->installEventFilter(this);
 
     auto boite = [this](const QString &texte, const QString &nom, QLabel *etiquette) {
         auto *b = new QLineEdit(texte, this);
@@ -186,6 +188,13 @@ void Telecommande::montrer()
     show();
     raise();
     activateWindow();
+}
+
+bool Telecommande::eventFilter(QObject *objet, QEvent *e)
+{
+    if (objet == VScroll1 && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+        NbRO->setFrameStyle(e->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    return QWidget::eventFilter(objet, e);
 }
 
 void Telecommande::Form_Load() { VScroll1_Change(); }

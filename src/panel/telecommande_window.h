@@ -60,6 +60,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *objet, QEvent *e) override;
 
 private:
     void construire();

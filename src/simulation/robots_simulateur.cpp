@@ -178,8 +178,8 @@ QString Simulateur::messageDessinHorsValeurs(int i) const
         return debut + QStringLiteral("Vérifier les fichiers de configuration Robot.ini");
     const QString fichier = robots.init_du_trajet[i] ? fichiers_.trajet(reglages.Nom_Projet, i)
                                                      : fichiers_.robot(reglages.Nom_Projet, i);
-    return debut + QStringLiteral("Vérifier le fichier de configuration ") + fichier + QStringLiteral(" Ligne ")
-        + QString::number(robots.ligne_init[i]) + QStringLiteral(" : parti de cette position de départ, le robot ")
+    return debut + QStringLiteral("Vérifier le fichier de configuration") + CRLF + fichier + QStringLiteral(" Ligne ")
+        + QString::number(robots.ligne_init[i]) + CRLF + QStringLiteral("Parti de cette position de départ, le robot ")
         + QString::number(i) + QStringLiteral(" sort des coordonnées possibles (de -32768 à 32767).");
 }
 

@@ -67,10 +67,9 @@ QString Simulateur::refusPoseTelecommande(Entier I, Entier X, Entier Y, Entier A
         y = double(ty);
     }
     if (!poseTenable(I, x, y, 0))
-        return QStringLiteral("La position initiale X = ") + QString::number(X) + QStringLiteral(", Y = ")
-            + QString::number(Y) + QStringLiteral(" mettrait le robot ") + QString::number(I)
-            + QStringLiteral(" hors des coordonnées possibles (de -32768 à 32767, tout son contour compris) : "
-                             "rien n'a été fait.");
+        return QStringLiteral("Position initiale X = ") + QString::number(X) + QStringLiteral(", Y = ")
+            + QString::number(Y) + QStringLiteral(" : le robot ") + QString::number(I)
+            + QStringLiteral(" sortirait des coordonnées possibles (-32768 à 32767).");
     return QString();
 }
 
@@ -174,8 +173,7 @@ QString Simulateur::refusTeleAction(int I, const QString &Act, Entier Par, Entie
     if (!poseTenable(I, depart ? robots.x_init[I] : etat.X_Robot[I], depart ? robots.y_init[I] : etat.Y_Robot[I],
                      etendueMouvement(CodeAction::depuis(majuscules(Act)), Par, Par2)))
         return QStringLiteral("Ce mouvement mènerait le robot ") + QString::number(I)
-            + QStringLiteral(" hors des coordonnées possibles (de -32768 à 32767, tout son contour compris). "
-                             "Ce mouvement n'est pas joué.");
+            + QStringLiteral(" hors des coordonnées possibles (-32768 à 32767) : il n'est pas joué.");
     if (lignesPourAction(Act, saisies.utiliDamier) == 2) {
         const Entier n = carreauxPrevus(I, CodeAction::depuis(majuscules(Act)), Par, Par2);
         if (n < 0 || n > 255)

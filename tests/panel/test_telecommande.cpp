@@ -344,7 +344,7 @@ void TestTelecommande::horsDesValeurs()
         QCOMPARE(p.sim().reglages.Mode_Tele, Entier(refuse ? 0 : 1));
         QCOMPARE(t.Command9->text(), refuse ? QStringLiteral("Début Enr.") : QStringLiteral("Fin Enr."));
         if (refuse)
-            QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("La position initiale X = ") + QString::number(x)));
+            QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("Position initiale X = ") + QString::number(x)));
     } else {
         QCOMPARE(p.messages.textes, QStringList());
         p.jouer();

@@ -214,9 +214,9 @@ void TestDessinRobot::erreurFataleNommeLaPositionDeDepart()
     b.messages.textes.clear();
     b.sim->Dessine_Robot();
     QCOMPARE(b.messages.textes,
-             QStringList{QStringLiteral("Erreur majeure d'exécution : Vérifier le fichier de configuration ")
+             QStringList{QStringLiteral("Erreur majeure d'exécution : Vérifier le fichier de configuration\r\n")
                          + b.configuration(fichier) + QStringLiteral(" Ligne ") + QString::number(ligne)
-                         + QStringLiteral(" : parti de cette position de départ, le robot 1 sort des coordonnées "
+                         + QStringLiteral("\r\nParti de cette position de départ, le robot 1 sort des coordonnées "
                                           "possibles (de -32768 à 32767).")});
     QCOMPARE(b.messages.fins, 1);
 }
