@@ -65,6 +65,8 @@ LectureFichier lireFichierRobot(SystemeFichiers &systeme, const QString &chemin,
             robots.x_init[n] = (*v)[0];
             robots.y_init[n] = (*v)[1];
             robots.angle_init[n] = (*v)[2];
+            robots.ligne_init[n] = l.numero;
+            robots.init_du_trajet[n] = false;
         } else if (l.cle == QLatin1String("V")) {
             auto v = lireChampsEntiers(l.reste, 2);
             if (!v)

@@ -71,6 +71,8 @@ LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin
             robots.x_init[n] = (*v)[0];
             robots.y_init[n] = (*v)[1];
             robots.angle_init[n] = (*v)[2];
+            robots.ligne_init[n] = compteur;
+            robots.init_du_trajet[n] = true;
             continue;
         }
         case EnregistrementTrajet::Refuse:

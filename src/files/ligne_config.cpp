@@ -40,6 +40,7 @@ LectureFichier lireFichierConfig(SystemeFichiers &systeme, const QString &chemin
     while (lecteur->lireLigne(ligne)) {
         ++r.nbLignes;
         LigneConfig l = analyserLigneConfig(ligne);
+        l.numero = r.nbLignes;
         if (l.etat == LigneConfig::Etat::Ignoree)
             continue;
         if (l.etat != LigneConfig::Etat::Valide || !enregistrement(l)) {

@@ -19,6 +19,7 @@ struct LigneConfig {
     Etat etat = Etat::Ignoree;
     QString cle;    // upper-cased, trimmed
     QString reste;  // everything after the first comma
+    int numero = 0; // the line's number in its file, from 1
 };
 
 /// Outcome of reading a file: on failure, the line to report (0 when the

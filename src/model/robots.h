@@ -32,6 +32,10 @@ struct DonneesRobots {
     std::array<std::array<float, PointsMax + 1>, IndicesRobots> dist_point{};
     std::array<std::array<float, PointsMax + 1>, IndicesRobots> angle_point{};
     ParRobot<float> x_init{}, y_init{}, angle_init{};
+    /// Where each start pose was read: its line in the robot file or, when
+    /// init_du_trajet, in the trajectory file; 0 when no file gave it.
+    ParRobot<int> ligne_init{};
+    ParRobot<bool> init_du_trajet{};
     ParRobot<float> vitesse_lineaire{}, vitesse_rotation{};
     ParRobot<float> centre_x_fichier{}, centre_y_fichier{}, axe_a3{};
     ParRobot<float> extr_x_fichier{}, extr_y_fichier{}, extr_e3{};

@@ -13,7 +13,8 @@ namespace {
 
 bool estChiffre(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// Digits with an optional fraction, as a double. Beyond the doubles'
+// Digits with an optional fraction (its mark already read as a point), as
+// a double. Beyond the doubles'
 // range the value is infinite (never 0, which would pass a range check);
 // below it, 0.
 double versDouble(QStringView chiffres)
@@ -22,7 +23,7 @@ double versDouble(QStringView chiffres)
     // number.
     QVarLengthArray<char, 64> a(chiffres.size());
     for (qsizetype k = 0; k < chiffres.size(); ++k)
-        a[k] = static_cast<char>(chiffres[k].unicode());
+        a[k] = estChiffre(chiffres[k]) ? static_cast<char>(chiffres[k].unicode()) : '.';
     double v = 0.0;
     const auto [fin, erreur] = std::from_chars(a.constData(), a.constData() + a.size(), v);
     (void)fin;
@@ -41,8 +42,8 @@ double versDouble(QStringView chiffres)
 }
 
 // Parses sign, digits and fraction starting at pos; returns the length read
-// (0 when there is no number).
-int lireNombre(const QString &t, int pos, double &valeur)
+// (0 when there is no number). The fraction follows a point or `separateur`.
+int lireNombre(const QString &t, int pos, double &valeur, QChar separateur = u'.')
 {
     int i = pos;
     bool negatif = false;
@@ -55,7 +56,7 @@ int lireNombre(const QString &t, int pos, double &valeur)
         ++i;
     const int nbEntiers = i - debutChiffres;
     int nbDecimales = 0;
-    if (i < t.size() && t[i] == u'.') {
+    if (i < t.size() && (t[i] == u'.' || t[i] == separateur)) {
         int j = i + 1;
         while (j < t.size() && estChiffre(t[j]))
             ++j;
@@ -123,6 +124,20 @@ double nombreEnTete(const QString &texte)
     if (lireNombre(texte, i, v) == 0)
         return 0.0;
     return v;
+}
+
+std::optional<Entier> saisieEntier16(const QString &texte, QChar separateur)
+{
+    int i = 0;
+    while (i < texte.size() && texte[i] == u' ')
+        ++i;
+    double v = 0.0;
+    if (lireNombre(texte, i, v, separateur) == 0)
+        return std::nullopt;
+    const double r = arrondiPair(v);
+    if (!std::isfinite(r) || r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<Entier>(r);
 }
 
 QChar separateurDecimal()

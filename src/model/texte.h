@@ -31,6 +31,12 @@ double nombreEnTete(const QString &texte);
 /// The forms below use it unless they are given another one.
 QChar separateurDecimal();
 
+/// A field typed into a box, as a 16-bit value: its leading number (after
+/// leading spaces; the fraction after a point or the user's separator),
+/// nearest whole, ties to even. Nothing when the text starts with no
+/// number or the value leaves 16 bits: "90°" reads 90, "12,5" reads 12.
+std::optional<Entier> saisieEntier16(const QString &texte, QChar separateur = separateurDecimal());
+
 /// Default number-to-text form: up to 7 significant digits, no trailing
 /// zeros, no decimal point for whole numbers.
 QString texteFloat(float v, QChar separateur = separateurDecimal());

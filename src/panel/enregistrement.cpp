@@ -115,7 +115,7 @@ void signalerEchec(ServiceMessages &messages, const QString &chemin)
 
 std::optional<std::uint8_t> octetGeneration(const QString &texte)
 {
-    auto v = lireEntier16(texte);
+    auto v = saisieEntier16(texte);
     if (!v || *v < 0 || *v > 255)
         return std::nullopt;
     return static_cast<std::uint8_t>(*v);

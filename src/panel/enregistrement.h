@@ -32,8 +32,8 @@ struct SaisiesEnregistrement {
     bool utiliDamier = false;
 };
 
-/// A value recorded for generation: the text read as a number, nearest
-/// whole, from 0 to 255; nothing otherwise.
+/// A value recorded for generation: the box's text read as a typed field
+/// (its leading number), nearest whole, from 0 to 255; nothing otherwise.
 std::optional<std::uint8_t> octetGeneration(const QString &texte);
 
 /// Rows of the generation table that the move `Act` (upper case, whole)

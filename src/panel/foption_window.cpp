@@ -292,6 +292,7 @@ void FOption::chargerProjet()
     s.Init_Table();
     s.Dessine_Table();
     s.Dessine_Robot();
+    sim1_.telecommande().projetCharge();
     Sauv_option = true;
 }
 

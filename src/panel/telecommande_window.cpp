@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vel {
 
@@ -54,12 +55,15 @@ void Telecommande::construire()
         l = regle(this);
 
     NbRO = new CaptionLabel(QStringLiteral("1"), this);
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    // Used as a spinner: the upper arrow and the Up key increase the
+    // number; reached with Tab like the boxes.
+    VScroll1 = new CompteurVertical(this);
     VScroll1->setRange(1, 1);
     VScroll1->setValue(1);
-    // Used as a spinner: the upper arrow increases the number.
-    VScroll1->setInvertedAppearance(true);
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
     VScroll1->setAccessibleName(QStringLiteral("Numéro du robot"));
+    // The style draws no focus on a scroll bar: the number is framed instead.
+    VScroll1->installEventFilter(this);
 
     auto boite = [this](const QString &texte, const QString &nom, QLabel *etiquette) {
         auto *b = new QLineEdit(texte, this);
@@ -186,7 +190,23 @@ void Telecommande::montrer()
     activateWindow();
 }
 
+bool Telecommande::eventFilter(QObject *objet, QEvent *e)
+{
+    if (objet == VScroll1 && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+        NbRO->setFrameStyle(e->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    return QWidget::eventFilter(objet, e);
+}
+
 void Telecommande::Form_Load() { VScroll1_Change(); }
+
+void Telecommande::projetCharge()
+{
+    // The recording belonged to the project just left and was offered for
+    // saving: a move pressed now would rebuild a list nobody is asked about.
+    if (Command9->text() != LegendeDebut)
+        Debut_Fin_Enr(true);
+    VScroll1_Change();
+}
 
 void Telecommande::VScroll1_Change()
 {
@@ -200,7 +220,7 @@ void Telecommande::VScroll1_Change()
 
 std::optional<Entier> Telecommande::lireCase(QLineEdit *boite, const QString &nom)
 {
-    auto v = lireEntier16(boite->text());
+    auto v = saisieEntier16(boite->text());
     if (!v)
         sim().messages().information(QStringLiteral("La case « ") + nom + QStringLiteral(" » contient « ")
                                      + boite->text()
@@ -223,7 +243,7 @@ void Telecommande::Command9_Click()
     auto A = lireCase(TextA, QStringLiteral("A"));
     if (!A)
         return;
-    const QString refus = sim().refusPoseTelecommande(*X, *A);
+    const QString refus = sim().refusPoseTelecommande(num_robot, *X, *Y, *A);
     if (!refus.isEmpty()) {
         sim().messages().information(refus);
         return;
@@ -250,12 +270,33 @@ void Telecommande::Debut_Fin_Enr(bool Status)
 
 void Telecommande::Active_Desactive(bool Status)
 {
+    if (!Status) {
+        // Disabling the control with the focus would hand it on to
+        // "Fin Enr.", and the next Space would end the recording: the
+        // window holds it until the keypad comes back.
+        QWidget *f = focusWidget();
+        if (f && f->isEnabled() && estDuPave(f)) {
+            focusPave_ = f;
+            setFocus(Qt::OtherFocusReason);
+        }
+    }
     Text4->setEnabled(Status);
     Text1->setEnabled(Status);
     for (QPushButton *b : Command4)
         b->setEnabled(Status);
     for (int i : {8, 9, 10})
         Label1[i]->setEnabled(Status);
+    if (Status && focusPave_) {
+        // Back to the control pressed, unless the user went elsewhere.
+        if (focusWidget() == this || !focusWidget())
+            focusPave_->setFocus(Qt::OtherFocusReason);
+        focusPave_ = nullptr;
+    }
+}
+
+bool Telecommande::estDuPave(const QWidget *w) const
+{
+    return w == Text4 || w == Text1 || std::find(Command4.begin(), Command4.end(), w) != Command4.end();
 }
 
 void Telecommande::Command4_Click(int Index)

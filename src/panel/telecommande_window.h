@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
@@ -34,6 +35,9 @@ public:
     void montrer();
 
     void Form_Load();
+    /// After a project was loaded: ends a recording left open and shows the
+    /// selected robot's start pose from the loaded files.
+    void projetCharge();
     void VScroll1_Change();
     void Command4_Click(int Index);
     void Command9_Click();
@@ -56,6 +60,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *objet, QEvent *e) override;
 
 private:
     void construire();
@@ -63,8 +68,10 @@ private:
     /// A typed box read as a 16-bit value, or a message naming the box and
     /// nothing.
     std::optional<Entier> lireCase(QLineEdit *boite, const QString &nom);
+    bool estDuPave(const QWidget *w) const;
     Simulateur &sim();
     Sim1 &sim1_;
+    QPointer<QWidget> focusPave_;   // keypad control to give the focus back to
 };
 
 } // namespace vel

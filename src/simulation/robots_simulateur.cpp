@@ -3,6 +3,7 @@
 #include "files/chargeur_robot.h"
 #include "files/chargeur_trajet.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Robot and trajectory operations of the simulator: loading the nine robot
@@ -17,6 +18,7 @@ void Simulateur::LoadRobot()
     PoleRobot pole;
     for (int n = 1; n <= RobotsMax; ++n) {
         const QString chemin = fichiers_.robot(reglages.Nom_Projet, n);
+        robots.ligne_init[n] = 0;
         LectureFichier lu = lireFichierRobot(systeme_, chemin, n, robots, etat, pole);
         if (lu.echec) {
             messages_.information(messageLecture(chemin, lu.ligneEchec));
@@ -57,6 +59,7 @@ void Simulateur::Init_Robot_Old()
         robots.angle_init[i] = 180;
         robots.x_init[i] = 100;
         robots.y_init[i] = 22;
+        robots.ligne_init[i] = 0;
         robots.vitesse_rotation[i] = static_cast<float>(100 / 100.0);
         robots.vitesse_lineaire[i] = static_cast<float>(100 / 100.0);
         robots.axe_a3[i] = 10.0f;
@@ -83,6 +86,7 @@ void Simulateur::Dessine_Robot()
     if (termine_)
         return;
     bool echec = false;
+    int robot = 0;
     try {
         table_.fixerCouleurTrait(couleurs::Cyan);
         miseEnPage.redessin_xmin = add16(modele.largeur, 5);
@@ -93,6 +97,7 @@ void Simulateur::Dessine_Robot()
         const int nbRobots = reglages.Nb_Robot;
         for (int i = 1; i <= nbRobots; ++i) {
             verifierIndiceRobot(i);
+            robot = i;
             const float a = radians(etat.A_Robot[i]);
             const float xr = etat.X_Robot[i];
             const float yr = etat.Y_Robot[i];
@@ -135,7 +140,47 @@ void Simulateur::Dessine_Robot()
     }
     table_.terminer();
     if (echec)
-        erreurFatale(QStringLiteral("Erreur majeure d'exécution : Vérifier les fichiers de configuration Robot.ini"));
+        erreurFatale(messageDessinHorsValeurs(robot));
+}
+
+namespace {
+
+// Farthest point of robot I's outline from its reference point.
+double porteeContour(const DonneesRobots &robots, int I)
+{
+    double portee = 0;
+    for (int k = 1; k <= robots.nb_points_robot[I] && k <= PointsMax; ++k)
+        portee = std::max(portee, std::fabs(double(robots.dist_point[I][k])));
+    return portee;
+}
+
+} // namespace
+
+bool Simulateur::poseTenable(int I, double x, double y, double rayon) const
+{
+    if (I < 1 || I >= IndicesRobots || !std::isfinite(x) || !std::isfinite(y))
+        return false;
+    // The drawing widens its rectangle by one unit each side of a point,
+    // plus one for rounding; a quarter turn writes W - x, so x may go no
+    // lower than W - 32767 for either extent W.
+    const double r = rayon + porteeContour(robots, I) + 2;
+    const double bas = std::max<double>(modele.largeur, modele.longueur) - 32767;
+    return x - r >= bas && y - r >= bas && x + r <= 32767 && y + r <= 32767;
+}
+
+QString Simulateur::messageDessinHorsValeurs(int i) const
+{
+    const QString debut = QStringLiteral("Erreur majeure d'exécution : ");
+    // When the outline fits anywhere on the table, the pose took it out:
+    // from the start pose a file gave, when one gave it.
+    if (i < 1 || i > RobotsMax || robots.ligne_init[i] <= 0
+        || porteeContour(robots, i) + 2 > 32767 - std::max(modele.largeur, modele.longueur))
+        return debut + QStringLiteral("Vérifier les fichiers de configuration Robot.ini");
+    const QString fichier = robots.init_du_trajet[i] ? fichiers_.trajet(reglages.Nom_Projet, i)
+                                                     : fichiers_.robot(reglages.Nom_Projet, i);
+    return debut + QStringLiteral("Vérifier le fichier de configuration") + CRLF + fichier + QStringLiteral(" Ligne ")
+        + QString::number(robots.ligne_init[i]) + CRLF + QStringLiteral("Parti de cette position de départ, le robot ")
+        + QString::number(i) + QStringLiteral(" sort des coordonnées possibles (de -32768 à 32767).");
 }
 
 } // namespace vel

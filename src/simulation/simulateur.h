@@ -131,9 +131,10 @@ public:
     /// Gives robot I a new start pose (typed in the file's frame), makes it
     /// the driven robot and starts a run.
     void tele_set_xya(Entier I, Entier X, Entier Y, Entier A);
-    /// Why a typed start pose cannot be given (its turn into the rotated
-    /// table's frame leaves 16 bits), or empty.
-    QString refusPoseTelecommande(Entier X, Entier A) const;
+    /// Why a start pose typed for robot I cannot be given (its turn into the
+    /// rotated table's frame leaves 16 bits, or the robot there could not be
+    /// drawn or turned with the table in 16 bits), or empty.
+    QString refusPoseTelecommande(Entier I, Entier X, Entier Y, Entier A) const;
     /// Plays, appends and records one move of robot I. A move whose values
     /// cannot be recorded, or for which the list or the generation table has
     /// no room left, is refused with a message: false, and nothing changed.
@@ -182,6 +183,14 @@ private:
     void dessinerPas() override;
     void finDuMatch() override;
     void ecrireMess(const QString &texte) override;
+
+    /// True when robot I, its reference point anywhere within `rayon` of
+    /// (x, y), can be drawn and turned with the table in 16 bits.
+    bool poseTenable(int I, double x, double y, double rayon) const;
+    /// The fatal message of a drawing of robot i that left 16 bits: the
+    /// file line of its start pose when a file gave it and the pose, not
+    /// the outline, did it.
+    QString messageDessinHorsValeurs(int i) const;
 
     // --- private helpers of the remote control ---
     QString refusTeleAction(int I, const QString &Act, Entier Par, Entier Par2, const SaisiesEnregistrement &saisies);

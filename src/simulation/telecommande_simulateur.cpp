@@ -2,6 +2,8 @@
 
 #include "model/texte.h"
 
+#include <cmath>
+
 // The remote control's operations on the simulator: the start pose shown
 // and typed in the trajectory file's frame, and one driven move played,
 // appended to the robot's list and recorded for generation.
@@ -23,6 +25,18 @@ bool avecPrediction(const CodeAction &c)
         || c == VirArGa;
 }
 
+// How far the robot's reference point may go from where a move starts:
+// along a straight move its length, along a curve the circle's diameter.
+double etendueMouvement(const CodeAction &c, Entier Par, Entier Par2)
+{
+    using namespace codes;
+    if (c == Avance || c == Recule)
+        return std::abs(double(Par));
+    if (c == VirAvDr || c == VirAvGa || c == VirArDr || c == VirArGa)
+        return 2 * std::abs(double(Par2));
+    return 0;
+}
+
 } // namespace
 
 Simulateur::PoseTexte Simulateur::tele_get_xya(Entier I) const
@@ -40,15 +54,23 @@ Simulateur::PoseTexte Simulateur::tele_get_xya(Entier I) const
     return {texteFloat(X), texteFloat(Y), texteDouble(A)};
 }
 
-QString Simulateur::refusPoseTelecommande(Entier X, Entier A) const
+QString Simulateur::refusPoseTelecommande(Entier I, Entier X, Entier Y, Entier A) const
 {
-    if (!reglages.Option_Horizontal)
-        return QString();
-    const long y = long(modele.longueur) - X, a = long(A) - 90;
-    if (y >= -32768 && y <= 32767 && a >= -32768 && a <= 32767)
-        return QString();
-    return QStringLiteral("La position initiale ne peut pas être tournée avec la table : "
-                          "les valeurs de X et de A doivent rester de -32768 à 32767 après la rotation.");
+    verifierIndice(I);
+    double x = X, y = Y;
+    if (reglages.Option_Horizontal) {
+        const long ty = long(modele.longueur) - X, ta = long(A) - 90;
+        if (ty < -32768 || ty > 32767 || ta < -32768 || ta > 32767)
+            return QStringLiteral("La position initiale ne peut pas être tournée avec la table : "
+                                  "les valeurs de X et de A doivent rester de -32768 à 32767 après la rotation.");
+        x = Y;
+        y = double(ty);
+    }
+    if (!poseTenable(I, x, y, 0))
+        return QStringLiteral("Position initiale X = ") + QString::number(X) + QStringLiteral(", Y = ")
+            + QString::number(Y) + QStringLiteral(" : le robot ") + QString::number(I)
+            + QStringLiteral(" sortirait des coordonnées possibles (-32768 à 32767).");
+    return QString();
 }
 
 void Simulateur::tele_set_xya(Entier I, Entier X, Entier Y, Entier A)
@@ -65,6 +87,7 @@ void Simulateur::tele_set_xya(Entier I, Entier X, Entier Y, Entier A)
     robots.x_init[I] = X;
     robots.y_init[I] = Y;
     robots.angle_init[I] = A;
+    robots.ligne_init[I] = 0;   // typed, no longer the file's
     etat.X_Robot[I] = X;
     etat.Y_Robot[I] = Y;
     etat.A_Robot[I] = A;
@@ -130,7 +153,9 @@ Entier Simulateur::carreauxPrevus(int I, const CodeAction &code, Entier Par, Ent
 QString Simulateur::refusTeleAction(int I, const QString &Act, Entier Par, Entier Par2,
                                     const SaisiesEnregistrement &saisies)
 {
-    const int numero = legendes.logoAffiche && I <= reglages.Nb_Robot ? 0 : etat.Num_Action[I];
+    // With no run under way, Run_Jeu puts the robot back to its start.
+    const bool depart = legendes.logoAffiche && I <= reglages.Nb_Robot;
+    const int numero = depart ? 0 : etat.Num_Action[I];
     const QString robot = QStringLiteral("Le trajet du robot ") + QString::number(I) + QStringLiteral(" compte déjà ");
     if (numero >= ActionsMax)
         return robot + QString::number(ActionsMax) + QStringLiteral(" mouvements : ce mouvement n'est pas enregistré.");
@@ -145,6 +170,10 @@ QString Simulateur::refusTeleAction(int I, const QString &Act, Entier Par, Entie
     QString refus = refusValeursGeneration(Act, saisies);
     if (!refus.isEmpty())
         return refus;
+    if (!poseTenable(I, depart ? robots.x_init[I] : etat.X_Robot[I], depart ? robots.y_init[I] : etat.Y_Robot[I],
+                     etendueMouvement(CodeAction::depuis(majuscules(Act)), Par, Par2)))
+        return QStringLiteral("Ce mouvement mènerait le robot ") + QString::number(I)
+            + QStringLiteral(" hors des coordonnées possibles (-32768 à 32767) : il n'est pas joué.");
     if (lignesPourAction(Act, saisies.utiliDamier) == 2) {
         const Entier n = carreauxPrevus(I, CodeAction::depuis(majuscules(Act)), Par, Par2);
         if (n < 0 || n > 255)

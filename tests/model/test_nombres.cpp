@@ -82,6 +82,38 @@ private slots:
         QCOMPARE(vel::nombreEnTete(texte), valeur);
     }
 
+    // A box of a window: its leading number, with either mark of the
+    // fraction; refused only without a number or beyond 16 bits.
+    void saisieEntier16_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QChar>("separateur");
+        QTest::addColumn<int>("valeur");   // -99999: refused
+        QTest::newRow("unite collee") << QString::fromUtf8("90°") << QChar(u',') << 90;
+        QTest::newRow("unite apres un espace") << " 12 cm" << QChar(u',') << 12;
+        QTest::newRow("virgule de l'utilisateur") << "12,5" << QChar(u',') << 12;
+        QTest::newRow("virgule, au plus proche") << "-7,51" << QChar(u',') << -8;
+        QTest::newRow("point toujours lu") << "13.5" << QChar(u',') << 14;
+        QTest::newRow("virgule d'un autre pays") << "12,9" << QChar(u'.') << 12;
+        QTest::newRow("bornes") << "-32768" << QChar(u',') << -32768;
+        QTest::newRow("arrondi hors 16 bits") << "32767,5" << QChar(u',') << -99999;
+        QTest::newRow("hors 16 bits") << "40000 cm" << QChar(u',') << -99999;
+        QTest::newRow("pas de nombre") << "cm 12" << QChar(u',') << -99999;
+        QTest::newRow("signe seul") << "- 5" << QChar(u',') << -99999;
+        QTest::newRow("vide") << "" << QChar(u',') << -99999;
+        QTest::newRow("400 chiffres") << QString(400, u'9') << QChar(u',') << -99999;
+    }
+    void saisieEntier16()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QChar, separateur);
+        QFETCH(int, valeur);
+        const auto v = vel::saisieEntier16(texte, separateur);
+        QCOMPARE(v.has_value(), valeur != -99999);
+        if (v)
+            QCOMPARE(int(*v), valeur);
+    }
+
     void arrondiEt16Bits_data()
     {
         QTest::addColumn<double>("v");

@@ -1,17 +1,22 @@
 // The remote-control window on the offscreen platform: its states, the
 // robot selector kept by the panel, the values each button sends, the
-// refused boxes, and how it is shown, hidden and saved from on quitting.
+// boxes read and refused, the poses and moves that would leave 16 bits,
+// the keyboard, the boxes after a load, and how it is shown, hidden and
+// saved from on quitting.
 
 #include "files/auteurs.h"
 #include "model/texte.h"
 #include "panel/foption_window.h"
+#include "panel/ouvrir_window.h"
 #include "panel/telecommande_window.h"
 #include "simulation/sim1_window.h"
 #include "support/programme_fenetres.h"
 #include "support/stand_ins.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace vel;
 using namespace vel::test;
@@ -73,7 +78,12 @@ private slots:
     void valeursEnvoyees();
     void casesRefusees_data();
     void casesRefusees();
+    void casesLues();
     void poseHorsDeLaTableTournee();
+    void horsDesValeurs_data();
+    void horsDesValeurs();
+    void clavier();
+    void apresCharger();
     void fenetresEtQuitter();
     void finFatale();
 };
@@ -218,7 +228,7 @@ void TestTelecommande::casesRefusees_data()
     QTest::newRow("X not a number") << 0 << "abc" << "X";
     QTest::newRow("Y beyond 16 bits") << 1 << "40000" << "Y";
     QTest::newRow("A empty") << 2 << "" << "A";
-    QTest::newRow("cm with a unit") << 3 << "12 cm" << "cm";
+    QTest::newRow("cm with no leading number") << 3 << "cm 12" << "cm";
     QTest::newRow("degrees beyond 16 bits") << 4 << "-32769" << "degré";
 }
 
@@ -257,6 +267,30 @@ void TestTelecommande::casesRefusees()
     }
 }
 
+void TestTelecommande::casesLues()
+{
+    // A box is read as its leading number, with the user's decimal mark.
+    Programme p;
+    Telecommande &t = p.tele();
+    const QChar sep = separateurDecimal();
+    t.TextX->setText(QStringLiteral("60") + sep + QStringLiteral("5 cm"));   // half to even: 60
+    t.TextY->setText(QStringLiteral("40.5"));
+    t.TextA->setText(QString::fromUtf8("90°"));
+    t.Command9->click();
+    QCOMPARE(p.messages.textes, QStringList());
+    const Simulateur &s = p.sim();
+    QCOMPARE((QList<float>{s.robots.x_init[1], s.robots.y_init[1], s.robots.angle_init[1]}),
+             (QList<float>{60, 40, 90}));
+    p.jouer();
+    t.Text1->setText(QStringLiteral("12 cm"));
+    t.Text4->setText(QStringLiteral("29") + sep + QStringLiteral("6°"));
+    p.bouton("VirAvGa")->click();
+    QCOMPARE(p.messages.textes, QStringList());
+    QCOMPARE((QList<int>{s.listes.action_p1[1][1], s.listes.action_p2[1][1]}), (QList<int>{30, 12}));
+    const LigneGeneration &r = s.enregistrement.tableau_a_generer[0];
+    QCOMPARE((QList<int>{r[0], r[1], r[2]}), (QList<int>{5, 12, 30}));
+}
+
 void TestTelecommande::poseHorsDeLaTableTournee()
 {
     Programme p;
@@ -270,6 +304,137 @@ void TestTelecommande::poseHorsDeLaTableTournee()
     verifierEtat(t, Repos, QStringLiteral("Début Enr."));
     QVERIFY(!p.sim().termine());
     QCOMPARE(p.sim().Timer().intervalle(), 0);
+}
+
+void TestTelecommande::horsDesValeurs_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QString>("bouton");   // empty: only the start pose
+    QTest::addColumn<QString>("cm");
+    QTest::addColumn<bool>("refuse");
+    QTest::newRow("start at the top of 16 bits") << 32767 << "" << "" << true;
+    QTest::newRow("start at the bottom of 16 bits") << -32768 << "" << "" << true;
+    QTest::newRow("start whose outline fits") << 32700 << "" << "" << false;
+    QTest::newRow("forward past 16 bits") << 32700 << "Avance" << "100" << true;
+    QTest::newRow("forward that stays inside") << 32700 << "Avance" << "10" << false;
+    QTest::newRow("backward past 16 bits") << -32400 << "Recule" << "250" << true;
+    QTest::newRow("curve past 16 bits") << 32600 << "VirAvDr" << "100" << true;
+    QTest::newRow("a turn moves no point out") << 32700 << "Gauche" << "100" << false;
+}
+
+void TestTelecommande::horsDesValeurs()
+{
+    // A pose or a move that would take the robot's drawing out of 16 bits
+    // is refused before anything is played, so nothing typed can end the
+    // program or be saved.
+    QFETCH(int, x);
+    QFETCH(QString, bouton);
+    QFETCH(QString, cm);
+    QFETCH(bool, refuse);
+    Programme p;
+    Telecommande &t = p.tele();
+    t.TextX->setText(QString::number(x));
+    t.TextA->setText(QStringLiteral("180"));   // backward moves go to +x
+    if (bouton == QLatin1String("Avance"))
+        t.TextA->setText(QStringLiteral("0"));
+    p.messages.textes.clear();
+    t.Command9->click();
+    if (bouton.isEmpty()) {
+        QCOMPARE(p.messages.textes.size(), refuse ? 1 : 0);
+        QCOMPARE(p.sim().reglages.Mode_Tele, Entier(refuse ? 0 : 1));
+        QCOMPARE(t.Command9->text(), refuse ? QStringLiteral("Début Enr.") : QStringLiteral("Fin Enr."));
+        if (refuse)
+            QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("Position initiale X = ") + QString::number(x)));
+    } else {
+        QCOMPARE(p.messages.textes, QStringList());
+        p.jouer();
+        t.Text1->setText(cm);
+        t.Text4->setText(QStringLiteral("90"));
+        p.bouton(bouton.toUtf8().constData())->click();
+        QCOMPARE(p.messages.textes.size(), refuse ? 1 : 0);
+        QCOMPARE(p.sim().listes.nb_actions[1], Entier(refuse ? 0 : 1));
+        QCOMPARE(p.sim().enregistrement.nbre_a_generer, Entier(refuse ? 0 : 1));
+        if (refuse) {
+            QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("Ce mouvement mènerait le robot 1 hors")));
+            verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
+        }
+        p.jouer();
+    }
+    QVERIFY(!p.sim().termine());
+    QCOMPARE(p.messages.fins, 0);
+}
+
+void TestTelecommande::clavier()
+{
+    Programme p;
+    Telecommande &t = p.tele();
+    p.panneau().VScroll1->setValue(3);
+    t.show();
+    t.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+
+    // The robot number is reached with Tab, and Up adds one.
+    QCOMPARE(t.VScroll1->accessibleName(), QStringLiteral("Numéro du robot"));
+    QVERIFY(t.VScroll1->focusPolicy() & Qt::TabFocus);
+    t.VScroll1->setFocus();
+    QTest::keyClick(t.VScroll1, Qt::Key_Up);
+    QCOMPARE(t.num_robot, Entier(2));
+    QTest::keyClick(t.VScroll1, Qt::Key_Up);
+    QCOMPARE(t.NbRO->text(), QStringLiteral("3"));
+    QTest::keyClick(t.VScroll1, Qt::Key_Down);
+    QCOMPARE(t.num_robot, Entier(2));
+    QTest::keyClick(t.VScroll1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.TextX);
+
+    // A move pressed with Space keeps the focus off "Fin Enr." while it
+    // plays, and gives it back to its button afterwards.
+    t.Command9->setFocus();
+    QTest::keyClick(t.Command9, Qt::Key_Space);
+    QCOMPARE(t.Command9->text(), QStringLiteral("Fin Enr."));
+    p.jouer();
+    QPushButton *avance = p.bouton("Avance");
+    avance->setFocus();
+    QTest::keyClick(avance, Qt::Key_Space);
+    QCOMPARE(p.sim().listes.nb_actions[2], Entier(1));
+    QVERIFY(QApplication::focusWidget() != t.Command9);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(t.Command9->text(), QStringLiteral("Fin Enr."));
+    p.jouer();
+    QCOMPARE(QApplication::focusWidget(), avance);
+    QTest::keyClick(avance, Qt::Key_Space);
+    QCOMPARE(p.sim().listes.nb_actions[2], Entier(2));
+}
+
+void TestTelecommande::apresCharger()
+{
+    // After "Charger" the boxes show the loaded robot's start pose, so that
+    // a recording saved afterwards keeps the file's heading.
+    Programme p;
+    QVERIFY(p.ecrire("Essai Table.ini", {"M,Essai", "L, 0, 0, 150, 250"}));
+    QVERIFY(p.ecrire("Essai Trajet1.ini", {"Init,100,30,90", "FIN"}));
+    Telecommande &t = p.tele();
+    QCOMPARE(t.TextA->text(), QStringLiteral("0"));
+    t.Command9->click();   // a recording left open on the project left
+    p.messages.reponses = {false};
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *o = qobject_cast<Ouvrir *>(QApplication::activeModalWidget())) {
+            vu = true;
+            o->Combo1->setCurrentIndex(o->Combo1->findText("Essai"));
+            QTest::keyClick(o->Combo1, Qt::Key_Return);
+        }
+    });
+    p.panneau().Command2->click();
+    QVERIFY(vu);
+    QCOMPARE(p.sim().reglages.Nom_Projet, QStringLiteral("Essai"));
+    verifierEtat(t, Repos, QStringLiteral("Début Enr."));
+    QCOMPARE((QStringList{t.TextX->text(), t.TextY->text(), t.TextA->text()}), (QStringList{"100", "30", "90"}));
+
+    t.Command9->click();
+    p.jouer();
+    p.messages.reponses = {true};
+    p.panneau().Command4->click();   // "Quitter"
+    QCOMPARE(p.octets("Essai Trajet1.ini").split('\n').mid(8), (QList<QByteArray>{"Init,100,30,90\r", "FIN\r", ""}));
 }
 
 void TestTelecommande::fenetresEtQuitter()

@@ -61,6 +61,8 @@ private slots:
     void cap540CommeCap180();
     void erreurFatale_data();
     void erreurFatale();
+    void erreurFataleNommeLaPositionDeDepart_data();
+    void erreurFataleNommeLaPositionDeDepart();
     void rienApresLaFinDuProgramme();
 };
 
@@ -185,6 +187,38 @@ void TestDessinRobot::erreurFatale()
     QCOMPARE(b.messages.textes, QStringList{MessageFatal});
     QCOMPARE(b.messages.fins, 1);
     QVERIFY(b.sim->termine());
+}
+
+void TestDessinRobot::erreurFataleNommeLaPositionDeDepart_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<int>("ligne");
+    QTest::newRow("trajectoire") << "Defaut Trajet1.ini" << QStringList{"# essai", "", "Init,32760,30,0", "FIN"} << 3;
+    QTest::newRow("robot") << "Defaut Robot1.ini"
+                           << robotParDefaut(QStringLiteral("Defaut"), 1) + QStringList{"I,-32760,30,0"}
+                           << int(robotParDefaut(QStringLiteral("Defaut"), 1).size() + 1);
+}
+
+void TestDessinRobot::erreurFataleNommeLaPositionDeDepart()
+{
+    // A start pose read from a file that takes the outline out of 16 bits:
+    // the message sends the user to that line, not to every robot file.
+    QFETCH(QString, fichier);
+    QFETCH(QStringList, lignes);
+    QFETCH(int, ligne);
+    BancDessin b;
+    b.ecrire(fichier, lignes);
+    b.sim->LoadRobot();
+    b.sim->Init_Jeu();   // the other trajectory files are missing
+    b.messages.textes.clear();
+    b.sim->Dessine_Robot();
+    QCOMPARE(b.messages.textes,
+             QStringList{QStringLiteral("Erreur majeure d'exécution : Vérifier le fichier de configuration\r\n")
+                         + b.configuration(fichier) + QStringLiteral(" Ligne ") + QString::number(ligne)
+                         + QStringLiteral("\r\nParti de cette position de départ, le robot 1 sort des coordonnées "
+                                          "possibles (de -32768 à 32767).")});
+    QCOMPARE(b.messages.fins, 1);
 }
 
 void TestDessinRobot::rienApresLaFinDuProgramme()
