@@ -34,6 +34,8 @@ mkdir -p "$travail/programme"
 cp "$programme" "$travail/programme/velmora"
 aide="$(dirname "$programme")/VELMORA.HLP"
 [ -f "$aide" ] && cp "$aide" "$travail/programme/"
+# The user settings of this run stay in the work folder.
+export XDG_CONFIG_HOME="$travail/config"
 (cd / && exec "$travail/programme/velmora") >"$travail/velmora.log" 2>&1 &
 velmora_pid=$!
 
