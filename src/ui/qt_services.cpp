@@ -24,7 +24,8 @@ namespace {
 /// in a long path, and scrolls once the box has grown to the screen.
 class BoiteMessage : public QDialog {
 public:
-    BoiteMessage(QWidget *parent, const QString &texte, bool question) : QDialog(parent)
+    BoiteMessage(QWidget *parent, const QString &texte, bool question)
+        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     {
         setWindowTitle(TitreApplication);
         setModal(true);
