@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -64,11 +65,14 @@ protected:
             bouton = echap_;
         } else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             QWidget *focus = QApplication::focusWidget();
-            // A list opens its entry and a text box takes its line on Enter.
-            for (QWidget *w = focus; w && w != &fenetre_; w = w->parentWidget())
+            // A list opens its entry, a text box takes its line and a pattern
+            // box its pattern on Enter.
+            for (QWidget *w = focus; w && w != &fenetre_; w = w->parentWidget()) {
+                auto *combo = qobject_cast<QComboBox *>(w);
                 if (qobject_cast<QAbstractItemView *>(w) || qobject_cast<QPlainTextEdit *>(w)
-                    || qobject_cast<QTextEdit *>(w))
+                    || qobject_cast<QTextEdit *>(w) || (combo && combo->isEditable()))
                     return false;
+            }
             QAbstractButton *focale = qobject_cast<QPushButton *>(focus);
             bouton = focale ? focale : entree_.data();
         }

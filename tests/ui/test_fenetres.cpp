@@ -13,6 +13,7 @@
 #include "ui/qt_widgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -213,12 +214,14 @@ void TestFenetres::entreeEtEchapDesFenetres()
 {
     QWidget fenetre;
     auto *champ = new QLineEdit(&fenetre);
+    auto *motif = new QComboBox(&fenetre);
+    motif->setEditable(true);
     auto *liste = new QListWidget(&fenetre);
     liste->addItems({QStringLiteral("Configuration"), QStringLiteral("..")});
     auto *ok = new QPushButton(QStringLiteral("Ouvrir"), &fenetre);
     auto *fermer = new QPushButton(QStringLiteral("Fermer"), &fenetre);
     auto *l = new QVBoxLayout(&fenetre);
-    for (QWidget *w : std::initializer_list<QWidget *>{champ, liste, ok, fermer})
+    for (QWidget *w : std::initializer_list<QWidget *>{champ, motif, liste, ok, fermer})
         l->addWidget(w);
     toucheEntreeEchap(fenetre, ok, fermer);
     QStringList presses;
@@ -230,6 +233,9 @@ void TestFenetres::entreeEtEchapDesFenetres()
     champ->setFocus();
     QTest::keyClick(champ, Qt::Key_Return);
     QTest::keyClick(champ, Qt::Key_Enter, Qt::KeypadModifier);
+    motif->setFocus();
+    QTest::keyClicks(motif, QStringLiteral("*.txt"));
+    QTest::keyClick(motif, Qt::Key_Return);   // the pattern box takes it: no button
     liste->setFocus();
     liste->setCurrentRow(0);
     QTest::keyClick(liste, Qt::Key_Return);   // the list opens its entry: no button
