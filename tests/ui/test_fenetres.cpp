@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -152,6 +153,24 @@ void TestFenetres::messageEntier()
     QVERIFY(vu);
     QCOMPARE(montre, QString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(cadre), "la boîte dépasse de l'écran");
+
+    // Taller than the screen: the box stops at it and its text scrolls.
+    QStringList lignes;
+    for (int i = 1; i <= 300; ++i)
+        lignes << QStringLiteral("Ligne %1 du message").arg(i);
+    bool defile = false;
+    repondre(
+        0,
+        [&](QDialog &b) {
+            montre = texteBoite(b);
+            cadre = b.frameGeometry();
+            defile = b.findChild<QTextEdit *>()->verticalScrollBar()->maximum() > 0;
+        },
+        Qt::Key_Escape, &vu);
+    messages.information(lignes.join(u'\n'));
+    QCOMPARE(montre, lignes.join(u'\n'));
+    QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(cadre), "la boîte dépasse de l'écran");
+    QVERIFY(defile);
 
     // Only a text of megabytes is shortened, keeping both ends.
     const QString enorme = QStringLiteral("début") + QString(LongueurMessageMax, u'a') + QStringLiteral("fin");
