@@ -3,6 +3,7 @@
 #include "ui/placement.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -56,15 +57,22 @@ public:
     /// manager gets to it.
     void surveiller()
     {
-        for (int ms : {0, 100, 300, 700, 1200})
+        depuis_.start();
+        for (int ms : {0, 100, 300, 700, 1200, 2500})
             QTimer::singleShot(ms, this, [this] { corriger(); });
     }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override
     {
-        if (objet == &fenetre_ && e->type() == QEvent::Show)
+        if (objet != &fenetre_)
+            return false;
+        if (e->type() == QEvent::Show)
             surveiller();
+        // A busy window manager frames late: the move it makes then is
+        // looked at too, but not the user's moves later on.
+        else if (e->type() == QEvent::Move && depuis_.isValid() && depuis_.elapsed() < 3000)
+            QTimer::singleShot(0, this, [this] { corriger(); });
         return false;
     }
 
@@ -83,6 +91,7 @@ private:
     }
 
     QWidget &fenetre_;
+    QElapsedTimer depuis_;
 };
 
 GardienEcran &gardien(QWidget &fenetre)

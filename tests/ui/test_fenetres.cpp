@@ -9,6 +9,7 @@
 #include "ui/garde_modale.h"
 #include "ui/minuterie_precise.h"
 #include "ui/placement.h"
+#include "ui/qt_placement.h"
 #include "ui/qt_services.h"
 #include "ui/qt_widgets.h"
 
@@ -64,6 +65,7 @@ private slots:
     void entreeEtEchapDesQuestions();
     void placementACote_data();
     void placementACote();
+    void fenetreRemiseALEcran();
     void entreeEtEchapDesFenetres();
 };
 
@@ -227,6 +229,31 @@ void TestFenetres::placementACote()
     QCOMPARE(coin, attendu);
     if (taille.width() <= ecran.width() && taille.height() <= ecran.height())
         QVERIFY(ecran.contains(QRect(coin, taille)));
+}
+
+void TestFenetres::fenetreRemiseALEcran()
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    // Larger than the screen: made as large as the screen, and on it.
+    QWidget grande;
+    grande.setFixedSize(ecran.width() + 300, ecran.height() + 200);
+    placerACote(grande, nullptr);
+    QVERIFY(ecran.contains(QRect(grande.pos(), grande.size())));
+
+    // Pushed off the screen while hidden (as a window manager may do to a
+    // window shown again), it is back whole on it once shown.
+    QWidget voisin;
+    voisin.setGeometry(ecran.left(), ecran.top(), 200, 300);
+    QWidget fenetre;
+    fenetre.resize(150, 200);
+    placerACote(fenetre, &voisin);
+    QCOMPARE(fenetre.pos(), QPoint(ecran.left() + 200, ecran.top()));
+    fenetre.show();
+    fenetre.hide();
+    fenetre.move(ecran.left() + 100, ecran.top() - 40);
+    fenetre.show();
+    QTRY_VERIFY(ecran.contains(fenetre.frameGeometry()));
+    QCOMPARE(fenetre.pos(), QPoint(ecran.left() + 100, ecran.top()));
 }
 
 void TestFenetres::entreeEtEchapDesFenetres()
