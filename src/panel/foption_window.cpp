@@ -9,11 +9,14 @@
 #include "picbasic/dialog_window.h"
 #include "simulation/controle_course_window.h"
 #include "simulation/sim1_window.h"
+#include "ui/qt_placement.h"
+#include "ui/qt_services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -41,6 +44,8 @@ CompteurVertical::CompteurVertical(QWidget *parent) : QScrollBar(Qt::Vertical, p
     // value at the top they already go the right way.
     setInvertedControls(false);
     setPageStep(1);
+    // Reached with Tab like every control; the arrow keys step it.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         if (!souris_)
             return;
@@ -63,6 +68,18 @@ CompteurVertical::CompteurVertical(QWidget *parent) : QScrollBar(Qt::Vertical, p
             break;
         }
     });
+}
+
+void CompteurVertical::paintEvent(QPaintEvent *e)
+{
+    QScrollBar::paintEvent(e);
+    // Scroll bars draw no focus of their own: show where the keys go.
+    if (hasFocus()) {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void CompteurVertical::mousePressEvent(QMouseEvent *e)
@@ -159,6 +176,17 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
     Course = new ControleCourse(sim1_, this);
     sim1_.brancherControleCourse(Course);
     colonne->insertWidget(colonne->indexOf(Command1), Course);
+    // Tab follows the column from top to bottom: the run controls were
+    // made last but stand above "Démarrer".
+    QWidget *avant = nullptr;
+    for (QWidget *w : std::initializer_list<QWidget *>{Check1, Check2, VScroll1, Check4, Check3, utiliDamier,
+                                                       nbre_carreaux, Course->Pause, Course->Vitesse, Course->Tracer,
+                                                       Course->BoutonJournal, Course->EnregistrerImage, Command1,
+                                                       Command2, Command5, dessinAire, generer, Aide, Command4}) {
+        if (avant)
+            setTabOrder(avant, w);
+        avant = w;
+    }
 
     connect(Check1, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check1_Click(); }); });
     connect(Check2, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check2_Click(); }); });
@@ -266,7 +294,9 @@ void FOption::Command2_Click()
     {
         // Built anew at each opening, discarded when it closes.
         Ouvrir ouvrir(*this, s, systeme_, this);
-        ouvrir.exec();
+        // Where the panel stood, beside the simulator.
+        placerACote(ouvrir, &sim1_);
+        executerModal(ouvrir);
     }
     if (s.termine())
         return;

@@ -30,6 +30,7 @@ public:
     explicit CompteurVertical(QWidget *parent = nullptr);
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 

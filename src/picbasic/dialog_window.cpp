@@ -6,6 +6,7 @@
 #include "picbasic/ouvgeneration_window.h"
 #include "picbasic/visualiser_window.h"
 #include "simulation/sim1_window.h"
+#include "ui/qt_placement.h"
 #include "ui/qt_widgets.h"
 
 #include <QApplication>
@@ -72,6 +73,10 @@ void ouvrirGenerationPicbasic(Sim1 &sim1, std::function<QWidget *()> telecommand
         sim1.findChild<QObject *>(GardienGeneration::Nom, Qt::FindDirectChildrenOnly));
     if (!gardien)
         gardien = new GardienGeneration(sim1, contexteGeneration(sim1, std::move(telecommande), std::move(ouvrir)));
+    // Where the panel it came from stands (it is hidden), beside the simulator.
+    QWidget *voisin = sim1.panneauExiste() ? static_cast<QWidget *>(&sim1.panneau()) : &sim1;
+    if (!gardien->dialog.isVisible())
+        placerACote(gardien->dialog, voisin);
     if (sim1.panneauExiste())
         sim1.panneau().hide();
     gardien->dialog.show();
@@ -197,6 +202,7 @@ Dialog::Dialog(ContexteGeneration contexte, QWidget *parent)
     connect(visu_gene, &QPushButton::clicked, this, [this] { gerer([this] { visu_gene_Click(); }); });
     connect(Fermer, &QPushButton::clicked, this, [this] { gerer([this] { Fermer_Click(); }); });
 
+    toucheEntreeEchap(*this, generer, Fermer);
     gerer([this] { Form_Load(); });
 }
 
@@ -317,6 +323,8 @@ void Dialog::generer_Click()
 void Dialog::Choisir_Click()
 {
     OuvGeneration &o = ouvGeneration();
+    if (!o.isVisible())
+        placerACote(o, this);
     o.show();
     o.raise();
     o.activateWindow();
@@ -349,6 +357,7 @@ void Dialog::ouvrirVisualiser()
     if (visualiser_)
         delete visualiser_.data();
     visualiser_ = new Visualiser(*this);
+    placerACote(*visualiser_, this);
     visualiser_->show();
     visualiser_->raise();
 }

@@ -36,6 +36,8 @@ OuvGeneration::OuvGeneration(Dialog &dialog)
     g->addWidget(Fermer, 1, 1, Qt::AlignTop);
     g->addWidget(NomFicGenere, 3, 0);
     g->setColumnStretch(0, 1);
+    // Room for a dozen folders: the list is how the user walks to one.
+    Rep_Gen->setMinimumHeight(Rep_Gen->fontMetrics().lineSpacing() * 14);
     fixerTailleClient(this, 4815, 2340);
 
     auto gerer = [this](void (OuvGeneration::*h)()) {
@@ -49,6 +51,7 @@ OuvGeneration::OuvGeneration(Dialog &dialog)
     connect(Lect_Gen, &DriveList::changed, this, gerer(&OuvGeneration::Lect_Gen_Change));
     connect(Nouveau, &QPushButton::clicked, this, gerer(&OuvGeneration::Nouveau_Click));
     connect(Fermer, &QPushButton::clicked, this, gerer(&OuvGeneration::Fermer_Click));
+    toucheEntreeEchap(*this, Nouveau, Fermer);
     Form_Load();
 }
 
@@ -75,6 +78,7 @@ void OuvGeneration::Nouveau_Click()
     dialog_.afficher(c.panneau);
     dialog_.show();
     dialog_.raise();
+    dialog_.activateWindow();
 }
 
 void OuvGeneration::Fermer_Click() { hide(); }

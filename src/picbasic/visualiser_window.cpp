@@ -50,6 +50,7 @@ Visualiser::Visualiser(Dialog &dialog)
 
     connect(LFonc, &QListWidget::itemSelectionChanged, this, [this] { gerer(&Visualiser::LFonc_Click); });
     connect(Fermer, &QPushButton::clicked, this, [this] { gerer(&Visualiser::Fermer_Click); });
+    toucheEntreeEchap(*this, Fermer, Fermer);
     gerer(&Visualiser::Form_Load);
 }
 

@@ -3,10 +3,11 @@
 #include "simulation/image_png.h"
 #include "simulation/journal_window.h"
 #include "simulation/sim1_window.h"
+#include "ui/qt_services.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace vel {
@@ -61,6 +62,18 @@ ControleCourse::ControleCourse(Sim1 &sim1, QWidget *parent) : QWidget(parent), s
 
     courseChangee(false);
     compteChange(0);
+    // The speed and the traces chosen last time, from the user's settings.
+    QSettings reglages = reglagesUtilisateur();
+    const int i = Vitesse->findData(reglages.value(CleVitesse, 1).toInt());
+    if (i >= 0)
+        Vitesse->setCurrentIndex(i);
+    Tracer->setChecked(reglages.value(CleTracer, false).toBool());
+}
+
+QSettings ControleCourse::reglagesUtilisateur()
+{
+    // The user's own settings, not the project's settings file.
+    return QSettings(QStringLiteral("Velmora"), QStringLiteral("Velmora"));
 }
 
 void ControleCourse::Pause_Click()
@@ -71,9 +84,17 @@ void ControleCourse::Pause_Click()
     Pause->setAccessibleName(Pause->text());
 }
 
-void ControleCourse::Vitesse_Change() { sim1_.cadence().fixerFacteur(Vitesse->currentData().toInt()); }
+void ControleCourse::Vitesse_Change()
+{
+    sim1_.cadence().fixerFacteur(Vitesse->currentData().toInt());
+    reglagesUtilisateur().setValue(CleVitesse, Vitesse->currentData().toInt());
+}
 
-void ControleCourse::Tracer_Click() { sim1_.suivi().activerTraces(Tracer->isChecked()); }
+void ControleCourse::Tracer_Click()
+{
+    sim1_.suivi().activerTraces(Tracer->isChecked());
+    reglagesUtilisateur().setValue(CleTracer, Tracer->isChecked());
+}
 
 void ControleCourse::BoutonJournal_Click()
 {
@@ -86,8 +107,8 @@ void ControleCourse::EnregistrerImage_Click()
 {
     // Taken before the dialog, so that the picture is the one the user saw.
     const QImage image = sim1_.sim().Table().imageAffichee();
-    const QString choisi = QFileDialog::getSaveFileName(window(), QStringLiteral("Enregistrer l'image"),
-                                                        QDir::homePath(), QStringLiteral("Images PNG (*.png)"));
+    const QString choisi = nomFichierEnregistrement(window(), QStringLiteral("Enregistrer l'image"), QDir::homePath(),
+                                                    QStringLiteral("Images PNG (*.png)"));
     if (choisi.isEmpty())
         return;
     const QString chemin = nomImagePng(choisi);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QWidget>
 
 namespace vel {
@@ -37,6 +38,11 @@ public:
     QCheckBox *Tracer = nullptr;
     QPushButton *BoutonJournal = nullptr;
     QPushButton *EnregistrerImage = nullptr;
+
+    /// Where the speed and the traces are remembered between two starts.
+    static QSettings reglagesUtilisateur();
+    static inline const QString CleVitesse = QStringLiteral("course/vitesse");
+    static inline const QString CleTracer = QStringLiteral("course/tracer");
 
 private:
     Sim1 &sim1_;

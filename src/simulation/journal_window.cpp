@@ -1,5 +1,7 @@
 #include "simulation/journal_window.h"
 
+#include "ui/qt_widgets.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -24,6 +26,8 @@ Journal::Journal(QWidget *parent) : QWidget(parent, Qt::Window)
     colonne->addLayout(bas);
 
     connect(Fermer, &QPushButton::clicked, this, [this] { Fermer_Click(); });
+    // Escape closes it, as it does a dialog.
+    toucheEntreeEchap(*this, nullptr, Fermer);
     resize(420, 260);
     afficherCompte();
 }

@@ -8,9 +8,8 @@
 #include "simulation/sim1_window.h"
 
 #include "panel/foption_window.h"
+#include "ui/qt_placement.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace vel {
 
@@ -52,12 +51,7 @@ Journal &Sim1::journal()
         journal_ = std::make_unique<Journal>();
         // Beside the control panel, inside the screen, so that both stay
         // visible during the run.
-        QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1366, 768);
-        QRect voisin = panneauExiste() ? panneau().frameGeometry() : frameGeometry();
-        int x = voisin.right() + 1;
-        if (x + journal_->width() > ecran.right())
-            x = std::max(ecran.left(), ecran.right() - journal_->width());
-        journal_->move(x, std::max(ecran.top(), voisin.top()));
+        placerACote(*journal_, panneauExiste() ? static_cast<QWidget *>(&panneau()) : this);
     }
     return *journal_;
 }

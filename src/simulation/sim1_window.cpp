@@ -4,6 +4,7 @@
 #include "panel/foption_window.h"
 #include "panel/telecommande_window.h"
 #include "simulation/journal_window.h"
+#include "ui/qt_placement.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -183,17 +184,8 @@ void Sim1::placerPanneau()
     FOption &p = panneau();
     // Right of the simulator's frame, at its top; where the screen is too
     // narrow for that, as far right as the screen allows.
-    const QRect cadre = frameGeometry();
-    const QRect ecran = screen() ? screen()->availableGeometry() : QRect();
-    int x = cadre.right() + 1;
-    int y = cadre.top();
-    const QSize taille = p.frameGeometry().size();
-    if (!ecran.isNull()) {
-        x = std::min(x, ecran.right() + 1 - taille.width());
-        y = std::clamp(y, ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - taille.height()));
-    }
-    positionPanneau_ = QPoint(std::max(x, ecran.isNull() ? 0 : ecran.left()), y);
-    p.move(positionPanneau_);
+    placerACote(p, this);
+    positionPanneau_ = p.pos();
 }
 
 void Sim1::legendesChangees()

@@ -1,11 +1,23 @@
 #pragma once
 // Qt Widgets implementation of the core's message service: modal message
-// boxes titled with the application's name, and the end of the program.
+// boxes titled with the application's name, and the end of the program;
+// and the one way our windows open a modal dialog. Every modal window goes
+// through here, so that each holds the run's timer while it is open.
 
 #include "ui/services.h"
 
+class QDialog;
+class QWidget;
 
 namespace vel {
+
+/// Beyond this many characters a message is shortened in its middle: no
+/// path or reason comes near it, only a name of megabytes would.
+inline constexpr qsizetype LongueurMessageMax = 1 << 20;
+
+/// The text a message box shows: the whole text, but for one longer than
+/// LongueurMessageMax, which keeps its two ends around "…".
+QString texteDeMessage(const QString &texte);
 
 class QtServiceMessages : public ServiceMessages {
 public:
@@ -17,5 +29,13 @@ public:
 private:
     bool termine_ = false;
 };
+
+/// Runs a modal dialog, the run's timer held while it is open.
+int executerModal(QDialog &dialogue);
+
+/// The save dialog of a file, beside `parent`, the run's timer held while
+/// it is open; empty when cancelled.
+QString nomFichierEnregistrement(QWidget *parent, const QString &titre, const QString &dossier,
+                                 const QString &filtre);
 
 } // namespace vel

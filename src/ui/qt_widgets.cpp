@@ -2,7 +2,15 @@
 
 #include "ui/twips.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QPainter>
 #include <QScreen>
 
@@ -32,6 +40,60 @@ void PictureBox::paintEvent(QPaintEvent *)
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *) { emit clicked(); }
+
+namespace {
+
+/// Receives the keys that no control of the window used.
+class ToucheDialogue : public QObject {
+public:
+    ToucheDialogue(QWidget &fenetre, QAbstractButton *entree, QAbstractButton *echap)
+        : QObject(&fenetre), fenetre_(fenetre), entree_(entree), echap_(echap)
+    {
+        fenetre.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *e) override
+    {
+        if (objet != &fenetre_ || e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        QAbstractButton *bouton = nullptr;
+        if (k->key() == Qt::Key_Escape) {
+            bouton = echap_;
+        } else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            QWidget *focus = QApplication::focusWidget();
+            // A list opens its entry, a text box takes its line and a pattern
+            // box its pattern on Enter.
+            for (QWidget *w = focus; w && w != &fenetre_; w = w->parentWidget()) {
+                auto *combo = qobject_cast<QComboBox *>(w);
+                if (qobject_cast<QAbstractItemView *>(w) || qobject_cast<QPlainTextEdit *>(w)
+                    || qobject_cast<QTextEdit *>(w) || (combo && combo->isEditable()))
+                    return false;
+            }
+            QAbstractButton *focale = qobject_cast<QPushButton *>(focus);
+            bouton = focale ? focale : entree_.data();
+        }
+        if (!bouton || !bouton->isEnabled() || !bouton->isVisible())
+            return false;
+        bouton->click();
+        return true;
+    }
+
+private:
+    QWidget &fenetre_;
+    QPointer<QAbstractButton> entree_;
+    QPointer<QAbstractButton> echap_;
+};
+
+} // namespace
+
+void toucheEntreeEchap(QWidget &fenetre, QAbstractButton *entree, QAbstractButton *echap)
+{
+    new ToucheDialogue(fenetre, entree, echap);
+}
 
 QPixmap logoVelmora()
 {

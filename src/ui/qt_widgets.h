@@ -6,6 +6,7 @@
 
 #include "ui/surface_dessin.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
@@ -55,6 +56,11 @@ public:
 signals:
     void changed();
 };
+
+/// Enter and Escape in a window that acts as a dialog without being one:
+/// Enter presses `entree` (or the focused button), unless a list or a text
+/// box used it; Escape presses `echap`. Either may be null.
+void toucheEntreeEchap(QWidget &fenetre, QAbstractButton *entree, QAbstractButton *echap);
 
 /// Converts twips to pixels for this screen.
 int twips(double valeur);

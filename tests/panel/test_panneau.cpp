@@ -67,6 +67,30 @@ private slots:
                          w->metaObject()->className());
     }
 
+    void tabulationDansLOrdreDeLEcran()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        FOption &o = p.panneau();
+        // Tab walks the controls top to bottom, the counter among them.
+        QList<QWidget *> ordre;
+        QWidget *w = o.Check1;
+        do {
+            if (w->isVisibleTo(&o) && (w->focusPolicy() & Qt::TabFocus) && w->window() == &o)
+                ordre << w;
+            w = w->nextInFocusChain();
+        } while (w != o.Check1);
+        QVERIFY(ordre.contains(o.VScroll1));
+        QCOMPARE(ordre.last(), static_cast<QWidget *>(o.Command4));
+        for (int i = 1; i < ordre.size(); ++i) {
+            const QPoint avant = ordre[i - 1]->mapTo(&o, QPoint(0, 0));
+            const QPoint ici = ordre[i]->mapTo(&o, QPoint(0, 0));
+            QVERIFY2(ici.y() > avant.y() || (ici.y() == avant.y() && ici.x() > avant.x()),
+                     qPrintable(ordre[i]->accessibleName() + " avant " + ordre[i - 1]->accessibleName()));
+        }
+        QVERIFY(!o.VScroll1->accessibleName().isEmpty());
+    }
+
     void compteurDeRobots_data()
     {
         QTest::addColumn<QString>("geste");

@@ -9,6 +9,8 @@
 #include "simulation/sim1_window.h"
 #include "support/stand_ins.h"
 
+#include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,7 +20,18 @@ using namespace vel::test;
 class TestControleCourseWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Never the real user's settings, even when run by hand.
+        QVERIFY(reglages.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
+    }
+    void init() { ControleCourse::reglagesUtilisateur().clear(); }
     void courseSuivie();
+    void choixGardesDUnDemarrageALAutre();
+
+private:
+    QTemporaryDir reglages;
 };
 
 void TestControleCourseWindow::courseSuivie()
@@ -75,7 +88,37 @@ void TestControleCourseWindow::courseSuivie()
     QCOMPARE(c.BoutonJournal->text(), QStringLiteral("Journal (0)"));
     fenetre.journal().Fermer->click();
     QVERIFY(!fenetre.journal().isVisible());
+    c.BoutonJournal->click();
+    QTest::keyClick(&fenetre.journal(), Qt::Key_Escape);
+    QVERIFY(!fenetre.journal().isVisible());
     panneau.Command1_Click();
+    QCOMPARE(messages.textes, QStringList());
+}
+
+void TestControleCourseWindow::choixGardesDUnDemarrageALAutre()
+{
+    QTemporaryDir dossier;
+    MessagesEnregistres messages;
+    for (auto [vitesse, tracer] : {std::pair{QStringLiteral("×5"), true}, std::pair{QStringLiteral("Max"), false}}) {
+        {
+            Sim1 fenetre(dossier.path(), messages);
+            fenetre.Form_Load();
+            ControleCourse &c = *fenetre.panneau().Course;
+            c.Vitesse->setCurrentIndex(c.Vitesse->findText(vitesse));
+            c.Tracer->setChecked(tracer);
+        }
+        // The next start shows them and plays with them.
+        Sim1 fenetre(dossier.path(), messages);
+        fenetre.Form_Load();
+        ControleCourse &c = *fenetre.panneau().Course;
+        QCOMPARE(c.Vitesse->currentText(), vitesse);
+        QCOMPARE(fenetre.cadence().facteur(), c.Vitesse->currentData().toInt());
+        QCOMPARE(c.Tracer->isChecked(), tracer);
+        QCOMPARE(fenetre.suivi().tracesActives(), tracer);
+    }
+    // Kept apart from the project's settings file.
+    QVERIFY(!QFile::exists(dossier.path() + "/Configuration/Velmora.ini")
+            || !octetsFichier(dossier.path() + "/Configuration/Velmora.ini").contains("vitesse"));
     QCOMPARE(messages.textes, QStringList());
 }
 

@@ -5,7 +5,9 @@
 # Starts the program from a fresh program directory, waits for the
 # simulator window and the control panel, checks that the simulator's
 # window is whole on the screen and that the panel stands beside it,
-# opens the help, presses "Démarrer" with the mouse, lets the match run,
+# opens the help, presses "Charger" three times and checks every window
+# whole on the screen again, opens the PICBASIC generation window, its
+# file chooser and its viewer, presses "Démarrer" with the mouse, lets the match run,
 # checks the colours of the table on a screenshot, presses "Quitter" and
 # checks that the program ended. VELMORA_SMOKE_ECRAN sets the screen size
 # (1920x1080 by default). A display that cannot start is a failure, not a
@@ -34,6 +36,8 @@ mkdir -p "$travail/programme"
 cp "$programme" "$travail/programme/velmora"
 aide="$(dirname "$programme")/VELMORA.HLP"
 [ -f "$aide" ] && cp "$aide" "$travail/programme/"
+# The user settings of this run stay in the work folder.
+export XDG_CONFIG_HOME="$travail/config"
 (cd / && exec "$travail/programme/velmora") >"$travail/velmora.log" 2>&1 &
 velmora_pid=$!
 
@@ -139,6 +143,91 @@ verifier_a_l_ecran "Aide de Velmora" "$ag" "$ah" "$ad" "$ab"
 separees "$ag" "$ah" "$ad" "$ab" "$pg" "$ph_" "$pd" "$pb" || echouer "l'aide recouvre le panneau"
 import -window root "$sortie/aide.png" || echouer "capture d'écran impossible"
 
+verifier_fenetre() {
+  # NAME ID: the window's frame lies wholly on the screen.
+  local g h d b
+  read -r g h d b <<<"$(cadre "$2")"
+  verifier_a_l_ecran "$1" "$g" "$h" "$d" "$b"
+}
+
+verifier_separees() {
+  # NAME1 ID1 NAME2 ID2: the two frames do not overlap.
+  local a b
+  a=$(cadre "$2")
+  b=$(cadre "$4")
+  # shellcheck disable=SC2086
+  separees $a $b || echouer "« $1 » ($a) et « $3 » ($b) se recouvrent sur ${ecran}"
+}
+
+# "Charger" three times, "Ok" each time, going from the default table to a
+# square one and back, so that the simulator changes its size under the
+# panel: the opening window, then the panel shown again beside the
+# simulator, all whole on the screen.
+config="$travail/programme/Configuration"
+printf 'M,,,Table carr\xe9e\r\nL, 0, 0, 300, 300\r\nO, 20, 20, 60, 60\r\n' >"$config/Carre Table.ini"
+for i in 1 2 3 4 5 6 7 8 9; do
+  cp "$config/Defaut Robot$i.ini" "$config/Carre Robot$i.ini"
+  cp "$config/Defaut Trajet$i.ini" "$config/Carre Trajet$i.ini"
+done
+read -r d2 f2 <<<"${lignes[$((${#lignes[@]} - 6))]}"
+charger_y=$(( (d2 + f2) / 2 ))
+for n in 1 2 3; do
+  xdotool mousemove --window "$panneau" $((pw / 2)) "$charger_y" click 1
+  ouvrir=$(attendre_fenetre "Ouvrir \.\.\.") || echouer "fenêtre « Ouvrir ... » absente au chargement $n"
+  sleep 0.5
+  verifier_fenetre "Ouvrir ..." "$ouvrir"
+  # The list is sorted: "Carre" first, "Defaut" last.
+  if [ $((n % 2)) -eq 0 ]; then xdotool key Home; else xdotool key End; fi
+  xdotool key Return
+  attendre_fenetre "Option" >/dev/null || echouer "le panneau ne revient pas après le chargement $n"
+  # The window manager may frame a window shown again late: look after it.
+  sleep 1.5
+  verifier_fenetre "Option (chargement $n)" "$panneau"
+  verifier_fenetre "Simulateur Velmora (chargement $n)" "$simulateur"
+  verifier_separees "Option" "$panneau" "Simulateur Velmora" "$simulateur"
+done
+import -window root "$sortie/charger.png" || echouer "capture d'écran impossible"
+
+# The generation window beside the panel; its file chooser beside it with
+# a folder list a user can walk; "Ouvrir" brings the panel back without
+# covering it; the viewer whole on the screen. Their buttons share the
+# bottom row of the window, each a quarter of its width.
+read -r d5 f5 <<<"${lignes[$((${#lignes[@]} - 3))]}"
+xdotool mousemove --window "$panneau" $((pw / 2)) $(( (d5 + f5) / 2 )) click 1
+generation=$(attendre_fenetre "Ouvrir") || echouer "fenêtre de génération absente"
+sleep 0.5
+verifier_fenetre "Ouvrir (génération)" "$generation"
+read -r gx gy gw gh <<<"$(geometrie "$generation")"
+xdotool mousemove --window "$generation" $((gw * 3 / 8)) $((gh - 20)) click 1
+choix=$(attendre_fenetre "Boîte de dialogue") || echouer "sélecteur du fichier de génération absent"
+sleep 0.5
+verifier_fenetre "Boîte de dialogue" "$choix"
+verifier_separees "Boîte de dialogue" "$choix" "Ouvrir (génération)" "$generation"
+read -r _ _ _ ch <<<"$(geometrie "$choix")"
+[ "$ch" -ge 250 ] || echouer "le sélecteur du fichier de génération est trop bas (${ch} pixels)"
+import -window root "$sortie/choix.png" || echouer "capture d'écran impossible"
+xdotool key Return
+sleep 1
+verifier_separees "Option" "$panneau" "Ouvrir (génération)" "$generation"
+xdotool mousemove --window "$generation" $((gw * 5 / 8)) $((gh - 20)) click 1
+# The chosen file does not exist yet: the viewer says so first.
+message=$(attendre_fenetre "Velmora") || echouer "message du visualiseur absent"
+verifier_fenetre "Velmora (message)" "$message"
+xdotool key Return
+visu=$(attendre_fenetre "Visualisation du Code PICBASIC...") || echouer "visualiseur absent"
+sleep 0.5
+verifier_fenetre "Visualisation du Code PICBASIC..." "$visu"
+import -window root "$sortie/visualiseur.png" || echouer "capture d'écran impossible"
+# Escape closes the viewer, then the generation window, which gives the
+# panel back.
+xdotool key Escape
+sleep 0.5
+xdotool windowactivate --sync "$generation" 2>/dev/null
+xdotool key Escape
+attendre_fenetre "Option" >/dev/null || echouer "le panneau ne revient pas après la génération"
+sleep 1
+verifier_fenetre "Option (après la génération)" "$panneau"
+
 xdotool mousemove --window "$panneau" $((pw / 2)) "$demarrer_y" click 1
 sleep 3
 import -window root "$sortie/smoke.png" || echouer "capture d'écran impossible"
@@ -176,5 +265,6 @@ code=$?
 velmora_pid=""
 [ "$code" -eq 0 ] || { cat "$travail/velmora.log" >&2; echouer "le programme s'est terminé avec le code $code"; }
 n=$(ls "$travail/programme/Configuration" | wc -l)
-[ "$n" -eq 20 ] || echouer "Configuration/ contient $n fichiers au lieu de 20"
+# The default project's 20 files and the square table's 19.
+[ "$n" -eq 39 ] || echouer "Configuration/ contient $n fichiers au lieu de 39"
 echo "smoke : tout va bien"

@@ -1,1 +1,2 @@
 velmora_test(ui/test_surface_dessin velmora_core)
+velmora_test(ui/test_fenetres velmora_windows)
