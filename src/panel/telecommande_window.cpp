@@ -4,11 +4,11 @@
 #include "panel/enregistrement.h"
 #include "panel/foption_window.h"
 #include "simulation/sim1_window.h"
+#include "ui/qt_placement.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -116,8 +116,12 @@ void Telecommande::disposer()
             r->addWidget(x);
         return r;
     };
-    for (QLineEdit *b : {TextX, TextY, TextA})
-        b->setMaximumWidth(twips(555));
+    // Wide enough for any 16-bit value typed, "-32768" included.
+    for (QLineEdit *b : {TextX, TextY, TextA}) {
+        const int large = std::max(twips(555), b->fontMetrics().horizontalAdvance(QStringLiteral("-32768")) + 14);
+        b->setMinimumWidth(large);
+        b->setMaximumWidth(large);
+    }
     auto *xy = rangeePose({Label1[4], TextX, Label1[6]});
     xy->addSpacing(8);
     xy->addLayout(rangeePose({Label1[3], TextY, Label1[7]}));
@@ -177,14 +181,7 @@ void Telecommande::disposer()
 
 void Telecommande::montrer()
 {
-    // Beside the simulator window, on whichever side the screen has room.
-    const QRect sim = sim1_.frameGeometry();
-    const QRect ecran = sim1_.screen() ? sim1_.screen()->availableGeometry() : QRect();
-    const int largeur = frameGeometry().width();
-    QPoint coin(sim.right() + 1, sim.top());
-    if (!ecran.isNull() && coin.x() + largeur > ecran.right() + 1)
-        coin.setX(sim.left() - largeur >= ecran.left() ? sim.left() - largeur : ecran.right() + 1 - largeur);
-    move(coin);
+    placerACote(*this, &sim1_);
     show();
     raise();
     activateWindow();
