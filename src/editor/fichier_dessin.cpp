@@ -39,7 +39,11 @@ QStringList entete(const QString &nomProjet, const QString &description)
     };
 }
 
-QString ligneSol(AireDessin aire) { return QStringLiteral("T, ") + champs({0, 0, aire.w, aire.h}); }
+/// The record that gives the table the area's size: a floor-coloured
+/// rectangle reduced to the area's far corner, under the border. A floor
+/// over the whole area would be painted again at every tick wherever the
+/// robots pass, over the rectangles and lines that lie elsewhere.
+QString ligneSol(AireDessin aire) { return QStringLiteral("T, ") + champs({aire.w, aire.h, aire.w, aire.h}); }
 
 bool estTable(const ElementDessin &e) { return e.Val_type >= types_item::LigneVerticale && e.Val_type <= types_item::Rectangle; }
 

@@ -50,8 +50,8 @@ struct FichierDessin {
     QStringList lignes;
     int omis = 0;
 };
-/// The table file: the header, the floor "T" of the whole area, then one
-/// record per element; an element whose record the loader would refuse
+/// The table file: the header, the floor "T" at the area's far corner
+/// (the table takes the area's size), then one record per element; an element whose record the loader would refuse
 /// (the area made smaller since its drop) is left out.
 FichierDessin fichierTable(const QString &nomProjet, const std::vector<ElementDessin> &elements, AireDessin aire);
 /// The robot file: the header, the speeds, the rotation centre in the

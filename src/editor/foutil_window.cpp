@@ -108,19 +108,24 @@ nouveauProjet &EditeurProjet::nouveau()
 {
     if (!nouveau_) {
         nouveau_ = new nouveauProjet(*this);
-        // Beside the toolbox, on its right when there is room, else on
-        // its left.
-        if (outils_) {
-            const QRect ecran = ecranDe(outils_.data());
-            const QRect o = outils_->frameGeometry();
-            const QSize cadre = tailleCadre(*nouveau_);
-            int x = o.right() + 1 + EcartFenetres;
-            if (x + cadre.width() > ecran.right() + 1)
-                x = std::max(ecran.left(), o.left() - EcartFenetres - cadre.width());
-            nouveau_->move(x, std::min(o.top() + 60, std::max(ecran.top(), ecran.bottom() + 1 - cadre.height())));
-        }
+        placerNouveau();
     }
     return *nouveau_;
+}
+
+void EditeurProjet::placerNouveau()
+{
+    // Beside the toolbox, on its right when there is room, else on its
+    // left.
+    if (!outils_ || !nouveau_)
+        return;
+    const QRect ecran = ecranDe(outils_.data());
+    const QRect o = outils_->frameGeometry();
+    const QSize cadre = tailleCadre(*nouveau_);
+    int x = o.right() + 1 + EcartFenetres;
+    if (x + cadre.width() > ecran.right() + 1)
+        x = std::max(ecran.left(), o.left() - EcartFenetres - cadre.width());
+    nouveau_->move(x, std::min(o.top() + 60, std::max(ecran.top(), ecran.bottom() + 1 - cadre.height())));
 }
 
 dessinTable &EditeurProjet::table()
@@ -347,6 +352,9 @@ Foutil::Foutil(EditeurProjet &editeur) : QWidget(nullptr, Qt::Window | Qt::MSWin
             suivreSelection();
     });
 
+    // The first field has the focus, not an item that Enter would place.
+    Longueur_item->setFocus();
+
     // The designed size, widened only as far as the captions need with the
     // fonts of this system.
     const QSize voulu(twips(2745), twips(6255));
@@ -438,6 +446,8 @@ void Foutil::placerItem(const QString &nomItem)
 void Foutil::Enregistrer_Click()
 {
     nouveauProjet &n = editeur_.nouveau();
+    if (!n.isVisible())
+        editeur_.placerNouveau();   // the toolbox may have moved since
     n.show();
     n.raise();
     n.activateWindow();

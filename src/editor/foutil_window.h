@@ -51,6 +51,8 @@ public:
     /// The toolbox beside the drawing window shown, both whole on the
     /// screen.
     void placerOutils();
+    /// The new-project window beside the toolbox.
+    void placerNouveau();
     /// The width a drawing window leaves for the toolbox on the screen.
     int largeurReserveeOutils() const;
 

@@ -9,6 +9,7 @@
 #include "files/chargeur_robot.h"
 #include "files/chargeur_table.h"
 #include "files/fichier_texte.h"
+#include "play_area/dessin_table.h"
 #include "support/stand_ins.h"
 
 #include <QDir>
@@ -72,7 +73,7 @@ private slots:
         QCOMPARE(aireEnUnites(QSizeF(130, 150)).w, 6);   // 6.5 goes to the even 6
     }
 
-    // The floor of the whole area first, then every y as h - y.
+    // The floor at the area's far corner first, then every y as h - y.
     void lignesTable_data()
     {
         QTest::addColumn<std::vector<ElementDessin>>("elements");
@@ -81,15 +82,15 @@ private slots:
         QTest::addColumn<int>("omis");
 
         QTest::newRow("aucun element") << std::vector<ElementDessin>{} << AireDefaut
-                                       << QStringList{QStringLiteral("T, 0,0,193,169")} << 0;
+                                       << QStringList{QStringLiteral("T, 193,169,193,169")} << 0;
         QTest::newRow("aire 200 x 300") << std::vector<ElementDessin>{} << AireDessin{200, 300}
-                                        << QStringList{QStringLiteral("T, 0,0,200,300")} << 0;
+                                        << QStringList{QStringLiteral("T, 200,300,200,300")} << 0;
         QTest::newRow("chaque sorte d'item")
             << std::vector<ElementDessin>{element(1, 20, 30, 0, 90, 30, 0, 0), element(2, 20, 30, 0, 0, 30, 0, 0),
                                           element(3, 0, 0, 0, 10, 0, 0, 0), element(4, 210, 0, 0, 10, 0, 0, 0),
                                           element(5, 6, 8, 0, 0, 0, 0, 12)}
             << AireDefaut
-            << QStringList{QStringLiteral("T, 0,0,193,169"), QStringLiteral("L, 20,139,20,109"),
+            << QStringList{QStringLiteral("T, 193,169,193,169"), QStringLiteral("L, 20,139,20,109"),
                            QStringLiteral("L, 20,139,50,139"), QStringLiteral("X, 0,169,10"),
                            QStringLiteral("Y, 210,169,10"), QStringLiteral("PB, 6,161,12")}
             << 0;
@@ -99,7 +100,7 @@ private slots:
                                           element(6, 1, 2, Rouge, 0, 30, 7, 0), element(6, 1, 2, Vert, 0, 30, 7, 0),
                                           element(6, 1, 2, Bleu, 0, 30, 7, 0), element(1, 4, 5, Bleu, 90, 6, 0, 0)}
             << AireDessin{100, 50}
-            << QStringList{QStringLiteral("T, 0,0,100,50"), QStringLiteral("U, 1,48,31,41"),
+            << QStringList{QStringLiteral("T, 100,50,100,50"), QStringLiteral("U, 1,48,31,41"),
                            QStringLiteral("V, 1,48,31,41"), QStringLiteral("O, 1,48,31,41"),
                            QStringLiteral("T, 1,48,31,41"), QStringLiteral("L, 4,45,4,39")}
             << 1;
@@ -107,7 +108,7 @@ private slots:
             << std::vector<ElementDessin>{element(1, 3, 25, 0, 90, -20, 0, 0), element(2, 10, 0, 0, 0, -4, 0, 0),
                                           element(6, 30, 30, 0, 0, -20, -10, 0)}
             << AireDessin{50, 50}
-            << QStringList{QStringLiteral("T, 0,0,50,50"), QStringLiteral("L, 3,25,3,45"),
+            << QStringList{QStringLiteral("T, 50,50,50,50"), QStringLiteral("L, 3,25,3,45"),
                            QStringLiteral("L, 10,50,6,50"), QStringLiteral("V, 30,20,10,30")}
             << 0;
         // The area made smaller since the drops: what would not load (a
@@ -117,7 +118,7 @@ private slots:
             << std::vector<ElementDessin>{element(1, 20, 30, 0, 90, 30, 0, 0), element(5, 6, 80, 0, 0, 0, 0, 12),
                                           element(2, 32000, 0, 0, 0, 1638, 0, 0)}
             << AireDessin{40, 40}
-            << QStringList{QStringLiteral("T, 0,0,40,40"), QStringLiteral("PB, 6,-40,12")} << 2;
+            << QStringList{QStringLiteral("T, 40,40,40,40"), QStringLiteral("PB, 6,-40,12")} << 2;
     }
 
     void lignesTable()
@@ -243,7 +244,7 @@ private slots:
         QVERIFY(b.messages.textes[0].contains(QStringLiteral("« Essai »")));
         const QByteArray octets = octetsFichier(chemin);
         QVERIFY(octets.startsWith("# Fichier Essai Table.inir\xE9" "alis\xE9 par "));
-        QVERIFY(octets.contains("\r\nM, G\xE9n\xE9r\xE9 avec le simulateur\r\nT, 0,0,200,320\r\nL, 0,301,200,301\r\n"));
+        QVERIFY(octets.contains("\r\nM, G\xE9n\xE9r\xE9 avec le simulateur\r\nT, 200,320,200,320\r\nL, 0,301,200,301\r\n"));
         QVERIFY(octets.endsWith("\r\nO, 0,320,20,300\r\n"));
         QVERIFY(systemeFichiersReel()
                     .lister(b.sim->fichiers().repertoireConfiguration(), QStringLiteral("* Table.ini"))
@@ -271,6 +272,22 @@ private slots:
         QCOMPARE(m.BaliseGauche.y, 320.0f);
         QCOMPARE(m.BaliseDroite.x, 210.0f);
         QCOMPARE(m.titre, QStringLiteral("\r\n Généré avec le simulateur"));
+
+        // A tick repaints the floor where the robots pass: the floor record
+        // must not cover what lies elsewhere (the white box, the strip).
+        SurfaceDessin t;
+        t.redimensionner(QSize(210, 330));
+        t.fixerEchelle(-5, m.longueur + 5, m.largeur + 5, -5);
+        auto pixel = [&](int x, int y) { return t.imageAffichee().pixel(x + 5, m.longueur + 5 - y); };
+        dessinerTable(m, 1, rectangleTableEntiere(m), t);
+        t.terminer();
+        QCOMPARE(pixel(65, 240), versQColor(couleurs::Blanc).rgb());
+        QCOMPARE(pixel(100, 301), versQColor(couleurs::Blanc).rgb());
+        dessinerTable(m, 1, RectangleRedessin{0, 30, 0, 30}, t);
+        t.terminer();
+        QCOMPARE(pixel(65, 240), versQColor(couleurs::Blanc).rgb());
+        QCOMPARE(pixel(100, 301), versQColor(couleurs::Blanc).rgb());
+        QCOMPARE(pixel(120, 150), versQColor(couleurs::Sol).rgb());
     }
 
     // The robot file read back: as many points as ends of segments, turned
