@@ -209,11 +209,11 @@ QString refusDepotFichier(SorteDessin sorte, const std::vector<ElementDessin> &d
         return {};
     const QString ligne = ligneElement(e, aire.h);
     if (ligne.isEmpty())
-        return QStringLiteral("Un rectangle bleu n'a pas d'enregistrement dans un fichier table (rectangles blanc, "
-                              "noir, rouge ou vert) : l'item n'est pas ajouté.");
+        return QStringLiteral("Un rectangle bleu n'a pas d'enregistrement dans un fichier table\n(rectangles "
+                              "blancs, noirs, rouges ou verts) : l'item n'est pas ajouté.");
     if (!enregistrementLisible(ligne))
-        return QStringLiteral("L'item donnerait l'enregistrement « %1 », que le simulateur ne lit pas : une table "
-                              "ne descend pas sous le bas de l'aire ni à gauche de son bord. L'item n'est pas "
+        return QStringLiteral("L'item donnerait l'enregistrement « %1 », que le simulateur ne lit pas :\nune table "
+                              "ne descend pas sous le bas de l'aire ni à gauche de son bord.\nL'item n'est pas "
                               "ajouté.")
             .arg(ligne);
     // The loader's lists: the floor takes one of the rectangles.
@@ -244,7 +244,7 @@ QString messageNomRefuse(const QString &nomProjet)
 
 QString messageNomReglages(const QString &nomProjet)
 {
-    return QStringLiteral("Le nom « %1 » est celui du fichier des réglages du programme (Velmora.ini) : "
+    return QStringLiteral("Le nom « %1 » est celui du fichier des réglages du programme (Velmora.ini) :\n"
                           "choisissez un autre nom. Aucun fichier n'a été écrit.")
         .arg(nomProjet);
 }
@@ -257,7 +257,7 @@ QString messageEcritureImpossible(const QString &chemin)
 
 QString questionRemplacer(const QString &chemin)
 {
-    return QStringLiteral("Le fichier %1 existe déjà. Voulez-vous le remplacer ?")
+    return QStringLiteral("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?")
         .arg(QDir::toNativeSeparators(chemin));
 }
 
@@ -276,7 +276,7 @@ QString messageFinDessin(SorteDessin sorte, const QString &nomProjet, int omis)
         if (t.hasMatch())
             m += QStringLiteral("\n« Charger » propose cette table sous le nom de projet « %1 ».").arg(t.captured(1));
         else
-            m += QStringLiteral("\n« Charger » ne propose que les tables dont le nom finit par « Table » : "
+            m += QStringLiteral("\n« Charger » ne propose que les tables dont le nom finit par « Table » :\n"
                                 "enregistrez-la sous « %1 Table » pour l'ouvrir.")
                      .arg(nomProjet);
         return m;
@@ -295,7 +295,7 @@ QString messageFinDessin(SorteDessin sorte, const QString &nomProjet, int omis)
         const auto t = nomTable.match(nomProjet);
         const QString projet = t.hasMatch() ? t.captured(1) : nomProjet;
         m += QStringLiteral("\nLe simulateur ne lit un robot que sous les noms « <projet> Robot1 » à "
-                            "« <projet> Robot9 » : enregistrez-le par exemple sous « %1 Robot1 ».")
+                            "« <projet> Robot9 » :\nenregistrez-le par exemple sous « %1 Robot1 ».")
                  .arg(projet);
     }
     return m;
@@ -316,8 +316,8 @@ bool genererFichierDessin(SystemeFichiers &fs, ServiceMessages &messages, const 
     if (!lisible) {
         messages.information(sorte == SorteDessin::Table
                                  ? QStringLiteral("Le simulateur ne pourrait pas lire ce fichier : l'aire de jeu est "
-                                                  "vide (donnez « Longueur Aire » et « Largeur Aire », puis "
-                                                  "« Appliquer »). Aucun fichier n'a été écrit.")
+                                                  "vide\n(donnez « Longueur Aire » et « Largeur Aire », puis "
+                                                  "« Appliquer »).\nAucun fichier n'a été écrit.")
                                  : QStringLiteral("Le simulateur ne pourrait pas lire ce fichier robot. Aucun "
                                                   "fichier n'a été écrit."));
         return false;

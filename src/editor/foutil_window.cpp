@@ -434,7 +434,7 @@ void Foutil::placerItem(const QString &nomItem)
     const std::optional<Entier> y = lireTaille(Y_item->text());
     if (!x || !y || *x < 0 || *x > aire.w || *y < 0 || *y > aire.h) {
         editeur_.messages().information(
-            QStringLiteral("La position doit être sur l'aire de dessin : « X » de 0 à %1 et « Y » de 0 à %2 (unités "
+            QStringLiteral("La position doit être sur l'aire de dessin : « X » de 0 à %1 et « Y » de 0 à %2\n(unités "
                            "de la table, depuis le coin en bas à gauche). L'item n'est pas ajouté.")
                 .arg(aire.w)
                 .arg(aire.h));
