@@ -1,15 +1,14 @@
 #include "editor/fichier_dessin.h"
 
 #include "files/auteurs.h"
-#include "files/chargeur_robot.h"
 #include "files/chargeur_table.h"
 #include "model/modele_table.h"
-#include "model/robots.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 
 namespace vel {
 
@@ -47,45 +46,10 @@ QString ligneSol(AireDessin aire) { return QStringLiteral("T, ") + champs({aire.
 
 bool estTable(const ElementDessin &e) { return e.Val_type >= types_item::LigneVerticale && e.Val_type <= types_item::Rectangle; }
 
-/// Whether the table loader reads the lines (the whole file, or a record
-/// beside a floor that gives the table its extent).
-bool tableLisible(const QStringList &lignes)
-{
-    static const QString chemin = QStringLiteral("/verification/Table.ini");
-    SystemeFichiersMemoire fs;
-    fs.poserFichier(chemin, octetsLignes(lignes));
-    ModeleTable m;
-    return !lireTable(fs, chemin, m).echec;
-}
-
-bool enregistrementLisible(const QString &ligne)
-{
-    return tableLisible({QStringLiteral("T, 0,0,1,1"), ligne});
-}
-
-bool robotLisible(const QStringList &lignes)
-{
-    static const QString chemin = QStringLiteral("/verification/Robot1.ini");
-    SystemeFichiersMemoire fs;
-    fs.poserFichier(chemin, octetsLignes(lignes));
-    DonneesRobots robots;
-    EtatRobots etat;
-    PoleRobot pole;
-    return !lireFichierRobot(fs, chemin, 1, robots, etat, pole).echec;
-}
-
 bool estDisque(const ElementDessin &e)
 {
     return e.Val_type == types_item::BaliseGauche || e.Val_type == types_item::BaliseDroite
            || e.Val_type == types_item::Cercle;
-}
-
-int nbSegments(const std::vector<ElementDessin> &elements, std::int32_t h)
-{
-    int n = 0;
-    for (const ElementDessin &e : elements)
-        n += static_cast<int>(segmentsElement(e, h).size());
-    return n;
 }
 
 } // namespace
@@ -97,38 +61,88 @@ AireDessin aireEnUnites(QSizeF tailleTwips)
             static_cast<std::int32_t>(arrondiPair(tailleTwips.height() / TwipsParUnite))};
 }
 
-QString ligneElement(const ElementDessin &e, std::int32_t h)
+namespace {
+
+/// A table record before it is written: its key and its numbers.
+struct EnregistrementTable {
+    QString cle;   // empty: the element has no record
+    std::array<std::int64_t, 4> v{};
+    int n = 0;
+};
+
+EnregistrementTable enregistrement(const ElementDessin &e, std::int32_t h)
 {
     // Sums in 64 bits: the fields are 32-bit and the sum must not wrap.
     const std::int64_t x = e.X, y = std::int64_t(h) - e.Y;
     switch (e.Val_type) {
     case types_item::LigneVerticale:
-        return QStringLiteral("L, ") + champs({x, y, x, y - e.L});
+        return {QStringLiteral("L"), {x, y, x, y - e.L}, 4};
     case types_item::LigneHorizontale:
-        return QStringLiteral("L, ") + champs({x, y, x + e.L, y});
+        return {QStringLiteral("L"), {x, y, x + e.L, y}, 4};
     case types_item::BaliseGauche:
-        return QStringLiteral("X, ") + champs({x, y, e.angle});
+        return {QStringLiteral("X"), {x, y, e.angle}, 3};
     case types_item::BaliseDroite:
-        return QStringLiteral("Y, ") + champs({x, y, e.angle});
+        return {QStringLiteral("Y"), {x, y, e.angle}, 3};
     case types_item::Cercle:
-        return QStringLiteral("PB, ") + champs({x, y, e.ray});
+        return {QStringLiteral("PB"), {x, y, e.ray}, 3};
     case types_item::Rectangle: {
         // The table's rectangles of the colours of the colour box: white
         // "U", black "V", red "O", green the floor's "T"; blue has none.
         QString cle;
         switch (e.couleur) {
-        case couleurs::Blanc: cle = QStringLiteral("U, "); break;
-        case couleurs::Noir: cle = QStringLiteral("V, "); break;
-        case 255: cle = QStringLiteral("O, "); break;
-        case 32768: cle = QStringLiteral("T, "); break;
+        case couleurs::Blanc: cle = QStringLiteral("U"); break;
+        case couleurs::Noir: cle = QStringLiteral("V"); break;
+        case 255: cle = QStringLiteral("O"); break;
+        case 32768: cle = QStringLiteral("T"); break;
         default: return {};
         }
-        return cle + champs({x, y, x + e.L, y - e.larg});
+        return {cle, {x, y, x + e.L, y - e.larg}, 4};
     }
     default:
         return {};
     }
 }
+
+/// What the table loader accepts of one record: 16-bit fields; a
+/// rectangle's corners, once ordered, not negative and within the largest
+/// extent (a disc is not tested). The saving reads the whole file back
+/// with the loader itself.
+bool lisible(const EnregistrementTable &r)
+{
+    for (int i = 0; i < r.n; ++i)
+        if (r.v[i] < -32768 || r.v[i] > 32767)
+            return false;
+    if (r.n != 4)
+        return true;
+    const auto [x1, x2] = std::minmax(r.v[0], r.v[2]);
+    const auto [y1, y2] = std::minmax(r.v[1], r.v[3]);
+    return x1 >= 0 && y1 >= 0 && x2 <= EtendueTableMax && y2 <= EtendueTableMax;
+}
+
+QString texte(const EnregistrementTable &r)
+{
+    if (r.cle.isEmpty())
+        return {};
+    const auto &v = r.v;
+    return r.cle + QStringLiteral(", ") + (r.n == 3 ? champs({v[0], v[1], v[2]}) : champs({v[0], v[1], v[2], v[3]}));
+}
+
+int nbSegmentsElement(const ElementDessin &e)
+{
+    switch (e.Val_type) {
+    case types_item::LigneVerticale:
+    case types_item::LigneHorizontale:
+        return 1;
+    case types_item::Rectangle:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+QString ligneElement(const ElementDessin &e, std::int32_t h) { return texte(enregistrement(e, h)); }
 
 std::vector<SegmentRobot> segmentsElement(const ElementDessin &e, std::int32_t h)
 {
@@ -153,13 +167,22 @@ FichierDessin fichierTable(const QString &nomProjet, const std::vector<ElementDe
     FichierDessin f;
     f.lignes = entete(nomProjet, QStringLiteral("# Fichier de description de l'aire de jeu"));
     f.lignes << QStringLiteral("M, Généré avec le simulateur") << ligneSol(aire);
+    // The loader wants a table that something extends: the floor, unless
+    // the area has no size, or a rectangle.
+    std::int64_t largeur = aire.w, longueur = aire.h;
     for (const ElementDessin &e : elements) {
-        const QString ligne = ligneElement(e, aire.h);
-        if (!ligne.isEmpty() && enregistrementLisible(ligne))
-            f.lignes << ligne;
-        else
+        const EnregistrementTable r = enregistrement(e, aire.h);
+        if (r.cle.isEmpty() || !lisible(r)) {
             ++f.omis;
+            continue;
+        }
+        f.lignes << texte(r);
+        if (r.n == 4) {
+            largeur = std::max({largeur, r.v[0], r.v[2]});
+            longueur = std::max({longueur, r.v[1], r.v[3]});
+        }
     }
+    f.lisible = largeur >= 1 && longueur >= 1;
     return f;
 }
 
@@ -198,8 +221,11 @@ QString refusDepotFichier(SorteDessin sorte, const std::vector<ElementDessin> &d
                           AireDessin aire)
 {
     if (sorte == SorteDessin::Robot) {
-        const int n = static_cast<int>(segmentsElement(e, aire.h).size());
-        if (n > 0 && nbSegments(deja, aire.h) + n > SegmentsRobotMax)
+        const int n = nbSegmentsElement(e);
+        int avant = 0;
+        for (const ElementDessin &d : deja)
+            avant += nbSegmentsElement(d);
+        if (n > 0 && avant + n > SegmentsRobotMax)
             return QStringLiteral("Un robot a au plus %1 segments (un rectangle en compte 4) : l'item n'est pas "
                                   "ajouté.")
                 .arg(SegmentsRobotMax);
@@ -207,15 +233,15 @@ QString refusDepotFichier(SorteDessin sorte, const std::vector<ElementDessin> &d
     }
     if (!estTable(e))
         return {};
-    const QString ligne = ligneElement(e, aire.h);
-    if (ligne.isEmpty())
+    const EnregistrementTable r = enregistrement(e, aire.h);
+    if (r.cle.isEmpty())
         return QStringLiteral("Un rectangle bleu n'a pas d'enregistrement dans un fichier table\n(rectangles "
                               "blancs, noirs, rouges ou verts) : l'item n'est pas ajouté.");
-    if (!enregistrementLisible(ligne))
+    if (!lisible(r))
         return QStringLiteral("L'item donnerait l'enregistrement « %1 », que le simulateur ne lit pas :\nune table "
                               "ne descend pas sous le bas de l'aire ni à gauche de son bord.\nL'item n'est pas "
                               "ajouté.")
-            .arg(ligne);
+            .arg(texte(r));
     // The loader's lists: the floor takes one of the rectangles.
     const bool disque = estDisque(e);
     const auto memeListe = std::count_if(deja.begin(), deja.end(), [&](const ElementDessin &d) {
@@ -312,8 +338,7 @@ bool genererFichierDessin(SystemeFichiers &fs, ServiceMessages &messages, const 
     }
     const FichierDessin f = sorte == SorteDessin::Table ? fichierTable(nomProjet, elements, aire)
                                                         : fichierRobot(nomProjet, elements, aire);
-    const bool lisible = sorte == SorteDessin::Table ? tableLisible(f.lignes) : robotLisible(f.lignes);
-    if (!lisible) {
+    if (!f.lisible) {
         messages.information(sorte == SorteDessin::Table
                                  ? QStringLiteral("Le simulateur ne pourrait pas lire ce fichier : l'aire de jeu est "
                                                   "vide\n(donnez « Longueur Aire » et « Largeur Aire », puis "

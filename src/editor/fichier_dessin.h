@@ -45,10 +45,12 @@ struct SegmentRobot {
 /// none for a circle or a beacon.
 std::vector<SegmentRobot> segmentsElement(const ElementDessin &e, std::int32_t h);
 
-/// The lines of a file, and the number of elements it leaves out.
+/// The lines of a file, the number of elements it leaves out, and whether
+/// its loader reads it (a table needs an extent).
 struct FichierDessin {
     QStringList lignes;
     int omis = 0;
+    bool lisible = true;
 };
 /// The table file: the header, the floor "T" at the area's far corner
 /// (the table takes the area's size), then one record per element; an element whose record the loader would refuse
