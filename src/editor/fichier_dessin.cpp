@@ -44,7 +44,10 @@ QStringList entete(const QString &nomProjet, const QString &description)
 /// robots pass, over the rectangles and lines that lie elsewhere.
 QString ligneSol(AireDessin aire) { return QStringLiteral("T, ") + champs({aire.w, aire.h, aire.w, aire.h}); }
 
-bool estTable(const ElementDessin &e) { return e.Val_type >= types_item::LigneVerticale && e.Val_type <= types_item::Rectangle; }
+bool estTable(const ElementDessin &e)
+{
+    return e.Val_type >= types_item::LigneVerticale && e.Val_type <= types_item::Rectangle;
+}
 
 bool estDisque(const ElementDessin &e)
 {
