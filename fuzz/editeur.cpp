@@ -13,12 +13,14 @@
 // any other on a robot surface (100). Only the first eight "A" lines count.
 //
 // Invariants: no list beyond its capacity; the file holds exactly the
-// header and one record per element that has one; nothing is written for
-// a refused name, and nothing outside the Configuration directory; the
-// loader keeps its lists within their capacities.
+// header and one record per element written (per segment for a robot);
+// nothing is written for a refused name, and nothing outside the
+// Configuration directory; what is written, its loader reads without a
+// failure and within its lists' capacities.
 
 #include "editor/fichier_dessin.h"
 #include "editor/surface_edition.h"
+#include "files/chargeur_robot.h"
 #include "files/fichier_texte.h"
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
@@ -132,14 +134,6 @@ Champs couper(QStringView ligne)
     return c;
 }
 
-/// True for the elements the drawing's file has a record for: every one
-/// but a rectangle neither white nor black.
-bool aUnEnregistrement(const ElementDessin &e)
-{
-    if (e.Val_type < types_item::LigneVerticale || e.Val_type > types_item::Rectangle)
-        return false;
-    return e.Val_type != types_item::Rectangle || e.couleur == couleurs::Blanc || e.couleur == couleurs::Noir;
-}
 
 } // namespace
 
@@ -162,7 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     MessagesMuets messages;
     // 60 twips a pixel, four times the window's 15: the same drawing on a
     // sixteenth of the pixels.
-    SurfaceEdition surface(capacite, rgb(128, 255, 128), QSizeF(3855, 3375), 60.0, messages);
+    SurfaceEdition surface(capacite, rgb(128, 255, 128), QSizeF(3855, 3375), 60.0, messages,
+                           table ? SorteDessin::Table : SorteDessin::Robot);
     int acceptes = 0;
     int tailles = 0;
     // The lines after the name, if any.
@@ -205,7 +200,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QString chemin = cheminFichierDessin(fichiers, nom);
     const std::vector<ElementDessin> &elements = surface.liste().items();
-    if (!genererFichierDessin(*g_fs, messages, chemin, nom, elements, MessageFinTable)) {
+    const SorteDessin sorte = table ? SorteDessin::Table : SorteDessin::Robot;
+    const AireDessin aire = aireEnUnites(surface.taille());
+    if (!genererFichierDessin(*g_fs, messages, fichiers, chemin, sorte, nom, elements, aire)) {
         // Only a name the file system refuses may fail.
         if (contenuConfiguration() != QStringList{})
             faute("fichier laissé après un échec", contenuConfiguration().size());
@@ -218,9 +215,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto relues = g_fs->lireLignes(chemin);
     if (!relues)
         faute("fichier écrit illisible", 0);
-    long attendues = 7;
-    for (const ElementDessin &e : elements)
-        attendues += aUnEnregistrement(e) ? 1 : 0;
+    // Eight lines before the records: the header, then "M" and the floor,
+    // or the speeds and the centre.
+    long attendues = 8;
+    if (table) {
+        attendues += static_cast<long>(elements.size()) - fichierTable(nom, elements, aire).omis;
+    } else {
+        for (const ElementDessin &e : elements)
+            attendues += static_cast<long>(segmentsElement(e, aire.h).size());
+        DonneesRobots robots;
+        EtatRobots etat;
+        PoleRobot pole;
+        if (lireFichierRobot(*g_fs, chemin, 1, robots, etat, pole).echec)
+            faute("fichier robot écrit illisible", relues->size());
+    }
     if (relues->size() != attendues)
         faute("lignes du fichier", relues->size());
 
@@ -236,7 +244,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             sim = std::make_unique<Simulateur>(g_dossier, messagesSimulateur, minuterie, *g_fs);
         sim->modele = vierge.modele;
         sim->reglages.Nom_Projet = nom.chopped(6);
+        const int avant = messagesSimulateur.nombre;
         sim->LoadTable();
+        if (messagesSimulateur.nombre != avant)
+            faute("table écrite illisible", messagesSimulateur.nombre);
         const ModeleTable &m = sim->modele;
         if (m.nb_rectangles > ModeleTable::CapaciteRectangles || m.nb_disques > ModeleTable::CapaciteDisques
             || m.nb_lignes > ModeleTable::CapaciteLignes || m.nb_rectangles < 0 || m.nb_disques < 0)

@@ -17,7 +17,7 @@ Couleur couleurFenetre()
 
 dessinRobot::dessinRobot(EditeurProjet &editeur)
     : FenetreDessin(editeur, CapaciteRobot, couleurFenetre(), QSize(4680, 3600), QRect(120, 120, 4455, 3375),
-                    MessageFinRobot)
+                    SorteDessin::Robot)
 {
     setWindowTitle(QStringLiteral("Form1"));
     zoneDessin->setAccessibleName(QStringLiteral("Dessin du robot"));

@@ -29,13 +29,13 @@ void fondNoir(QWidget *w)
 } // namespace
 
 FenetreDessin::FenetreDessin(EditeurProjet &editeur, int capacite, Couleur fondSurface, QSize client, QRect zone,
-                             const QString &messageFin)
-    : QWidget(nullptr, Qt::Window), editeur_(editeur), messageFin_(messageFin)
+                             SorteDessin sorte)
+    : QWidget(nullptr, Qt::Window), editeur_(editeur)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     fondNoir(this);
     surface_ = std::make_unique<SurfaceEdition>(capacite, fondSurface, QSizeF(zone.size()), versTwips(1),
-                                                editeur_.messages());
+                                                editeur_.messages(), sorte);
 
     // A surface larger than the screen scrolls inside the window.
     defilement_ = new QScrollArea(this);
@@ -88,12 +88,15 @@ void FenetreDessin::zoneDessin_DragDrop(const QString &Source, double X, double 
     surface_->zoneDessin_DragDrop(Source, X, Y, champs, W, c);
 }
 
-void FenetreDessin::genererFic(const QString &Fich)
+bool FenetreDessin::genererFic(const QString &Fich)
 {
     nouveauProjet &n = editeur_.nouveau();
-    if (genererFichierDessin(editeur_.systemeFichiers(), editeur_.messages(), Fich, n.nomProjet->text(),
-                             surface_->liste().items(), messageFin_))
-        n.hide();
+    if (!genererFichierDessin(editeur_.systemeFichiers(), editeur_.messages(), editeur_.fichiersProjet(), Fich,
+                              surface_->sorte(), n.nomProjet->text(), surface_->liste().items(),
+                              aireEnUnites(surface_->taille())))
+        return false;
+    n.hide();
+    return true;
 }
 
 void FenetreDessin::placer(int W, int H)
@@ -104,7 +107,8 @@ void FenetreDessin::placer(int W, int H)
     move(ecran.topLeft());
     // The frame is known only once the window manager has drawn it.
     const QSize cadre = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    const int l = std::min(twips(W + 200), ecran.width()) - cadre.width();
+    // Room is left beside it for the toolbox.
+    const int l = std::min(twips(W + 200), ecran.width() - editeur_.largeurReserveeOutils()) - cadre.width();
     const int h = std::min(twips(H + 500), ecran.height()) - cadre.height();
     resize(std::max(l, 0), std::max(h, 0));
 }
@@ -113,7 +117,7 @@ double FenetreDessin::largeurExterieure() const { return versTwips(frameGeometry
 
 dessinTable::dessinTable(EditeurProjet &editeur)
     : FenetreDessin(editeur, CapaciteTable, rgb(128, 255, 128), QSize(4140, 3690), QRect(120, 120, 3855, 3375),
-                    MessageFinTable)
+                    SorteDessin::Table)
 {
     setWindowTitle(QStringLiteral("DessinTable"));
     zoneDessin->setToolTip(QStringLiteral(

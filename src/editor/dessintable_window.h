@@ -23,8 +23,8 @@ public:
     void Form_Load();
     /// Draws and records the dropped item (its name) at (X, Y) twips.
     void zoneDessin_DragDrop(const QString &Source, double X, double Y);
-    /// Writes the element list to the file Fich.
-    void genererFic(const QString &Fich);
+    /// Writes the element list to the file Fich; true once written.
+    bool genererFic(const QString &Fich);
     /// "Appliquer": the surface to the window's top-left corner with the
     /// size W x H twips, the window to the screen's top-left corner with
     /// the outer size W + 200 x H + 500 (as far as the screen allows; the
@@ -38,7 +38,7 @@ public:
 
 protected:
     FenetreDessin(EditeurProjet &editeur, int capacite, Couleur fondSurface, QSize client, QRect zone,
-                  const QString &messageFin);
+                  SorteDessin sorte);
     /// The colour of the next element.
     virtual Couleur couleurCourante() = 0;
     EditeurProjet &editeur_;
@@ -48,7 +48,6 @@ private:
     std::unique_ptr<SurfaceEdition> surface_;
     QScrollArea *defilement_ = nullptr;
     QWidget *contenu_ = nullptr;
-    QString messageFin_;
 };
 
 class dessinTable : public FenetreDessin {

@@ -31,6 +31,9 @@ constexpr std::int32_t Cercle = 5;
 constexpr std::int32_t Rectangle = 6;
 } // namespace types_item
 
+/// The two drawing surfaces: the table's and the robot's.
+enum class SorteDessin { Table, Robot };
+
 /// One recorded element: eight 32-bit integers.
 struct ElementDessin {
     std::int32_t Val_type = 0;

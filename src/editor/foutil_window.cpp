@@ -2,6 +2,7 @@
 
 #include "editor/dessinrobot_window.h"
 #include "editor/dessintable_window.h"
+#include "editor/fichier_dessin.h"
 #include "editor/nouveauprojet_window.h"
 
 #include <QCloseEvent>
@@ -54,25 +55,77 @@ Foutil &EditeurProjet::outils()
 {
     if (!outils_) {
         outils_ = new Foutil(*this);
-        // The toolbox stands at the right of the screen, clear of the
-        // drawing windows, which start at its top-left corner.
-        QScreen *s = QGuiApplication::primaryScreen();
-        const QRect ecran = s ? s->availableGeometry() : QRect(0, 0, 1366, 768);
-        outils_->move(ecran.right() + 1 - outils_->width() - 8, ecran.top());
         outils_->Form_Load();
+        placerOutils();
     }
     return *outils_;
+}
+
+namespace {
+
+QRect ecranDe(const QWidget *w)
+{
+    QScreen *s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1366, 768);
+}
+
+// Between the windows; also room for a frame the window manager has not
+// drawn yet.
+constexpr int EcartFenetres = 12;
+
+QSize tailleCadre(const QWidget &w)
+{
+    return w.isVisible() ? w.frameGeometry().size() : w.size() + QSize(EcartFenetres, 3 * EcartFenetres);
+}
+
+} // namespace
+
+int EditeurProjet::largeurReserveeOutils() const
+{
+    return outils_ ? tailleCadre(*outils_).width() + EcartFenetres : 0;
+}
+
+void EditeurProjet::placerOutils()
+{
+    if (!outils_)
+        return;
+    QWidget *dessin = nullptr;
+    if (table_ && table_->isVisible())
+        dessin = table_.data();
+    else if (robot_ && robot_->isVisible())
+        dessin = robot_.data();
+    const QRect ecran = ecranDe(dessin ? dessin : outils_.data());
+    const QSize cadre = tailleCadre(*outils_);
+    // At the right of the drawing window, its top at the same height;
+    // pushed back inside the screen when it would leave it.
+    const QRect d = dessin ? dessin->frameGeometry() : QRect(ecran.topLeft(), QSize(0, 0));
+    const int x = std::max(ecran.left(), std::min(d.right() + 1 + EcartFenetres, ecran.right() + 1 - cadre.width()));
+    const int y = std::max(ecran.top(), std::min(d.top(), ecran.bottom() + 1 - cadre.height()));
+    outils_->move(x, y);
 }
 
 nouveauProjet &EditeurProjet::nouveau()
 {
     if (!nouveau_) {
         nouveau_ = new nouveauProjet(*this);
-        // Beside the toolbox, on its left.
-        if (outils_)
-            nouveau_->move(std::max(0, outils_->x() - nouveau_->width() - 16), outils_->y() + 60);
+        placerNouveau();
     }
     return *nouveau_;
+}
+
+void EditeurProjet::placerNouveau()
+{
+    // Beside the toolbox, on its right when there is room, else on its
+    // left.
+    if (!outils_ || !nouveau_)
+        return;
+    const QRect ecran = ecranDe(outils_.data());
+    const QRect o = outils_->frameGeometry();
+    const QSize cadre = tailleCadre(*nouveau_);
+    int x = o.right() + 1 + EcartFenetres;
+    if (x + cadre.width() > ecran.right() + 1)
+        x = std::max(ecran.left(), o.left() - EcartFenetres - cadre.width());
+    nouveau_->move(x, std::min(o.top() + 60, std::max(ecran.top(), ecran.bottom() + 1 - cadre.height())));
 }
 
 dessinTable &EditeurProjet::table()
@@ -213,6 +266,23 @@ Foutil::Foutil(EditeurProjet &editeur) : QWidget(nullptr, Qt::Window | Qt::MSWin
     Couleur->setAccessibleName(QStringLiteral("Couleur:"));
     Couleur->lineEdit()->setAccessibleName(QStringLiteral("Couleur:"));
     lb_coul->setBuddy(Couleur);
+    // The position at which Enter places a focused item.
+    auto position = [this](const QString &legende, const QString &bulle) {
+        auto *l = new QLabel(legende, this);
+        auto *e = new QLineEdit(this);
+        l->setBuddy(e);
+        e->setAccessibleName(legende);
+        e->setToolTip(bulle);
+        return std::pair{l, e};
+    };
+    auto [lX, eX] = position(QStringLiteral("X"),
+                             QStringLiteral("Abscisse de l'item placé au clavier (unités de la table, depuis le bord "
+                                            "gauche de l'aire)."));
+    auto [lY, eY] = position(QStringLiteral("Y"),
+                             QStringLiteral("Ordonnée de l'item placé au clavier (unités de la table, depuis le bas "
+                                            "de l'aire)."));
+    X_item = eX;
+    Y_item = eY;
     auto [lLongueurAire, eLongueurAire] = champ(QStringLiteral("Longueur Aire:"));
     auto [lLargeurAire, eLargeurAire] = champ(QStringLiteral("Largeur Aire:"));
     Longueur_aire = eLongueurAire;
@@ -233,8 +303,16 @@ Foutil::Foutil(EditeurProjet &editeur) : QWidget(nullptr, Qt::Window | Qt::MSWin
     auto *droite = new QVBoxLayout;
     droite->setSpacing(1);
     for (QWidget *w : std::initializer_list<QWidget *>{lLongueur, Longueur_item, lLargeur, largeur_item, lRayon,
-                                                       rayon_item, lAngle, angle_incidence, lb_coul, Couleur,
-                                                       lLongueurAire, Longueur_aire, lLargeurAire, largeur_aire})
+                                                       rayon_item, lAngle, angle_incidence, lb_coul, Couleur})
+        droite->addWidget(w);
+    auto *xy = new QHBoxLayout;
+    xy->setSpacing(3);
+    for (QWidget *w : std::initializer_list<QWidget *>{lX, X_item, lY, Y_item})
+        xy->addWidget(w, qobject_cast<QLineEdit *>(w) ? 1 : 0);
+    droite->addSpacing(2);
+    droite->addLayout(xy);
+    droite->addSpacing(2);
+    for (QWidget *w : std::initializer_list<QWidget *>{lLongueurAire, Longueur_aire, lLargeurAire, largeur_aire})
         droite->addWidget(w);
     droite->addStretch(1);
     droite->addWidget(Appliquer);
@@ -255,6 +333,9 @@ Foutil::Foutil(EditeurProjet &editeur) : QWidget(nullptr, Qt::Window | Qt::MSWin
     connect(Appliquer, &QPushButton::clicked, this, [this] { editeur_.proteger([this] { Appliquer_Click(); }); });
     connect(Enregistrer, &QPushButton::clicked, this, [this] { editeur_.proteger([this] { Enregistrer_Click(); }); });
     connect(Fermer, &QPushButton::clicked, this, [this] { editeur_.proteger([this] { Fermer_Click(); }); });
+    for (ImageItem *item : {Ligne_verticale, Ligne_horizontale, Rectangle, Cercle, BalDroite, BalGauche})
+        connect(item, &ImageItem::entree, this,
+                [this](const QString &nom) { editeur_.proteger([this, nom] { placerItem(nom); }); });
 
     // Picking an entry selects the whole of it; the selection is followed
     // so that it still counts once the focus has moved to another field.
@@ -270,6 +351,9 @@ Foutil::Foutil(EditeurProjet &editeur) : QWidget(nullptr, Qt::Window | Qt::MSWin
         if (!Couleur->lineEdit()->hasFocus())
             suivreSelection();
     });
+
+    // The first field has the focus, not an item that Enter would place.
+    Longueur_item->setFocus();
 
     // The designed size, widened only as far as the captions need with the
     // fonts of this system.
@@ -311,12 +395,14 @@ void Foutil::chx_dessinTable_Click()
 {
     editeur_.table().show();
     editeur_.robot().hide();
+    editeur_.placerOutils();
 }
 
 void Foutil::chx_dessinRobot_Click()
 {
     editeur_.table().hide();
     editeur_.robot().show();
+    editeur_.placerOutils();
 }
 
 void Foutil::Appliquer_Click()
@@ -330,13 +416,38 @@ void Foutil::Appliquer_Click()
         editeur_.table().placer(t.W, t.H);
     else if (chx_dessinRobot->isChecked())
         editeur_.robot().placer(t.W, t.H);
+    editeur_.placerOutils();
+}
+
+void Foutil::placerItem(const QString &nomItem)
+{
+    FenetreDessin *d = nullptr;
+    if (chx_dessinTable->isChecked())
+        d = &editeur_.table();
+    else if (chx_dessinRobot->isChecked())
+        d = &editeur_.robot();
+    if (!d)
+        return;
+    // Typed in the file's coordinates: y upward from the area's bottom.
+    const AireDessin aire = aireEnUnites(d->surface().taille());
+    const std::optional<Entier> x = lireTaille(X_item->text());
+    const std::optional<Entier> y = lireTaille(Y_item->text());
+    if (!x || !y || *x < 0 || *x > aire.w || *y < 0 || *y > aire.h) {
+        editeur_.messages().information(
+            QStringLiteral("La position doit être sur l'aire de dessin : « X » de 0 à %1 et « Y » de 0 à %2\n(unités "
+                           "de la table, depuis le coin en bas à gauche). L'item n'est pas ajouté.")
+                .arg(aire.w)
+                .arg(aire.h));
+        return;
+    }
+    d->zoneDessin_DragDrop(nomItem, double(TwipsParUnite) * *x, double(TwipsParUnite) * (aire.h - *y));
 }
 
 void Foutil::Enregistrer_Click()
 {
-    if (!chx_dessinTable->isChecked())
-        return;
     nouveauProjet &n = editeur_.nouveau();
+    if (!n.isVisible())
+        editeur_.placerNouveau();   // the toolbox may have moved since
     n.show();
     n.raise();
     n.activateWindow();

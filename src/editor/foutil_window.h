@@ -48,6 +48,13 @@ public:
 
     /// "Créer un projet...": shows the toolbox, creating it when needed.
     void ouvrir();
+    /// The toolbox beside the drawing window shown, both whole on the
+    /// screen.
+    void placerOutils();
+    /// The new-project window beside the toolbox.
+    void placerNouveau();
+    /// The width a drawing window leaves for the toolbox on the screen.
+    int largeurReserveeOutils() const;
 
     Foutil &outils();
     nouveauProjet &nouveau();
@@ -92,6 +99,10 @@ public:
     void Enregistrer_Click();
     void Fermer_Click();
     void Form_Unload();
+    /// Enter on a focused item: places it at the position of the "X" and
+    /// "Y" fields (table units, from the area's bottom-left corner) on the
+    /// drawing shown, through the same rules as a drop.
+    void placerItem(const QString &nomItem);
 
     /// The texts of the item fields, as a drop reads them.
     ChampsItem champsItem() const;
@@ -116,6 +127,8 @@ public:
     QLineEdit *angle_incidence = nullptr;
     QLabel *lb_coul = nullptr;
     QComboBox *Couleur = nullptr;
+    QLineEdit *X_item = nullptr;
+    QLineEdit *Y_item = nullptr;
     QLineEdit *Longueur_aire = nullptr;
     QLineEdit *largeur_aire = nullptr;
     QPushButton *Appliquer = nullptr;

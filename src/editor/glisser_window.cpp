@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,8 +23,8 @@ ImageItem::ImageItem(const QString &nomItem, const QString &legende, Dessin dess
     setAccessibleName(legende);
     setCursor(Qt::OpenHandCursor);
     // Pressing a picture must not take the focus from the colour box, whose
-    // selected text gives the colour of the drop.
-    setFocusPolicy(Qt::NoFocus);
+    // selected text gives the colour of the drop; the keyboard may.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QSize ImageItem::sizeHint() const { return QSize(twips(1200), twips(450)); }
@@ -34,6 +35,22 @@ void ImageItem::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), palette().window());
     dessin_(p, rect().adjusted(2, 2, -2, -2));
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageItem::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        emit entree(nomItem());
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void ImageItem::mousePressEvent(QMouseEvent *e)

@@ -19,7 +19,8 @@ inline const QString TypeMimeItem = QStringLiteral("application/x-velmora-item")
 QMimeData *donneesItem(const QString &nomItem);
 
 /// A toolbox item: a small picture drawn by `dessin`, dragged
-/// automatically when pressed. Its object name is the item's name.
+/// automatically when pressed. Its object name is the item's name. It takes
+/// the focus only from the keyboard; Enter then asks for it to be placed.
 class ImageItem : public QWidget {
     Q_OBJECT
 public:
@@ -29,9 +30,14 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    /// Enter was pressed while the item had the focus.
+    void entree(const QString &nomItem);
+
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     Dessin dessin_;

@@ -1,12 +1,14 @@
 #include "editor/surface_edition.h"
 
+#include "editor/fichier_dessin.h"
+
 #include <cmath>
 
 namespace vel {
 
 SurfaceEdition::SurfaceEdition(int capacite, Couleur fond, QSizeF taille, double twipsParPixel,
-                               ServiceMessages &messages)
-    : liste_(capacite), fond_(fond), taille_(taille), twipsParPixel_(twipsParPixel), messages_(messages)
+                               ServiceMessages &messages, SorteDessin sorte)
+    : liste_(capacite), sorte_(sorte), fond_(fond), taille_(taille), twipsParPixel_(twipsParPixel), messages_(messages)
 {
     preparer();
 }
@@ -46,8 +48,11 @@ bool SurfaceEdition::zoneDessin_DragDrop(const QString &nomItem, double X, doubl
                                          double largeurFenetre, Couleur couleur)
 {
     const Depot d = calculerDepot(nomItem, X, Y, champs, largeurFenetre, couleur);
-    if (!d.refus.isEmpty()) {
-        messages_.information(d.refus);
+    const QString refus =
+        d.refus.isEmpty() && d.element ? refusDepotFichier(sorte_, liste_.items(), *d.element, aireEnUnites(taille_))
+                                       : d.refus;
+    if (!refus.isEmpty()) {
+        messages_.information(refus);
         return false;
     }
     // The shape is drawn first: it shows even when the list is full.

@@ -16,16 +16,19 @@ namespace vel {
 class SurfaceEdition {
 public:
     /// `taille` in twips; `twipsParPixel` from the screen's DPI.
-    SurfaceEdition(int capacite, Couleur fond, QSizeF taille, double twipsParPixel, ServiceMessages &messages);
+    SurfaceEdition(int capacite, Couleur fond, QSizeF taille, double twipsParPixel, ServiceMessages &messages,
+                   SorteDessin sorte = SorteDessin::Table);
 
     SurfaceDessin &surface() { return surface_; }
     const ListeElements &liste() const { return liste_; }
     Entier nb_items() const { return liste_.nb_items(); }
     QSizeF taille() const { return taille_; }
     Couleur fond() const { return fond_; }
+    SorteDessin sorte() const { return sorte_; }
 
     /// A drop of the toolbox item `nomItem` at (X, Y) twips: draws the
-    /// shape, then records its element. A refused value draws and records
+    /// shape, then records its element. A refused value, or an element
+    /// whose record the simulator would not read, draws and records
     /// nothing and says why. True when something was recorded.
     bool zoneDessin_DragDrop(const QString &nomItem, double X, double Y, const ChampsItem &champs,
                              double largeurFenetre, Couleur couleur);
@@ -45,6 +48,7 @@ private:
     void tracer(const FormeDessin &f);
 
     ListeElements liste_;
+    SorteDessin sorte_;
     Couleur fond_;
     QSizeF taille_;
     double twipsParPixel_;

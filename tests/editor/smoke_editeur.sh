@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # The project editor in the real program under Xvfb:
-#   smoke_editeur.sh PATH_TO_VELMORA
+#   smoke_editeur.sh PATH_TO_VELMORA PATH_TO_VELMORA_MATCH
 # Opens the editor from the control panel, drags items from the toolbox
 # onto the table surface with the mouse in two colours, saves the drawing
-# under a name ending in " Table", comes back with "Fermer", then starts
-# the program again on that project and checks that the simulator draws
-# it without a message. A display that cannot start is a failure.
+# as "Essai Table", draws a robot outline on the robot surface and saves
+# it as "Essai Robot1", comes back with "Fermer", then starts the program
+# again on project "Essai", checks that the simulator draws it without a
+# message, and plays its match. A display that cannot start is a failure.
 set -uo pipefail
 
-programme="${1:?usage: smoke_editeur.sh PATH_TO_VELMORA}"
+programme="${1:?usage: smoke_editeur.sh PATH_TO_VELMORA PATH_TO_VELMORA_MATCH}"
+match="${2:?usage: smoke_editeur.sh PATH_TO_VELMORA PATH_TO_VELMORA_MATCH}"
 travail=$(mktemp -d "${TMPDIR:-/tmp}/velmora-editeur.XXXXXX")
 sortie="${VELMORA_SMOKE_SORTIE:-$travail}"
 mkdir -p "$sortie"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x11.sh"
 outils_presents Xvfb xdotool import convert
 [ -x "$programme" ] || echouer "programme introuvable : $programme"
+[ -x "$match" ] || echouer "programme introuvable : $match"
 demarrer_xvfb 1366x768
 
 mkdir -p "$travail/programme"
@@ -109,9 +112,13 @@ import -window root "$travail/outils.png"
 mapfile -t gauche < <(bandes "$travail/outils.png" $((tx + 2)) "$ty" $((tw / 2 - 6)) "$th" fond)
 mapfile -t champs < <(bandes "$travail/outils.png" $((tx + tw / 2 + 8)) "$ty" $((tw / 2 - 16)) "$th" blanc)
 # Left: six pictures, "Table", "Robot", "Enregistrer", "Fermer"; right: the
-# seven text boxes, the colour box fifth.
+# text boxes, the colour box fifth, then "X" and "Y" side by side, then the
+# two area sizes.
 [ "${#gauche[@]}" -eq 10 ] || echouer "colonne gauche : ${#gauche[@]} bandes au lieu de 10"
-[ "${#champs[@]}" -eq 7 ] || echouer "colonne droite : ${#champs[@]} zones de texte au lieu de 7"
+[ "${#champs[@]}" -eq 8 ] || echouer "colonne droite : ${#champs[@]} zones de texte au lieu de 8"
+# The toolbox stands beside the drawing window, both whole on the screen.
+[ "$tx" -gt $((dx + dw)) ] && [ "$tx" -lt $((dx + dw + 40)) ] || echouer "boîte à outils loin du dessin"
+[ $((tx + tw)) -le 1366 ] && [ $((ty + th)) -le 768 ] || echouer "boîte à outils hors de l'écran"
 xg=$((tx + tw / 4))
 xd=$((tx + tw * 3 / 4))
 item() { echo $((ty + $(milieu "${gauche[$1]}"))); }
@@ -147,18 +154,63 @@ mapfile -t nom < <(bandes "$travail/nouveau.png" $((nx + 8)) "$ny" $((nw - 16)) 
 [ "${#nom[@]}" -ge 1 ] || echouer "zone du nom introuvable"
 saisir $((nx + nw / 2)) $((ny + $(milieu "${nom[0]}"))) "Essai Table"
 xdotool key Return
-message=$(fenetre "Velmora")
-read -r mx my mw mh <<<"$(geometrie "$message")"
-xdotool mousemove $((mx + mw / 2)) $((my + mh / 2))
-sleep 0.2
-xdotool key Return
-sleep 0.5
+# Closes the message the saving shows.
+fermer_message() {
+  local message mx my mw mh
+  message=$(fenetre "Velmora")
+  read -r mx my mw mh <<<"$(geometrie "$message")"
+  xdotool mousemove $((mx + mw / 2)) $((my + mh / 2))
+  sleep 0.2
+  xdotool key Return
+  sleep 0.5
+}
+fermer_message
 fichier="$configuration/Essai Table.ini"
 [ -f "$fichier" ] || echouer "« Essai Table.ini » absent de Configuration"
 # Drops at 30 and 150 pixels: 450 and 2250 twips, 22.5 and 112.5 units,
-# rounded to the even 22 and 112.
-attendu=$(printf 'V, 22,22,122,62\r\nL, 22,112,122,112\r\nX, 0,0,10\r\n')
-[ "$(tail -n 3 "$fichier")" = "$attendu" ] || { cat -A "$fichier" >&2; echouer "enregistrements inattendus"; }
+# rounded to the even 22 and 112, written from the bottom of the area
+# (169 units high): 147 and 57.
+attendu=$(printf 'T, 193,169,193,169\r\nV, 22,147,122,107\r\nL, 22,57,122,57\r\nX, 0,169,10\r\n')
+[ "$(tail -n 4 "$fichier")" = "$attendu" ] || { cat -A "$fichier" >&2; echouer "enregistrements inattendus"; }
+
+# --- A robot: a body 20 x 20 and a nose 10 long on its top, "Essai Robot1" ----
+# The toolbox follows the drawing window shown.
+suivre_outils() {
+  sleep 0.5
+  read -r tx ty tw th <<<"$(geometrie "$outils")"
+  xg=$((tx + tw / 4))
+  xd=$((tx + tw * 3 / 4))
+}
+# An option button takes a click on its circle or its caption only.
+cliquer $((tx + 12)) "$(item 7)"
+robot=$(fenetre "Form1")
+suivre_outils
+read -r rx ry rw rh <<<"$(geometrie "$robot")"
+rx=$((rx + 8))
+ry=$((ry + 8))
+saisir "$xd" "$(champ 0)" 20
+saisir "$xd" "$(champ 1)" 20
+couleur Noir
+# 20 units are 400 twips, 26.7 pixels at 96 DPI; the nose from 10 units
+# above the body's top middle down to it.
+glisser "$xg" "$(item 2)" $((rx + 60)) $((ry + 60))
+saisir "$xd" "$(champ 0)" 10
+glisser "$xg" "$(item 0)" $((rx + 73)) $((ry + 47))
+cliquer "$xg" "$(item 8)"
+nouveau=$(fenetre "Création d'un projet")
+read -r nx ny nw nh <<<"$(geometrie "$nouveau")"
+saisir $((nx + nw / 2)) $((ny + $(milieu "${nom[0]}"))) "Essai Robot1"
+xdotool key Return
+fermer_message
+fichier="$configuration/Essai Robot1.ini"
+[ -f "$fichier" ] || echouer "« Essai Robot1.ini » absent de Configuration"
+# Drops at 60 and 73 pixels: 45 and 54.75 units, 45 and 55; at 47: 35.25,
+# 35. From the bottom (169): the body from 124 down to 104, the nose from
+# 134 to 124; the centre in the middle of it all, (55, 119).
+attendu=$(printf 'V,100,90\r\nA,55,119,10\r\nR, 45,124,65,124\r\nR, 65,124,65,104\r\nR, 65,104,45,104\r\nR, 45,104,45,124\r\nR, 55,134,55,124\r\n')
+[ "$(tail -n 7 "$fichier")" = "$attendu" ] || { cat -A "$fichier" >&2; echouer "robot inattendu"; }
+cliquer $((tx + 12)) "$(item 6)"
+suivre_outils
 
 # --- "Fermer" brings the simulator and the panel back --------------------------
 cliquer "$xg" "$(item 9)"
@@ -182,4 +234,13 @@ import -window root "$sortie/table.png"
 noirs=$(compter "$sortie/table.png" "${sw}x${sh}+${sx}+${sy}" "#000000")
 echo "table chargée : $noirs pixels noirs"
 [ "$noirs" -ge 2000 ] || echouer "rectangle noir absent de la table chargée (capture : $sortie/table.png)"
+kill "$velmora_pid"
+wait "$velmora_pid" 2>/dev/null
+velmora_pid=""
+
+# --- The match of project "Essai" plays without a message ---------------------
+"$match" --project-dir "$travail/programme" --project Essai >"$travail/match.txt" 2>&1 ||
+  { cat "$travail/match.txt" >&2; echouer "la partie du projet Essai ne se joue pas"; }
+grep -q "^ticks: 9001" "$travail/match.txt" || { cat "$travail/match.txt" >&2; echouer "partie incomplète"; }
+grep -q "^message" "$travail/match.txt" && { cat "$travail/match.txt" >&2; echouer "message pendant la partie"; }
 echo "éditeur : tout va bien"

@@ -219,20 +219,22 @@ private slots:
         Foutil &o = b.outils();
         deposer(b.editeur->table(), QStringLiteral("BalGauche"), QPoint(20, 20));
 
-        // "Enregistrer" with "Robot" selected opens nothing.
+        // "Enregistrer" with "Robot" selected opens the window too.
         o.chx_dessinRobot->setChecked(true);
         o.Enregistrer_Click();
-        QVERIFY(!b.editeur->nouveauExiste());
+        QVERIFY(b.editeur->nouveauExiste() && b.editeur->nouveau().isVisible());
+        b.editeur->nouveau().CancelButton->click();
         o.chx_dessinTable->setChecked(true);
 
         b.enregistrerSous(QStringLiteral("Essai Table"));
-        QCOMPARE(b.messages.textes, QStringList{QStringLiteral("Génération du fichier terminé!")});
+        QCOMPARE(b.messages.textes.size(), 1);
+        QVERIFY(b.messages.textes[0].startsWith(QStringLiteral("Génération du fichier terminé!")));
         QVERIFY(!b.editeur->nouveau().isVisible());
         const QString chemin = cheminFichierDessin(FichiersProjet(b.dossier.path()), QStringLiteral("Essai Table"));
         const auto lignes = systemeFichiersReel().lireLignes(chemin);
         QVERIFY(lignes);
-        QCOMPARE(lignes->size(), 8);
-        QCOMPARE(lignes->last(), QStringLiteral("X, 0,0,10"));
+        QCOMPARE(lignes->size(), 9);
+        QCOMPARE(lignes->last(), QStringLiteral("X, 0,169,10"));
 
         // A write that fails says where, keeps the old file and leaves the
         // window open with its name; the list stays as it is.
@@ -240,22 +242,37 @@ private slots:
         deposer(b.editeur->table(), QStringLiteral("Cercle"), QPoint(20, 20));
         b.fs.panne = [](const QString &) { return true; };
         b.messages.textes.clear();
+        b.messages.reponses = {true};
         b.enregistrerSous(QStringLiteral("Essai Table"));
-        QCOMPARE(b.messages.textes, QStringList{messageEcritureImpossible(chemin)});
+        QCOMPARE(b.messages.textes, (QStringList{questionRemplacer(chemin), messageEcritureImpossible(chemin)}));
         QCOMPARE(octetsFichier(chemin), avant);
         QVERIFY(b.editeur->nouveau().isVisible());
         QCOMPARE(int(b.editeur->table().nb_items()), 2);
         QCOMPARE(b.fichiers(), QStringList{QStringLiteral("Essai Table.ini")});
         b.fs.panne = {};
 
-        // The robot, with nothing drawn, under the same name: the file is
-        // replaced by the seven header lines.
+        // The robot, with nothing drawn, under the same name: "Non" keeps
+        // the file and the window, "Oui" replaces it with a robot file.
         b.messages.textes.clear();
         o.chx_dessinRobot->setChecked(true);
         b.editeur->nouveau().OKButton->click();
-        QCOMPARE(b.messages.textes, QStringList{QStringLiteral("Génération du fichier robot terminé!")});
-        QCOMPARE(systemeFichiersReel().lireLignes(chemin)->size(), 7);
+        QCOMPARE(b.messages.textes, QStringList{questionRemplacer(chemin)});
+        QCOMPARE(octetsFichier(chemin), avant);
+        QVERIFY(b.editeur->nouveau().isVisible());
+        b.messages.reponses = {true};
+        b.editeur->nouveau().OKButton->click();
+        QCOMPARE(b.messages.textes.size(), 3);
+        QVERIFY(b.messages.textes[2].startsWith(QStringLiteral("Génération du fichier robot terminé!")));
+        QCOMPARE(systemeFichiersReel().lireLignes(chemin)->size(), 8);
         QVERIFY(!b.editeur->nouveau().isVisible());
+
+        // The settings file's name is refused; the window stays open.
+        b.messages.textes.clear();
+        b.enregistrerSous(QStringLiteral("Velmora"));
+        QCOMPARE(b.messages.textes, QStringList{messageNomReglages(QStringLiteral("Velmora"))});
+        QVERIFY(b.editeur->nouveau().isVisible());
+        QCOMPARE(b.fichiers(), QStringList{QStringLiteral("Essai Table.ini")});
+        b.editeur->nouveau().CancelButton->click();
 
         // "Annuler" writes nothing; the name typed last stays.
         o.chx_dessinTable->setChecked(true);
@@ -266,6 +283,67 @@ private slots:
         QCOMPARE(b.fichiers(), QStringList{QStringLiteral("Essai Table.ini")});
         o.Enregistrer_Click();
         QCOMPARE(b.editeur->nouveau().nomProjet->text(), QStringLiteral("Autre"));
+    }
+
+    // Enter on a focused item places it at "X", "Y" (table units, from
+    // the bottom-left corner), through the drop's rules.
+    void clavier()
+    {
+        BancEditeur b;
+        Foutil &o = b.outils();
+        dessinTable &t = b.editeur->table();
+        QCOMPARE(o.X_item->accessibleName(), QStringLiteral("X"));
+        QCOMPARE(o.Y_item->accessibleName(), QStringLiteral("Y"));
+        o.rayon_item->setText(QStringLiteral("5"));
+        o.X_item->setText(QStringLiteral("10"));
+        o.Y_item->setText(QStringLiteral("20"));
+        o.Cercle->setFocus();
+        QTest::keyClick(o.Cercle, Qt::Key_Return);
+        QCOMPARE(int(t.nb_items()), 1);
+        QVERIFY(t.surface().liste().items()[0] == (ElementDessin{5, 10, 149, 0, 0, 0, 0, 5}));
+        o.BalGauche->setFocus();
+        QTest::keyClick(o.BalGauche, Qt::Key_Enter);
+        QCOMPARE(int(t.nb_items()), 2);
+        QVERIFY(b.messages.textes.isEmpty());
+
+        // Off the area, or a blue rectangle: refused with a message.
+        o.Y_item->setText(QStringLiteral("170"));
+        QTest::keyClick(o.Cercle, Qt::Key_Return);
+        o.Y_item->setText(QStringLiteral("20"));
+        b.choisirCouleur(4);   // Bleu
+        QTest::keyClick(o.Rectangle, Qt::Key_Return);
+        QCOMPARE(b.messages.textes.size(), 2);
+        QVERIFY(b.messages.textes[0].contains(QStringLiteral("169")));
+        QVERIFY(b.messages.textes[1].contains(QStringLiteral("bleu")));
+        QCOMPARE(int(t.nb_items()), 2);
+
+        // On the robot surface when "Robot" is selected.
+        o.chx_dessinRobot->setChecked(true);
+        QTest::keyClick(o.Ligne_verticale, Qt::Key_Return);
+        QCOMPARE(int(b.editeur->robot().nb_items()), 1);
+        QCOMPARE(int(t.nb_items()), 2);
+    }
+
+    // The toolbox stands at the right of the drawing window shown, both
+    // whole on the screen, also once "Appliquer" made the drawing large.
+    void placement()
+    {
+        BancEditeur b;
+        Foutil &o = b.outils();
+        const QRect ecran = o.screen()->availableGeometry();
+        auto verifier = [&](QWidget &dessin) {
+            const QRect d = dessin.frameGeometry(), t = o.frameGeometry();
+            QVERIFY2(t.left() > d.right() && t.left() - d.right() < 40,
+                     qPrintable(QStringLiteral("%1 / %2").arg(d.right()).arg(t.left())));
+            QVERIFY(ecran.contains(d) && ecran.contains(t));
+        };
+        verifier(b.editeur->table());
+        o.chx_dessinRobot->setChecked(true);
+        verifier(b.editeur->robot());
+        o.largeur_aire->setText(QStringLiteral("1600"));
+        o.Longueur_aire->setText(QStringLiteral("100"));
+        o.Appliquer->click();
+        verifier(b.editeur->robot());
     }
 
     void cycleDeVie()

@@ -1,5 +1,5 @@
 // One editor surface: the shapes drawn on its image, the elements
-// recorded up to the capacity, a refused drop, and a new size.
+// recorded up to the capacity, refused drops, and a new size.
 
 #include "editor/surface_edition.h"
 #include "support/stand_ins.h"
@@ -75,30 +75,46 @@ private slots:
         QVERIFY(s.formes().empty());
     }
 
-    void capacites_data()
+    // The robot's last slot is accepted; the next drop says so, is drawn
+    // all the same and is not recorded.
+    void capacite()
     {
-        QTest::addColumn<int>("capacite");
-        QTest::newRow("table") << CapaciteTable;
-        QTest::newRow("robot") << CapaciteRobot;
-    }
-
-    // The last slot is accepted; the next drop says so, is drawn all the
-    // same and is not recorded.
-    void capacites()
-    {
-        QFETCH(int, capacite);
         MessagesEnregistres messages;
-        SurfaceEdition s(capacite, VertClair, QSizeF(3855, 3375), TwipsParPixel, messages);
-        for (int i = 0; i < capacite; ++i)
+        SurfaceEdition s(CapaciteRobot, VertClair, QSizeF(3855, 3375), TwipsParPixel, messages, SorteDessin::Robot);
+        for (int i = 0; i < CapaciteRobot; ++i)
             QVERIFY(s.zoneDessin_DragDrop(QStringLiteral("BalGauche"), 0, 0, ChampsItem{}, 4140, 0));
-        QCOMPARE(int(s.nb_items()), capacite);
+        QCOMPARE(int(s.nb_items()), CapaciteRobot);
         QCOMPARE(messages.textes, QStringList{});
 
         QVERIFY(!s.zoneDessin_DragDrop(QStringLiteral("Ligne_verticale"), 1500, 1500, ChampsItem{}, 4140, 255));
         QCOMPARE(messages.textes, QStringList{QStringLiteral("Dépassement de capacité!")});
-        QCOMPARE(int(s.nb_items()), capacite);
+        QCOMPARE(int(s.nb_items()), CapaciteRobot);
         QCOMPARE(pixel(s, 1500, 1600), qrgb(255));
-        QCOMPARE(s.formes().size(), std::size_t(capacite + 1));
+        QCOMPARE(s.formes().size(), std::size_t(CapaciteRobot + 1));
+    }
+
+    // On the table, what the file could not hold is refused before it is
+    // drawn: a blue rectangle, a line below the floor, a 101st disc.
+    void refusDuFichier()
+    {
+        MessagesEnregistres messages;
+        SurfaceEdition s(CapaciteTable, VertClair, QSizeF(3855, 3375), TwipsParPixel, messages);
+        const QImage avant = s.surface().imageAffichee().copy();
+        QVERIFY(!s.zoneDessin_DragDrop(QStringLiteral("Rectangle"), 300, 300, ChampsItem{}, 4140, 16711680));
+        QVERIFY(!s.zoneDessin_DragDrop(QStringLiteral("Ligne_verticale"), 300, 3000,
+                                       ChampsItem{QStringLiteral("30"), {}, {}, {}}, 4140, 0));
+        QCOMPARE(messages.textes.size(), 2);
+        QCOMPARE(s.surface().imageAffichee(), avant);
+        QVERIFY(s.formes().empty());
+
+        messages.textes.clear();
+        for (int i = 0; i < 100; ++i)
+            QVERIFY(s.zoneDessin_DragDrop(QStringLiteral("BalGauche"), 0, 0, ChampsItem{}, 4140, 0));
+        QVERIFY(!s.zoneDessin_DragDrop(QStringLiteral("Cercle"), 1500, 1500, ChampsItem{}, 4140, 0));
+        QCOMPARE(messages.textes.size(), 1);
+        QCOMPARE(int(s.nb_items()), 100);
+        QCOMPARE(s.formes().size(), std::size_t(100));
+        QVERIFY(s.zoneDessin_DragDrop(QStringLiteral("Ligne_horizontale"), 1500, 1500, ChampsItem{}, 4140, 0));
     }
 };
 
