@@ -155,10 +155,13 @@ private slots:
             ancres << e.ancre;
         }
         for (const char *sujet : {"fenetres", "panneau", "ouvrir", "fichier-table", "fichier-robot", "fichier-trajet",
-                                  "telecommande", "picbasic", "editeur"})
+                                  "telecommande", "enregistrement", "picbasic", "menu-picbasic", "choix-fichier",
+                                  "visualiseur", "editeur", "nommage", "emplacement"})
             QVERIFY2(ancres.contains(QLatin1String(sujet)), sujet);
         for (const char *mot : {"VirAvDr", "VirArGa", "Balise Droite", "Pause", "Init", "Recule", "Velmora.ini",
-                                "Début Enr.", "PourGenerer", "Boîte à outils"})
+                                "Début Enr.", "PourGenerer", "Boîte à outils", "NUM_MENU_MAX",
+                                "'Généré automatiquement par le simulateur", "'Fin génération automatique",
+                                "Robot9", "~/.local/share/Velmora/Configuration", "Visualisation du Code PICBASIC"})
             QVERIFY2(doc.html.contains(QString::fromUtf8(mot)), mot);
         for (auto it = QRegularExpression("href=\"#([^\"]+)\"").globalMatch(doc.html); it.hasNext();) {
             const QString lien = it.next().captured(1);
