@@ -3,6 +3,7 @@
 #include "files/systeme_fichiers.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -196,9 +197,25 @@ void ajouterAPropos(DocumentAide &document, const QString &version)
     document.sommaire << EntreeSommaire{2, titre, AncreAPropos};
 }
 
+namespace {
+
+/// What stands for an image left out: a small grey frame. It must not be a
+/// null image, or the toolkit loads the file by its name itself.
+QImage imageAbsente()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(QColor(0xd0, 0xd0, 0xd0));
+    for (int i = 0; i < 16; ++i)
+        for (const QPoint p : {QPoint(i, 0), QPoint(i, 15), QPoint(0, i), QPoint(15, i), QPoint(i, i), QPoint(15 - i, i)})
+            image.setPixel(p, qRgb(0x60, 0x60, 0x60));
+    return image;
+}
+
+} // namespace
+
 QVariant ressourceAide(const QString &repertoireAide, int type, const QUrl &nom, QString &erreur)
 {
-    const QVariant vide = type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QByteArray());
+    const QVariant vide = type == QTextDocument::ImageResource ? QVariant(imageAbsente()) : QVariant(QByteArray());
     const QString affiche = nom.toDisplayString();
     if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource) {
         erreur = QStringLiteral("« %1 » n'est pas une partie de l'aide.").arg(affiche);

@@ -56,9 +56,9 @@ extern const QString AncreAPropos;
 /// A file named by the page, for the viewer (`type` as the text document
 /// numbers them: an image or a style sheet): read only when it is a regular
 /// file inside the help's own directory, within the bounds above. An image
-/// comes as a QImage, a style sheet as its text. A refused one is an empty
-/// but valid value (so that the toolkit does not read the file itself) and
-/// `erreur` says why.
+/// comes as a QImage, a style sheet as its text. A refused one is a small
+/// stand-in image or an empty text, never a null value (the toolkit would
+/// then read the file itself), and `erreur` says why.
 QVariant ressourceAide(const QString &repertoireAide, int type, const QUrl &nom, QString &erreur);
 
 /// The text with letter case and accents put aside ("É" → "e"), one

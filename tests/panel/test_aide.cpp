@@ -143,15 +143,16 @@ private slots:
 
         QString erreur;
         const QVariant v = ressourceAide(dossier, QTextDocument::ImageResource, QUrl(nom), erreur);
-        // Refused or not, the answer is a value: a null one would let the
-        // toolkit read the file itself.
-        QVERIFY(!v.isNull());
+        // Refused or not, the answer is an image: a null one would let the
+        // toolkit read the file by its name itself.
+        const QImage image = v.value<QImage>();
+        QVERIFY(!image.isNull());
         if (refus.isEmpty()) {
             QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-            QCOMPARE(v.value<QImage>().size(), QSize(8, 4));
+            QCOMPARE(image.size(), QSize(8, 4));
         } else {
             QVERIFY2(erreur.startsWith(refus), qPrintable(erreur));
-            QVERIFY(v.value<QImage>().isNull());
+            QCOMPARE(image.size(), QSize(16, 16));
         }
     }
 
@@ -176,18 +177,25 @@ private slots:
     {
         // The page opens; the images that name a device or a FIFO are left
         // out, and the viewer says so.
+        // The FIFO is named by its full path and by the one relative to the
+        // working directory too, where the toolkit would look for it.
         QTemporaryDir d;
         creerFifo(d.path() + "/fifo");
-        creer(cheminAide(d.path()), "<h1 id=\"a\">Aide</h1><p><img src=\"/dev/zero\"> <img src=\"fifo\"></p>"
-                                    "<table><tr><td>Case lue</td></tr></table>");
+        creer(cheminAide(d.path()), "<h1 id=\"a\">Aide</h1><p><img src=\"/dev/zero\"> <img src=\"fifo\"> <img src=\"" +
+                                        QFile::encodeName(d.path()) + "/fifo\"></p>"
+                                        "<table><tr><td>Case lue</td></tr></table>");
+        const QString ici = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(d.path()));
         Aide aide;
         QSignalSpy refus(aide.Page, &PageAide::refus);
         aide.ouvrir(cheminAide(d.path()));
         QVERIFY(aide.document().lu);
         aide.show();   // laying the page out reads its images
-        QTRY_COMPARE(refus.size(), 2);
+        QTRY_COMPARE(refus.size(), 3);
+        QDir::setCurrent(ici);
         QVERIFY(refus[0][0].toString().contains("/dev/zero"));
-        QVERIFY(refus[1][0].toString().contains("fifo"));
+        QVERIFY(refus[1][0].toString().contains("« fifo » n'est pas un fichier ordinaire"));
+        QVERIFY(refus[2][0].toString().contains("/fifo » n'est pas un fichier ordinaire"));
         QVERIFY(aide.Etat->text().startsWith(QStringLiteral("Une partie de l'aide n'est pas affichée : ")));
         QVERIFY(aide.Page->toPlainText().contains(QStringLiteral("Case lue")));
 
