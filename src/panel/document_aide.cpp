@@ -77,6 +77,14 @@ bool seFermeSeul(QStringView nom)
     return seuls.contains(nom, Qt::CaseInsensitive);
 }
 
+/// Elements that start a line of their own.
+bool estLigne(QStringView nom)
+{
+    static const QStringList lignes = {"p", "br", "li", "div", "h1", "h2", "h3", "h4", "h5", "h6", "tr", "pre",
+                                       "blockquote", "dt", "dd", "hr"};
+    return lignes.contains(nom, Qt::CaseInsensitive);
+}
+
 int fusion(const QString &balise, const QRegularExpression &attribut)
 {
     const QRegularExpressionMatch m = attribut.match(balise);
@@ -98,17 +106,34 @@ QString depassementAide(const QString &html)
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression rowspan(QStringLiteral("\\browspan\\s*=\\s*[\"']?\\s*(\\d+)"),
                                             QRegularExpression::CaseInsensitiveOption);
+    // The layout's cost: each character, line and cell counts once outside
+    // any table and twice more at every table it stands in, as the toolkit
+    // lays a table's cells out more than once.
     QList<QString> ouverts;
     int tables = 0;
     qint64 cases = 0;
+    qint64 charge = 0;
+    const auto compter = [&](qint64 unites) {
+        charge += unites << tables;
+        return charge > ChargeMaxAide;
+    };
+    const QString tropLourd = QStringLiteral("sa mise en page serait trop longue (trop de texte, de lignes ou de "
+                                             "cases, surtout dans des tableaux imbriqués)");
     const qsizetype n = html.size();
     qsizetype i = 0;
-    while ((i = html.indexOf(u'<', i)) >= 0) {
+    while (i < n) {
+        // The text up to the next tag, then the tag.
+        const qsizetype debutBalise = html.indexOf(u'<', i);
+        if (compter((debutBalise < 0 ? n : debutBalise) - i))
+            return tropLourd;
+        if (debutBalise < 0)
+            break;
+        i = debutBalise;
         if (html.mid(i, 4) == QLatin1String("<!--")) {
-            const qsizetype fin = html.indexOf(QLatin1String("-->"), i + 4);
-            if (fin < 0)
+            const qsizetype finCommentaire = html.indexOf(QLatin1String("-->"), i + 4);
+            if (finCommentaire < 0)
                 break;
-            i = fin + 3;
+            i = finCommentaire + 3;
             continue;
         }
         qsizetype j = i + 1;
@@ -146,9 +171,14 @@ QString depassementAide(const QString &html)
             continue;
         }
         if (nom == QLatin1String("td") || nom == QLatin1String("th")) {
-            cases += qint64(fusion(balise, colspan)) * fusion(balise, rowspan);
+            const qint64 c = qint64(fusion(balise, colspan)) * fusion(balise, rowspan);
+            cases += c;
             if (cases > CasesMaxAide)
                 return QStringLiteral("ses tableaux comptent plus de %1 cases").arg(CasesMaxAide);
+            if (compter(ChargeCaseAide * c))
+                return tropLourd;
+        } else if (estLigne(nom) && compter(ChargeLigneAide)) {
+            return tropLourd;
         }
         if (estVide(nom) || seFermeSeul(nom) || balise.endsWith(u'/'))
             continue;

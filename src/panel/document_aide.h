@@ -32,6 +32,11 @@ constexpr qint64 TailleMaxAide = 256 * 1024;
 constexpr int ProfondeurMaxAide = 100;      // elements open inside each other
 constexpr int TablesImbriqueesMaxAide = 6;  // tables inside each other
 constexpr int CasesMaxAide = 2000;          // table cells, spans counted out
+/// The layout's cost, in characters: a line counts as 20 of them, a cell
+/// as 35, and all of them twice more at every table they stand in.
+constexpr qint64 ChargeMaxAide = 500 * 1000;
+constexpr qint64 ChargeLigneAide = 20;
+constexpr qint64 ChargeCaseAide = 35;
 /// Bounds on a file the page names (an image, a style sheet).
 constexpr qint64 TailleMaxRessourceAide = 4 * 1024 * 1024;
 constexpr int CoteMaxImageAide = 4096;

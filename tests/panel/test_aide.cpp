@@ -92,6 +92,21 @@ private slots:
                                     << "ses tableaux comptent plus de 2000 cases";
         QTest::newRow("une case très large") << QStringLiteral("<table><tr><td colspan=\"100000\">a</td></tr></table>")
                                              << "ses tableaux comptent plus de 2000 cases";
+        // Text costs twice more at every table it stands in.
+        const QString tropLourd = QStringLiteral("sa mise en page serait trop longue (trop de texte, de lignes ou de "
+                                                 "cases, surtout dans des tableaux imbriqués)");
+        QTest::newRow("1990 cases dans 5 tableaux")
+            << QStringLiteral("<table><tr><td>").repeated(5) + "<table>" +
+                   QStringLiteral("<tr>%1</tr>").arg(QStringLiteral("<td>a</td>").repeated(10)).repeated(199)
+            << tropLourd;
+        QTest::newRow("paragraphes dans 6 tableaux")
+            << QStringLiteral("<table><tr><td>").repeated(6) + QStringLiteral("<p>abc</p>").repeated(20000) << tropLourd;
+        QTest::newRow("texte dans 2 tableaux") << QStringLiteral("<table><tr><td>").repeated(2) + QString(100000, u'a')
+                                               << "";
+        QTest::newRow("texte dans 3 tableaux") << QStringLiteral("<table><tr><td>").repeated(3) + QString(100000, u'a')
+                                               << tropLourd;
+        QTest::newRow("texte seul au plus grand") << QString(TailleMaxAide, u'a') << "";
+        QTest::newRow("lignes vides") << QStringLiteral("<br>").repeated(30000) << tropLourd;
         QTest::newRow("dans un commentaire") << "<!--" + QStringLiteral("<table>").repeated(50) + "-->" << "";
         QTest::newRow("dans un attribut")
             << "<p title=\"" + QStringLiteral("<table>").repeated(50) + "\">x</p>" << "";
