@@ -184,7 +184,7 @@ Aide::Aide(QWidget *parent) : QWidget(parent, Qt::Window)
     partage->addWidget(Sommaire);
     partage->addWidget(Page);
     partage->setStretchFactor(1, 1);
-    partage->setSizes({220, 560});
+    partage->setSizes({260, 560});
     auto *bas = new QHBoxLayout;
     bas->addStretch(1);
     bas->addWidget(Fermer);
@@ -348,7 +348,9 @@ bool Aide::rechercher(const QString &texte)
     c.setPosition(int(debut));
     c.setPosition(int(debut + cherche.size()), QTextCursor::KeepAnchor);
     Page->setTextCursor(c);
-    Page->ensureCursorVisible();
+    // The match a third down the page, not at its very edge.
+    QScrollBar *barre = Page->verticalScrollBar();
+    barre->setValue(barre->value() + Page->cursorRect().top() - Page->viewport()->height() / 3);
     suivre(int(debut));
     int rang = 0, total = 0;
     for (qsizetype i = textePlie_.indexOf(cherche); i >= 0; i = textePlie_.indexOf(cherche, i + 1)) {
