@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
@@ -137,6 +138,38 @@ QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
 }
 
 } // namespace
+
+void PageAide::afficher(const QString &html)
+{
+    // A page of its own, read before it is shown: an image that the layout
+    // finds held by the page itself never reaches the toolkit's own loader,
+    // which reads any file by its name when what it was given is no image
+    // (a style sheet of the same name, say), a FIFO or a device included.
+    auto *page = new QTextDocument(this);
+    page->setDefaultFont(font());
+    page->setHtml(html);
+    QSet<QString> vus;
+    for (QTextBlock b = page->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat())
+                continue;
+            QString nom = f.toImageFormat().name();
+            if (vus.contains(nom))
+                continue;
+            vus.insert(nom);
+            if (nom.startsWith(QLatin1String(":/")))
+                nom.prepend(QLatin1String("qrc"));
+            const QUrl url(nom);
+            page->addResource(QTextDocument::ImageResource, url, loadResource(QTextDocument::ImageResource, url));
+        }
+    // The first page belongs to the toolkit, which drops it itself; ours
+    // are dropped here.
+    QTextDocument *ancienne = document()->parent() == this ? document() : nullptr;
+    setDocument(page);
+    if (ancienne)
+        ancienne->deleteLater();
+}
 
 QVariant PageAide::loadResource(int type, const QUrl &nom)
 {
@@ -273,7 +306,7 @@ void Aide::ouvrir(const QString &chemin)
         return;
     }
     ajouterAPropos(document_, QCoreApplication::applicationVersion());
-    Page->setHtml(document_.html);
+    Page->afficher(document_.html);
     textePlie_ = plierTexte(Page->document()->toRawText());
 
     // Where each entry's anchor stands in the page.

@@ -32,6 +32,9 @@ public:
     explicit PageAide(QWidget *parent = nullptr) : QTextBrowser(parent) {}
     /// The help's own directory, the only one its files are read from.
     QString repertoire;
+    /// Shows the page, its images read through our bounds before the page
+    /// is laid out.
+    void afficher(const QString &html);
     QVariant loadResource(int type, const QUrl &nom) override;
 signals:
     void refus(const QString &raison);

@@ -196,9 +196,10 @@ private slots:
         // working directory too, where the toolkit would look for it.
         QTemporaryDir d;
         creerFifo(d.path() + "/fifo");
-        creer(cheminAide(d.path()), "<h1 id=\"a\">Aide</h1><p><img src=\"/dev/zero\"> <img src=\"fifo\"> <img src=\"" +
+        creer(cheminAide(d.path()), "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"fifo\"></head><body>"
+                                    "<h1 id=\"a\">Aide</h1><p><img src=\"/dev/zero\"> <img src=\"fifo\"> <img src=\"" +
                                         QFile::encodeName(d.path()) + "/fifo\"></p>"
-                                        "<table><tr><td>Case lue</td></tr></table>");
+                                        "<table><tr><td>Case lue</td></tr></table></body></html>");
         const QString ici = QDir::currentPath();
         QVERIFY(QDir::setCurrent(d.path()));
         Aide aide;
@@ -206,11 +207,12 @@ private slots:
         aide.ouvrir(cheminAide(d.path()));
         QVERIFY(aide.document().lu);
         aide.show();   // laying the page out reads its images
-        QTRY_COMPARE(refus.size(), 3);
+        QTRY_COMPARE(refus.size(), 4);
         QDir::setCurrent(ici);
-        QVERIFY(refus[0][0].toString().contains("/dev/zero"));
-        QVERIFY(refus[1][0].toString().contains("« fifo » n'est pas un fichier ordinaire"));
-        QVERIFY(refus[2][0].toString().contains("/fifo » n'est pas un fichier ordinaire"));
+        QVERIFY(refus[0][0].toString().contains("« fifo » n'est pas un fichier ordinaire"));   // the style sheet
+        QVERIFY(refus[1][0].toString().contains("/dev/zero"));
+        QVERIFY(refus[2][0].toString().contains("« fifo » n'est pas un fichier ordinaire"));
+        QVERIFY(refus[3][0].toString().contains("/fifo » n'est pas un fichier ordinaire"));
         QVERIFY(aide.Etat->text().startsWith(QStringLiteral("Une partie de l'aide n'est pas affichée : ")));
         QVERIFY(aide.Page->toPlainText().contains(QStringLiteral("Case lue")));
 
