@@ -192,6 +192,7 @@ Aide::Aide(QWidget *parent) : QWidget(parent, Qt::Window)
     Suivant->setToolTip(QStringLiteral("Cherche le texte plus loin dans l'aide"));
     Etat = new QLabel(this);
     Etat->setWordWrap(true);
+    Etat->setTextFormat(Qt::PlainText);   // it repeats what was typed and file names
     // Its text is its name, so that assistive tools read the answer.
     Etat->setAccessibleDescription(QStringLiteral("État de la recherche"));
 
