@@ -104,6 +104,13 @@ std::optional<qint64> pidTemporaire(const QString &nom);
 /// The real file system of the machine.
 SystemeFichiers &systemeFichiersReel();
 
+enum class LectureOctets { Lu, Absent, PasFichier, TropGrand, Erreur };
+/// Reads a whole file of the real file system that is not made of text
+/// lines (the help and its images): only a regular file (never waiting on
+/// a FIFO or a device), of at most `borne` bytes. `octets` is empty unless
+/// it was read whole.
+LectureOctets lireOctetsFichier(const QString &chemin, qint64 borne, QByteArray &octets);
+
 /// A file system held in memory, for tests and fuzzing: regular files,
 /// directories and other entries standing for links, FIFOs or devices
 /// (never read, written through nor replaced, as on the real one).

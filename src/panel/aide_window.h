@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QUrl>
+#include <QVariant>
 #include <QWidget>
 
 namespace vel {
@@ -21,6 +23,23 @@ constexpr Entier Sommaire = 3;         // the contents of the file
 constexpr Entier MotClePartiel = 261;  // search for a keyword
 } // namespace commandes_aide
 
+/// The page of the help: it reads only what the help's bounds allow (the
+/// toolkit would read any file an image names, a device included), and
+/// reports what it refused.
+class PageAide : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit PageAide(QWidget *parent = nullptr) : QTextBrowser(parent) {}
+    /// The help's own directory, the only one its files are read from.
+    QString repertoire;
+    /// Shows the page, its images read through our bounds before the page
+    /// is laid out.
+    void afficher(const QString &html);
+    QVariant loadResource(int type, const QUrl &nom) override;
+signals:
+    void refus(const QString &raison);
+};
+
 class Aide : public QWidget {
     Q_OBJECT
 public:
@@ -29,15 +48,15 @@ public:
     /// Reads the help file again and shows its contents; a file that cannot
     /// be read is reported in the page itself.
     void ouvrir(const QString &chemin);
-    /// Looks for the text from the place shown on, going round at the end;
-    /// false when the page does not hold it.
+    /// Looks for the text from the place shown on, going round at the end,
+    /// letter case and accents aside; false when the page does not hold it.
     bool rechercher(const QString &texte);
     const DocumentAide &document() const { return document_; }
     /// Sizes and places the viewer for its screen, beside that window.
     void placer(const QWidget *aCote);
 
     QTreeWidget *Sommaire = nullptr;
-    QTextBrowser *Page = nullptr;
+    PageAide *Page = nullptr;
     QLineEdit *Recherche = nullptr;
     QPushButton *Suivant = nullptr;
     QLabel *Etat = nullptr;
@@ -45,7 +64,14 @@ public:
 
 private:
     void allerA(QTreeWidgetItem *entree);
+    /// Makes current the entry of the contents whose part holds this place
+    /// of the page.
+    void suivre(int position);
     DocumentAide document_;
+    QString textePlie_;
+    QList<QTreeWidgetItem *> entrees_;  // one per entry of document_.sommaire
+    QList<int> positions_;              // where each one starts in the page, -1 if nowhere
+    bool suit_ = false;                 // the contents follow the page, not the reverse
 };
 
 /// Opens the help viewer on the help file of the program directory

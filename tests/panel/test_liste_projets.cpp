@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace vel;
 
 namespace {
@@ -99,24 +101,44 @@ private slots:
 
     void fichierAideIlisible_data()
     {
+        // What stands at the help's place, and how the refusal ends. A FIFO
+        // or a device is refused at once, without waiting on it.
         QTest::addColumn<QByteArray>("octets");
-        QTest::addColumn<QString>("debutErreur");
-        QTest::newRow("absent") << QByteArray() << "Le fichier d'aide ";
-        QTest::newRow("pas en UTF-8") << QByteArray("<h1 id=\"a\">Aide \xE9</h1>") << "Le fichier d'aide ";
-        QTest::newRow("trop grand") << QByteArray(TailleMaxAide + 1, 'a') << "Le fichier d'aide ";
+        QTest::addColumn<QString>("special");
+        QTest::addColumn<QString>("fin");
+        QTest::newRow("absent") << QByteArray() << "" << "est introuvable.";
+        QTest::newRow("pas en UTF-8") << QByteArray("<h1 id=\"a\">Aide \xE9</h1>") << ""
+                                      << "ne peut pas être lu : il n'est pas écrit en UTF-8.";
+        QTest::newRow("trop grand") << QByteArray(TailleMaxAide + 1, 'a') << ""
+                                    << "ne peut pas être lu : il dépasse 256 Kio.";
+        QTest::newRow("FIFO") << QByteArray() << "fifo" << "ne peut pas être lu : ce n'est pas un fichier ordinaire.";
+        QTest::newRow("lien vers /dev/zero") << QByteArray() << "/dev/zero"
+                                             << "ne peut pas être lu : ce n'est pas un fichier ordinaire.";
+        QTest::newRow("répertoire") << QByteArray() << "dir" << "ne peut pas être lu : ce n'est pas un fichier ordinaire.";
+        QTest::newRow("50 tableaux imbriqués")
+            << QStringLiteral("<table><tr><td>").repeated(50).toUtf8() << ""
+            << "ne peut pas être affiché : il imbrique plus de 6 tableaux.";
     }
     void fichierAideIlisible()
     {
         QFETCH(QByteArray, octets);
+        QFETCH(QString, special);
+        QFETCH(QString, fin);
         QTemporaryDir d;
         const QString chemin = cheminAide(d.path());
         if (!octets.isEmpty())
             creer(chemin, octets);
+        if (special == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+        else if (special == QLatin1String("dir"))
+            QVERIFY(QDir().mkdir(chemin));
+        else if (!special.isEmpty())
+            QVERIFY(QFile::link(special, chemin));
         const DocumentAide doc = lireAide(chemin);
         QVERIFY(!doc.lu);
-        QVERIFY(doc.erreur.contains(chemin));
         QVERIFY(doc.html.isEmpty());
-        QVERIFY(doc.erreur.endsWith(octets.isEmpty() ? "est introuvable." : "ne peut pas être lu."));
+        QVERIFY2(doc.erreur.startsWith(QStringLiteral("Le fichier d'aide %1 ").arg(chemin)), qPrintable(doc.erreur));
+        QVERIFY2(doc.erreur.endsWith(fin), qPrintable(doc.erreur));
     }
 
     void fichierAideInstalle()
@@ -133,10 +155,13 @@ private slots:
             ancres << e.ancre;
         }
         for (const char *sujet : {"fenetres", "panneau", "ouvrir", "fichier-table", "fichier-robot", "fichier-trajet",
-                                  "telecommande", "picbasic", "editeur"})
+                                  "telecommande", "enregistrement", "picbasic", "menu-picbasic", "choix-fichier",
+                                  "visualiseur", "editeur", "nommage", "emplacement"})
             QVERIFY2(ancres.contains(QLatin1String(sujet)), sujet);
         for (const char *mot : {"VirAvDr", "VirArGa", "Balise Droite", "Pause", "Init", "Recule", "Velmora.ini",
-                                "Début Enr.", "PourGenerer", "Boîte à outils", ".local/share/Velmora/Configuration"})
+                                "Début Enr.", "PourGenerer", "Boîte à outils", "NUM_MENU_MAX",
+                                "'Généré automatiquement par le simulateur", "'Fin génération automatique",
+                                "Robot9", "~/.local/share/Velmora/Configuration", "Visualisation du Code PICBASIC"})
             QVERIFY2(doc.html.contains(QString::fromUtf8(mot)), mot);
         for (auto it = QRegularExpression("href=\"#([^\"]+)\"").globalMatch(doc.html); it.hasNext();) {
             const QString lien = it.next().captured(1);

@@ -4,3 +4,7 @@ velmora_test(panel/test_telecommande velmora_windows)
 velmora_test(panel/test_liste_projets velmora_core)
 target_compile_definitions(test_liste_projets PRIVATE FICHIER_AIDE="${CMAKE_BINARY_DIR}/VELMORA.HLP")
 velmora_test(panel/test_panneau velmora_windows)
+velmora_test(panel/test_aide velmora_windows)
+# A FIFO or a device that the viewer would wait on or read whole fails the
+# test at this bound instead of hanging it.
+set_tests_properties(test_aide PROPERTIES TIMEOUT 120)
