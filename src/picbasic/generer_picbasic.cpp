@@ -18,10 +18,10 @@ QString messageLigne(const QString &chemin, const LigneFautive &f)
     return messageLecture(chemin) + QStringLiteral(" Ligne ") + QString::number(f.numero) + QStringLiteral(" : ") + f.raison;
 }
 
-QString messageEcriture(const QString &chemin)
+QString messageEcriture(const QString &chemin, const EchecEcriture &echec)
 {
-    return QStringLiteral("Erreur lors de l'écriture du fichier ") + natif(chemin)
-        + QStringLiteral(" : aucun fichier n'a été modifié.");
+    return QStringLiteral("Erreur lors de l'écriture du fichier ") + natif(chemin) + QStringLiteral(" : ")
+        + raisonEchec(echec) + QStringLiteral(" ; aucun fichier n'a été modifié.");
 }
 
 /// The first check that fails, as its message; empty when all pass.
@@ -89,14 +89,15 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
         if (!fichiers.estFichier(d.fichierDepart))
             return refuser(QStringLiteral("Le fichier de départ n'est pas un fichier ordinaire : ") + natif(d.fichierDepart));
         if (!fichiers.ecrireLignes(d.fichierDepart, nouveauDepart))
-            return refuser(messageEcriture(d.fichierDepart));
+            return refuser(messageEcriture(d.fichierDepart, fichiers.dernierEchec()));
     }
     if (!fichiers.ecrireLignes(cible, nouveauDepart + sous.lignes)) {
+        const EchecEcriture echec = fichiers.dernierEchec();
         if (departChange && !fichiers.ecrireLignes(d.fichierDepart, *depart))
             return refuser(QStringLiteral("Erreur lors de l'écriture du fichier ") + natif(cible)
                            + QStringLiteral(" ; le fichier de départ ") + natif(d.fichierDepart)
                            + QStringLiteral(" n'a pas pu être remis dans son état d'origine."));
-        return refuser(messageEcriture(cible));
+        return refuser(messageEcriture(cible, echec));
     }
     return IssueGeneration::Ecrite;
 }

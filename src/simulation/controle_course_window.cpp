@@ -86,14 +86,21 @@ void ControleCourse::EnregistrerImage_Click()
 {
     // Taken before the dialog, so that the picture is the one the user saw.
     const QImage image = sim1_.sim().Table().imageAffichee();
-    const QString choisi = QFileDialog::getSaveFileName(window(), QStringLiteral("Enregistrer l'image"),
-                                                        QDir::homePath(), QStringLiteral("Images PNG (*.png)"));
-    if (choisi.isEmpty())
+    QFileDialog dialogue(window(), QStringLiteral("Enregistrer l'image"), QDir::homePath(),
+                         QStringLiteral("Images PNG (*.png)"));
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds ".png" itself, so that it asks before replacing that file.
+    dialogue.setDefaultSuffix(QStringLiteral("png"));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return;
-    const QString chemin = nomImagePng(choisi);
-    if (!enregistrerImagePng(sim1_.sim().systemeFichiers(), image, chemin))
-        sim1_.sim().messages().information(QStringLiteral("Impossible d'enregistrer l'image ")
-                                           + QDir::toNativeSeparators(chemin));
+    const QString chemin = nomImagePng(dialogue.selectedFiles().constFirst());
+    SystemeFichiers &fs = sim1_.sim().systemeFichiers();
+    if (!enregistrerImagePng(fs, image, chemin)) {
+        const EchecEcriture echec = fs.dernierEchec();
+        sim1_.sim().messages().information(
+            QStringLiteral("Impossible d'enregistrer l'image ") + QDir::toNativeSeparators(chemin)
+            + (echec.genre == EchecEcriture::Genre::Aucun ? QString() : QStringLiteral(" : ") + raisonEchec(echec)));
+    }
 }
 
 void ControleCourse::courseChangee(bool enCourse)

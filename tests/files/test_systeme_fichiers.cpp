@@ -286,7 +286,8 @@ void TestSystemeFichiers::entreesSpeciales()
     QVERIFY(!fs.copier(source, chemin));
     QVERIFY(!fs.ouvrirEcriture(chemin));
     QCOMPARE(fs.ouvrirLecture(chemin) != nullptr, lisible);
-    QVERIFY(!fs.lister(d.path(), QStringLiteral("*Table.ini")).contains(QStringLiteral("Defaut Table.ini")));
+    // The listing offers what the readers open.
+    QCOMPARE(fs.lister(d.path(), QStringLiteral("*Table.ini")).contains(QStringLiteral("Defaut Table.ini")), lisible);
 
     QCOMPARE(fichiersDe(d.path()), avant);   // nothing replaced, no work file
     const QFileInfo infoApres(chemin);

@@ -276,7 +276,8 @@ void TestGenerer::pannesEcriture()
 
     QCOMPARE(issue, IssueGeneration::Refusee);
     QCOMPARE(a.messages.textes,
-             QStringList{QStringLiteral("Erreur lors de l'écriture du fichier %1 : aucun fichier n'a été modifié.")
+             QStringList{QStringLiteral("Erreur lors de l'écriture du fichier %1 : le disque qui contient « %1 » est "
+                                        "plein ; aucun fichier n'a été modifié.")
                              .arg(a.chemin(enPanne))});
     QCOMPARE(octetsFichier(a.d.fichierDepart), depart);
     QCOMPARE(octetsFichier(a.d.fichierCible), QByteArray("ancienne cible\r\n"));
