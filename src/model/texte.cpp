@@ -339,9 +339,12 @@ int comparerFrancais(QStringView a, QStringView b)
         if (x < 0)
             break;
     }
-    // The same letters: accents, then letter case, then the exact text.
+    // The same letters: accents decide, then letter case, lower case first.
     if (const int c = a.compare(b, Qt::CaseInsensitive); c != 0)
         return c;
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i] && a[i].isLower() != b[i].isLower())
+            return a[i].isLower() ? -1 : 1;
     return a.compare(b, Qt::CaseSensitive);
 }
 
