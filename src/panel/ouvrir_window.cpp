@@ -97,9 +97,9 @@ void Ouvrir::Command1_Click()
     const QString projet = Combo1->currentData().toString();
     if (const QString raison = FichiersProjet::raisonNomRefuse(projet); !raison.isEmpty()) {
         // Nothing is recorded: the window stays open for another choice.
-        sim_.messages().information(QStringLiteral("Le projet « ") + projet
-                                    + QStringLiteral(" » ne peut pas être ouvert : ") + raison
-                                    + QStringLiteral(". Renommer ses fichiers, puis l'ouvrir."));
+        sim_.messages().information(QStringLiteral("Le projet « ") + projet + QStringLiteral(" » ne peut pas être ouvert :")
+                                    + sim_.CRLF + raison + u'.' + sim_.CRLF
+                                    + QStringLiteral("Renommer ses fichiers, puis l'ouvrir."));
         return;
     }
     panneau_.Reponse = 1;
