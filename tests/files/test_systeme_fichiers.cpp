@@ -15,6 +15,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vel;
@@ -86,6 +87,7 @@ private slots:
     void raisonsDesRefus_data();
     void raisonsDesRefus();
     void temporairesPerimesAilleurs();
+    void lectureSeuleSurDisque();
 };
 
 void TestSystemeFichiers::decoupageLignes_data()
@@ -526,6 +528,38 @@ void TestSystemeFichiers::temporairesPerimesAilleurs()
     QVERIFY(QFileInfo::exists(vivant));
     QCOMPARE(systemeFichiersReel().lister(d.path(), QStringLiteral("*.*")),
              (QStringList{"Makefile", "robot.bas", QFileInfo(vivant).fileName()}));
+}
+
+// A file of the user's in mode 0444, in a directory where the user may
+// create files: a rename would replace it; the write is refused instead,
+// as that user (the tests run as root, who may write anything: the check
+// runs in a child process that has become an ordinary user).
+void TestSystemeFichiers::lectureSeuleSurDisque()
+{
+    QTemporaryDir d;
+    const QString chemin = d.filePath(QStringLiteral("robot.bas"));
+    QVERIFY(ecrireOctets(chemin, "avant\r\n"));
+    const uid_t utilisateur = ::geteuid() == 0 ? 65534 : ::geteuid();
+    const QByteArray c = QFile::encodeName(chemin);
+    QCOMPARE(::chmod(QFile::encodeName(d.path()).constData(), 0777), 0);
+    QCOMPARE(::chmod(c.constData(), 0444), 0);
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(c.constData(), utilisateur, utilisateur), 0);
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+        if (::geteuid() == 0 && (::setgid(utilisateur) != 0 || ::setuid(utilisateur) != 0))
+            ::_exit(3);
+        SystemeFichiers &fs = systemeFichiersReel();
+        const bool ecrit = fs.ecrireLignes(chemin, {QStringLiteral("neuf")});
+        ::_exit(ecrit ? 1 : fs.dernierEchec().genre == EchecEcriture::Genre::PermissionFichier ? 0 : 2);
+    }
+    int etat = 0;
+    QCOMPARE(::waitpid(enfant, &etat, 0), enfant);
+    QVERIFY(WIFEXITED(etat));
+    QCOMPARE(WEXITSTATUS(etat), 0);
+    QCOMPARE(octetsFichier(chemin), QByteArray("avant\r\n"));
+    QCOMPARE(fichiersDe(d.path()), QStringList{QStringLiteral("robot.bas")});
 }
 
 QTEST_MAIN(TestSystemeFichiers)
