@@ -476,32 +476,48 @@ public:
         return std::make_unique<LecteurReel>(fd, BornesLecture{});
     }
 
+    EchecEcriture refusRemplacement(const QString &chemin) override
+    {
+        const EchecEcriture avant = echec_;
+        echec_ = {};
+        const QByteArray cible = natif(chemin);
+        struct stat st;
+        if (::lstat(cible.constData(), &st) == 0) {
+            if (!S_ISREG(st.st_mode))
+                noterEchec(S_ISLNK(st.st_mode)  ? EchecEcriture::Genre::Lien
+                           : S_ISDIR(st.st_mode) ? EchecEcriture::Genre::Repertoire
+                                                 : EchecEcriture::Genre::PasUnFichier,
+                           chemin);
+            // A rename needs only the directory's permission: a file the
+            // user may not write is not replaced either.
+            else if (::faccessat(AT_FDCWD, cible.constData(), W_OK, AT_EACCESS) != 0)
+                noterErrno(noteur(), errno, chemin, false);
+        } else if (errno != ENOENT) {
+            noterErrno(noteur(), errno, chemin, true);
+        } else if (::faccessat(AT_FDCWD, natif(repertoireDe(chemin)).constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+            noterErrno(noteur(), errno, chemin, true);
+        }
+        const EchecEcriture r = echec_;
+        echec_ = avant;
+        return r;
+    }
+
     std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &chemin) override
     {
-        echec_ = {};
+        echec_ = refusRemplacement(chemin);
+        if (echec_.genre != EchecEcriture::Genre::Aucun)
+            return nullptr;
         const QByteArray cible = natif(chemin);
         struct stat st;
         mode_t mode = 0666;
         bool existant = false;
         if (::lstat(cible.constData(), &st) == 0) {
             if (!S_ISREG(st.st_mode)) {
-                noterEchec(S_ISLNK(st.st_mode)  ? EchecEcriture::Genre::Lien
-                           : S_ISDIR(st.st_mode) ? EchecEcriture::Genre::Repertoire
-                                                 : EchecEcriture::Genre::PasUnFichier,
-                           chemin);
-                return nullptr;
-            }
-            // A rename needs only the directory's permission: a file the
-            // user may not write is not replaced either.
-            if (::faccessat(AT_FDCWD, cible.constData(), W_OK, AT_EACCESS) != 0) {
-                noterErrno(noteur(), errno, chemin, false);
+                noterEchec(EchecEcriture::Genre::Autre, chemin);
                 return nullptr;
             }
             mode = st.st_mode & 07777;
             existant = true;
-        } else if (errno != ENOENT) {
-            noterErrno(noteur(), errno, chemin, true);
-            return nullptr;
         }
         const QString dossier = repertoireDe(chemin);
         nettoyerTemporaires(dossier);
@@ -821,6 +837,16 @@ std::unique_ptr<LecteurLignes> SystemeFichiersMemoire::ouvrirLecture(const QStri
     if (!e || e->genre != Genre::Fichier)
         return nullptr;
     return std::make_unique<LecteurMemoire>(e->octets, bornes_);
+}
+
+EchecEcriture SystemeFichiersMemoire::refusRemplacement(const QString &chemin)
+{
+    const EchecEcriture avant = echec_;
+    echec_ = {};
+    remplacable(cle(chemin));
+    const EchecEcriture r = echec_;
+    echec_ = avant;
+    return r;
 }
 
 std::unique_ptr<EcritureFichier> SystemeFichiersMemoire::ouvrirEcriture(const QString &chemin)

@@ -109,6 +109,15 @@ public:
     /// cannot collide with a user's file; its path, or empty on failure.
     virtual QString creerFichierTemporaire(const QString &repertoire) = 0;
 
+    /// Why a replace of that path would be refused before anything is
+    /// written: an entry that is not a regular file, a file or a directory
+    /// the user may not write, a missing directory; Genre::Aucun when it
+    /// would be tried. For checks made before an operation writes anything.
+    virtual EchecEcriture refusRemplacement(const QString &chemin)
+    {
+        (void)chemin;
+        return {};
+    }
     /// Starts an atomic replace of the file; nullptr when the path holds
     /// something else than a regular file, the user may not write that
     /// file, or no work file can be made. Our stale work files are first
@@ -172,6 +181,7 @@ public:
     bool creerRepertoire(const QString &chemin) override;
     QStringList lister(const QString &repertoire, const QString &motif) override;
     QString creerFichierTemporaire(const QString &repertoire) override;
+    EchecEcriture refusRemplacement(const QString &chemin) override;
     std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &chemin) override;
     void nettoyerTemporaires(const QString &repertoire) override;
 
@@ -234,6 +244,7 @@ public:
     {
         return enPanne(r) ? QString() : base_.creerFichierTemporaire(r);
     }
+    EchecEcriture refusRemplacement(const QString &c) override { return base_.refusRemplacement(c); }
     std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &c) override;
     void nettoyerTemporaires(const QString &r) override { base_.nettoyerTemporaires(r); }
 
