@@ -202,6 +202,10 @@ int main(int argc, char **argv)
                 echec(QStringLiteral("la trace %1 serait écrite sur le fichier %2 du projet, qui n'est que lu : "
                                      "choisir un autre fichier")
                           .arg(QDir::toNativeSeparators(*r.trace), f));
+    if (r.trace)
+        if (const EchecEcriture e = systemeFichiersReel().refusRemplacement(*r.trace); e.genre != EchecEcriture::Genre::Aucun)
+            echec(QStringLiteral("impossible d'écrire le fichier %1 : %2")
+                      .arg(QDir::toNativeSeparators(*r.trace), raisonEchec(e)));
     // The windows' error guard around every step, as around their handlers.
     s.proteger([&] {
         if (temporaire)
