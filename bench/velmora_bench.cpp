@@ -10,6 +10,7 @@
 //                 [--coeff 1|5] [--ticks N] [--realtime S] [--screen WxH]
 //                 [--traces] [--warnings]
 
+#include "files/fichiers_projet.h"
 #include "model/texte.h"
 #include "simulation/ports.h"
 #include "play_area/disposition_table.h"
@@ -121,9 +122,12 @@ Reglages lireArguments(int argc, char **argv)
         const char *v = argv[++i];
         if (a == "--project-dir")
             r.dossier = QString::fromLocal8Bit(v);
-        else if (a == "--project")
+        else if (a == "--project") {
             r.projet = QString::fromLocal8Bit(v);
-        else if (a == "--robots")
+            // Its missing files are installed: a name the settings file would not keep writes nothing.
+            if (const QString refus = messageNomProjetRefuse(*r.projet); !refus.isEmpty())
+                usage(refus.toUtf8().constData());
+        } else if (a == "--robots")
             r.robots = static_cast<int>(entier(v, 1, 9, "--robots"));
         else if (a == "--coeff") {
             r.coeff = static_cast<int>(entier(v, 1, 5, "--coeff"));

@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // Saving, as the new-project window does.
     const FichiersProjet fichiers(g_dossier);
-    if (!FichiersProjet::nomAcceptable(nom)) {
+    if (!FichiersProjet::raisonNomRefuse(nom).isEmpty()) {
         if (contenuConfiguration() != QStringList{})
             faute("fichier écrit pour un nom refusé", contenuConfiguration().size());
         return 0;

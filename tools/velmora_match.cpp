@@ -9,6 +9,7 @@
 // nothing is written there.
 
 #include "files/fichier_texte.h"
+#include "files/fichiers_projet.h"
 #include "files/parametres.h"
 #include "files/systeme_fichiers.h"
 #include "model/texte.h"
@@ -148,6 +149,18 @@ void imprimer(const char *cle, const QString &valeur)
     std::exit(1);
 }
 
+/// Every file of the project, under the names it is read by, and the settings file.
+QStringList fichiersDuProjet(Simulateur &s)
+{
+    SystemeFichiers &fs = systemeFichiersReel();
+    const FichiersProjet &f = s.fichiers();
+    const QString &p = s.reglages.Nom_Projet;
+    QStringList r{f.general(), f.table(p), f.tableTrouvee(fs, p)};
+    for (int n = 1; n <= 9; ++n)
+        r << f.robot(p, n) << f.robotTrouve(fs, p, n) << f.trajet(p, n) << f.trajetTrouve(fs, p, n);
+    return r;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -186,6 +199,19 @@ int main(int argc, char **argv)
         s.reglages.Nom_Projet = *r.projet;
     if (!FichiersProjet::nomAcceptable(s.reglages.Nom_Projet))
         echec(QStringLiteral("nom de projet refusé : %1").arg(s.reglages.Nom_Projet));
+    if (r.projet && !messageNomProjetRefuse(*r.projet).isEmpty())
+        echec(messageNomProjetRefuse(*r.projet));
+    // The project is only read: a trace never goes over one of its files.
+    if (r.trace)
+        for (const QString &f : fichiersDuProjet(s))
+            if (systemeFichiersReel().memeFichier(*r.trace, f))
+                echec(QStringLiteral("la trace %1 serait écrite sur le fichier %2 du projet, qui n'est que lu : "
+                                     "choisir un autre fichier")
+                          .arg(QDir::toNativeSeparators(*r.trace), f));
+    if (r.trace)
+        if (const EchecEcriture e = systemeFichiersReel().refusRemplacement(*r.trace); e.genre != EchecEcriture::Genre::Aucun)
+            echec(QStringLiteral("impossible d'écrire le fichier %1 : %2")
+                      .arg(QDir::toNativeSeparators(*r.trace), raisonEchec(e)));
     // The windows' error guard around every step, as around their handlers.
     s.proteger([&] {
         if (temporaire)
@@ -250,7 +276,8 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     if (r.trace && !systemeFichiersReel().ecrireLignes(*r.trace, lignes))
-        echec(QStringLiteral("impossible d'écrire le fichier %1").arg(QDir::toNativeSeparators(*r.trace)));
+        echec(QStringLiteral("impossible d'écrire le fichier %1 : %2")
+                  .arg(QDir::toNativeSeparators(*r.trace), raisonEchec(systemeFichiersReel().dernierEchec())));
     if (!messages.textes.isEmpty() || s.termine())
         echecMessages(messages.textes);
     return 0;

@@ -266,9 +266,7 @@ QString cheminFichierDessin(const FichiersProjet &fichiers, const QString &nomPr
 
 QString messageNomRefuse(const QString &nomProjet)
 {
-    return QStringLiteral("Le nom « %1 » ne peut pas servir de nom de projet : il ne doit contenir ni « / » ni "
-                          "« \\ » et ne peut être « . » ou « .. ». Aucun fichier n'a été écrit.")
-        .arg(nomProjet);
+    return messageNomProjetRefuse(nomProjet) + QStringLiteral(" Aucun fichier n'a été écrit.");
 }
 
 QString messageNomReglages(const QString &nomProjet)

@@ -46,8 +46,9 @@ nouveauProjet::nouveauProjet(EditeurProjet &editeur) : QDialog(nullptr), editeur
 void nouveauProjet::OKButton_Click()
 {
     const QString nom = nomProjet->text();
-    // The name becomes a file name that must stay inside Configuration.
-    if (!FichiersProjet::nomAcceptable(nom)) {
+    // The name becomes a file name that must stay inside Configuration and
+    // a project name that Velmora.ini gives back.
+    if (!FichiersProjet::raisonNomRefuse(nom).isEmpty()) {
         editeur_.messages().information(messageNomRefuse(nom));
         return;
     }

@@ -1,5 +1,8 @@
 #include "files/fichiers_projet.h"
 
+#include "files/fichier_texte.h"
+#include "model/texte.h"
+
 #include <QDir>
 
 namespace vel {
@@ -54,6 +57,75 @@ bool FichiersProjet::nomAcceptable(const QString &projet)
     if (projet == QLatin1String(".") || projet == QLatin1String(".."))
         return false;
     return !projet.contains(u'/') && !projet.contains(u'\\') && !projet.contains(QChar(0));
+}
+
+QString FichiersProjet::raisonNomRefuse(const QString &projet)
+{
+    if (!nomAcceptable(projet))
+        return QStringLiteral("il ne doit contenir ni « / » ni « \\ » et ne peut être « . » ou « .. »");
+    if (projet.contains(u'#'))
+        return QStringLiteral("« # » commence un commentaire dans le fichier Velmora.ini, qui n'en garderait que le début");
+    if (projet.contains(u'\r') || projet.contains(u'\n'))
+        return QStringLiteral("un saut de ligne couperait la ligne du projet dans le fichier Velmora.ini");
+    // What Windows-1252 cannot hold comes back as "?".
+    const QString relu = depuisWindows1252(versWindows1252(projet));
+    for (qsizetype i = 0; i < projet.size(); ++i) {
+        if (relu[i] == projet[i])
+            continue;
+        const qsizetype n = projet[i].isHighSurrogate() && i + 1 < projet.size() ? 2 : 1;
+        return QStringLiteral("le caractère « ") + projet.mid(i, n)
+            + QStringLiteral(" » ne s'écrit pas dans le fichier Velmora.ini (jeu de caractères Windows-1252)");
+    }
+    if (sansEspaces(projet) != projet)
+        return QStringLiteral("les espaces au début et à la fin du nom sont retirés à la relecture du fichier Velmora.ini");
+    return {};
+}
+
+QString messageNomProjetRefuse(const QString &projet)
+{
+    const QString raison = FichiersProjet::raisonNomRefuse(projet);
+    if (raison.isEmpty())
+        return {};
+    return QStringLiteral("Le nom « ") + projet + QStringLiteral(" » ne peut pas servir de nom de projet : ") + raison
+        + u'.';
+}
+
+std::optional<QString> FichiersProjet::projetDuNom(const QString &nomFichier, QStringView fin)
+{
+    const qsizetype p = nomFichier.indexOf(fin, 0, Qt::CaseInsensitive);
+    if (p < 0)
+        return std::nullopt;
+    // Only spaces are trimmed: a tab or another blank is part of the name.
+    return sansEspaces(nomFichier.left(p));
+}
+
+QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const QString &projet,
+                                const QString &fin) const
+{
+    if (fs.existe(exact))
+        return exact;
+    // The names that the list shows for this project, from the first in
+    // the listing's order.
+    const QString repertoire = repertoireConfiguration();
+    for (const QString &nom : fs.lister(repertoire, QStringLiteral("*") + fin))
+        if (projetDuNom(nom, fin) == projet)
+            return QDir::toNativeSeparators(QDir(repertoire).filePath(nom));
+    return exact;
+}
+
+QString FichiersProjet::tableTrouvee(SystemeFichiers &fs, const QString &projet) const
+{
+    return trouver(fs, table(projet), projet, QStringLiteral(" Table.ini"));
+}
+
+QString FichiersProjet::robotTrouve(SystemeFichiers &fs, const QString &projet, int n) const
+{
+    return trouver(fs, robot(projet, n), projet, QStringLiteral(" Robot%1.ini").arg(n));
+}
+
+QString FichiersProjet::trajetTrouve(SystemeFichiers &fs, const QString &projet, int n) const
+{
+    return trouver(fs, trajet(projet, n), projet, QStringLiteral(" Trajet%1.ini").arg(n));
 }
 
 } // namespace vel

@@ -2,7 +2,10 @@
 // Where a project's files live: the "Configuration" directory beside the
 // program, and the names of the settings, table, robot and trajectory files.
 
+#include "files/systeme_fichiers.h"
+
 #include <QString>
+#include <optional>
 
 namespace vel {
 
@@ -20,10 +23,34 @@ public:
     /// A project name becomes part of file paths: one holding a path
     /// separator, or "." or "..", could reach outside the directory.
     static bool nomAcceptable(const QString &projet);
+    /// Why the name cannot be a project's, to follow " : "; empty when it
+    /// can: it reaches no path outside Configuration and reads back from
+    /// Velmora.ini as it is written there (no "#", no line break, only
+    /// characters of Windows-1252, no space at either end).
+    static QString raisonNomRefuse(const QString &projet);
+
+    /// The project a file's name stands for with that ending (" Table.ini",
+    /// " Robot3.ini"): the part before its first occurrence, letter case
+    /// ignored, without the spaces at both ends; nothing without it.
+    static std::optional<QString> projetDuNom(const QString &nomFichier, QStringView fin);
+
+    /// The project's files as they lie in Configuration: the exact name when
+    /// something is there, otherwise the file whose name stands for this
+    /// project, whatever the letter case of its ending and the spaces around
+    /// the name (the one the project list was made from); the exact path
+    /// when there is none.
+    QString tableTrouvee(SystemeFichiers &fs, const QString &projet) const;
+    QString robotTrouve(SystemeFichiers &fs, const QString &projet, int n) const;
+    QString trajetTrouve(SystemeFichiers &fs, const QString &projet, int n) const;
 
 private:
     QString dansConfiguration(const QString &nom) const;
+    QString trouver(SystemeFichiers &fs, const QString &exact, const QString &projet, const QString &fin) const;
     QString programme_;
 };
+
+/// "Le nom « X » ne peut pas servir de nom de projet : " and why; empty
+/// for a name that can.
+QString messageNomProjetRefuse(const QString &projet);
 
 } // namespace vel

@@ -38,10 +38,10 @@ LectureParametres lireParametres(SystemeFichiers &systeme, const QString &chemin
     return r;
 }
 
-QString messageEcriture(const QString &chemin)
+QString messageEcriture(const QString &chemin, const EchecEcriture &echec)
 {
-    return QStringLiteral("Impossible d'enregistrer le fichier ") + chemin
-        + QStringLiteral(" : le fichier précédent est conservé.");
+    return QStringLiteral("Impossible d'enregistrer le fichier ") + chemin + QStringLiteral(" : ") + raisonEchec(echec)
+        + QStringLiteral(" ; le fichier précédent est conservé.");
 }
 
 QStringList enteteParametres()

@@ -29,7 +29,7 @@ QStringList enteteParametres();
 QStringList parametresParDefaut();
 
 /// The message shown when a file could not be written whole.
-QString messageEcriture(const QString &chemin);
+QString messageEcriture(const QString &chemin, const EchecEcriture &echec);
 
 /// The lines that SaveGeneral writes.
 QStringList parametresSauves(const QString &projet, int check1, int check2,

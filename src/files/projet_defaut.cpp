@@ -154,17 +154,18 @@ void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, c
         systeme.ecrireLignes(fichiers.general(), parametresParDefaut());
     if (!FichiersProjet::nomAcceptable(projet))
         return;
-    const QString table = fichiers.table(projet);
+    // A file of the project under another letter case is the project's.
+    const QString table = fichiers.tableTrouvee(systeme, projet);
     if (!systeme.existe(table)) {
         if (rappels.avantTable)
             rappels.avantTable();
         systeme.ecrireLignes(table, tableParDefaut());
     }
     for (int n = 1; n <= 9; ++n) {
-        const QString robot = fichiers.robot(projet, n);
+        const QString robot = fichiers.robotTrouve(systeme, projet, n);
         if (!systeme.existe(robot))
             systeme.ecrireLignes(robot, robotParDefaut(projet, n));
-        const QString trajet = fichiers.trajet(projet, n);
+        const QString trajet = fichiers.trajetTrouve(systeme, projet, n);
         if (!systeme.existe(trajet)) {
             if (rappels.avantTrajet)
                 rappels.avantTrajet();

@@ -33,6 +33,39 @@ std::optional<QStringList> SystemeFichiers::lireLignes(const QString &chemin)
     return lignes;
 }
 
+void SystemeFichiers::noterEchec(EchecEcriture::Genre genre, const QString &chemin, const QString &detail)
+{
+    echec_ = EchecEcriture{genre, QDir::toNativeSeparators(chemin), detail};
+}
+
+QString raisonEchec(const EchecEcriture &e)
+{
+    using G = EchecEcriture::Genre;
+    const QString c = QStringLiteral("« ") + e.chemin + QStringLiteral(" »");
+    switch (e.genre) {
+    case G::Lien:
+        return c + QStringLiteral(" est un lien symbolique, et aucun fichier n'est écrit à travers un lien");
+    case G::Repertoire:
+        return c + QStringLiteral(" est un répertoire");
+    case G::PasUnFichier:
+        return c + QStringLiteral(" n'est pas un fichier ordinaire (tube, périphérique ou socket)");
+    case G::PermissionFichier:
+        return QStringLiteral("vous n'avez pas le droit d'écrire le fichier ") + c
+            + QStringLiteral(" (il est en lecture seule)");
+    case G::PermissionRepertoire:
+        return QStringLiteral("vous n'avez pas le droit d'écrire dans le répertoire ") + c;
+    case G::RepertoireAbsent:
+        return QStringLiteral("le répertoire ") + c + QStringLiteral(" n'existe pas");
+    case G::DisquePlein:
+        return QStringLiteral("le disque qui contient ") + c + QStringLiteral(" est plein");
+    case G::Aucun:
+    case G::Autre:
+        break;
+    }
+    return QStringLiteral("le système a refusé d'écrire ") + c
+        + (e.detail.isEmpty() ? QString() : QStringLiteral(" (") + e.detail + QStringLiteral(")"));
+}
+
 bool SystemeFichiers::ecrireLignes(const QString &chemin, const QStringList &lignes)
 {
     auto ecriture = ouvrirEcriture(chemin);
@@ -79,6 +112,13 @@ std::optional<qint64> pidTemporaire(const QString &nom)
 }
 
 namespace {
+
+/// "*.*" names every file, dotless ones too, as the users' other systems read it.
+QString motifLu(const QString &motif)
+{
+    const QString m = motif.trimmed();
+    return m == QLatin1String("*.*") ? QStringLiteral("*") : m;
+}
 
 QString hasard6()
 {
@@ -282,10 +322,44 @@ private:
     char tampon_[64 * 1024];
 };
 
+/// What an errno of a write says, for the file or for its directory.
+EchecEcriture::Genre genreErrno(int e, bool repertoire)
+{
+    using G = EchecEcriture::Genre;
+    switch (e) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return G::DisquePlein;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return repertoire ? G::PermissionRepertoire : G::PermissionFichier;
+    case ENOENT:
+    case ENOTDIR:
+        return G::RepertoireAbsent;
+    case ELOOP:
+        return G::Lien;
+    default:
+        return G::Autre;
+    }
+}
+
+QString repertoireDe(const QString &chemin) { return QFileInfo(chemin).absolutePath(); }
+
+/// Notes the failure of the errno just set on that file (or its directory).
+using NoterEchec = std::function<void(EchecEcriture::Genre, const QString &, const QString &)>;
+void noterErrno(const NoterEchec &noter, int e, const QString &chemin, bool surRepertoire)
+{
+    const EchecEcriture::Genre g = genreErrno(e, surRepertoire);
+    const bool dossier = surRepertoire || g == EchecEcriture::Genre::RepertoireAbsent;
+    noter(g, dossier ? repertoireDe(chemin) : chemin, QString::fromLocal8Bit(std::strerror(e)));
+}
+
 class EcritureReelle : public EcritureFichier {
 public:
-    EcritureReelle(QByteArray cible, QByteArray temporaire, int fd)
-        : cible_(std::move(cible)), temporaire_(std::move(temporaire)), fd_(fd)
+    EcritureReelle(QByteArray cible, QByteArray temporaire, int fd, NoterEchec noter)
+        : cible_(std::move(cible)), temporaire_(std::move(temporaire)), fd_(fd), noter_(std::move(noter))
     {
     }
     ~EcritureReelle() override
@@ -298,8 +372,12 @@ public:
     bool ecrire(const QByteArray &octets) override
     {
         // Unbuffered: an error is seen here, at the byte where it happens.
-        if (echec_ || fd_ < 0 || !ecrireTout(fd_, octets.constData(), octets.size()))
+        if (echec_ || fd_ < 0)
+            return false;
+        if (!ecrireTout(fd_, octets.constData(), octets.size())) {
+            noterErrno(noter_, errno ? errno : ENOSPC, QFile::decodeName(cible_), false);
             echec_ = true;
+        }
         return !echec_;
     }
     bool vider() override
@@ -307,9 +385,14 @@ public:
         if (echec_ || fd_ < 0)
             return false;
         const bool ok = ::fsync(fd_) == 0;
+        int e = ok ? 0 : errno;
         const bool fermeOk = ::close(fd_) == 0;
+        if (ok && !fermeOk)
+            e = errno;
         fd_ = -1;
         echec_ = !(ok && fermeOk);
+        if (echec_)
+            noterErrno(noter_, e, QFile::decodeName(cible_), false);
         vide_ = !echec_;
         return vide_;
     }
@@ -319,10 +402,17 @@ public:
             return false;
         // The target may have been replaced by a link since we looked.
         const mode_t g = genre(cible_);
-        if (g != 0 && !S_ISREG(g))
+        if (g != 0 && !S_ISREG(g)) {
+            noter_(S_ISLNK(g) ? EchecEcriture::Genre::Lien
+                   : S_ISDIR(g) ? EchecEcriture::Genre::Repertoire
+                                : EchecEcriture::Genre::PasUnFichier,
+                   QFile::decodeName(cible_), {});
             return false;
-        if (::rename(temporaire_.constData(), cible_.constData()) != 0)
+        }
+        if (::rename(temporaire_.constData(), cible_.constData()) != 0) {
+            noterErrno(noter_, errno, QFile::decodeName(cible_), true);
             return false;
+        }
         remplace_ = true;
         const QByteArray dossier = QFile::encodeName(QFileInfo(QFile::decodeName(cible_)).absolutePath());
         const int d = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -337,6 +427,7 @@ private:
     QByteArray cible_;
     QByteArray temporaire_;
     int fd_;
+    NoterEchec noter_;
     bool echec_ = false;
     bool vide_ = false;
     bool remplace_ = false;
@@ -371,6 +462,11 @@ QString cheminResolu(const QString &chemin)
 }
 
 class SystemeReel : public SystemeFichiers {
+    NoterEchec noteur()
+    {
+        return [this](EchecEcriture::Genre g, const QString &c, const QString &d) { noterEchec(g, c, d); };
+    }
+
 public:
     std::unique_ptr<LecteurLignes> ouvrirLecture(const QString &chemin) override
     {
@@ -380,37 +476,80 @@ public:
         return std::make_unique<LecteurReel>(fd, BornesLecture{});
     }
 
+    EchecEcriture refusRemplacement(const QString &chemin) override
+    {
+        const EchecEcriture avant = echec_;
+        echec_ = {};
+        const QByteArray cible = natif(chemin);
+        struct stat st;
+        if (::lstat(cible.constData(), &st) == 0) {
+            if (!S_ISREG(st.st_mode))
+                noterEchec(S_ISLNK(st.st_mode)  ? EchecEcriture::Genre::Lien
+                           : S_ISDIR(st.st_mode) ? EchecEcriture::Genre::Repertoire
+                                                 : EchecEcriture::Genre::PasUnFichier,
+                           chemin);
+            // A rename needs only the directory's permission: a file the
+            // user may not write is not replaced either.
+            else if (::faccessat(AT_FDCWD, cible.constData(), W_OK, AT_EACCESS) != 0)
+                noterErrno(noteur(), errno, chemin, false);
+        } else if (errno != ENOENT) {
+            noterErrno(noteur(), errno, chemin, true);
+        } else if (::faccessat(AT_FDCWD, natif(repertoireDe(chemin)).constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+            noterErrno(noteur(), errno, chemin, true);
+        }
+        const EchecEcriture r = echec_;
+        echec_ = avant;
+        return r;
+    }
+
     std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &chemin) override
     {
+        echec_ = refusRemplacement(chemin);
+        if (echec_.genre != EchecEcriture::Genre::Aucun)
+            return nullptr;
         const QByteArray cible = natif(chemin);
         struct stat st;
         mode_t mode = 0666;
         bool existant = false;
         if (::lstat(cible.constData(), &st) == 0) {
-            if (!S_ISREG(st.st_mode))
+            if (!S_ISREG(st.st_mode)) {
+                noterEchec(EchecEcriture::Genre::Autre, chemin);
                 return nullptr;
+            }
             mode = st.st_mode & 07777;
             existant = true;
         }
+        const QString dossier = repertoireDe(chemin);
+        nettoyerTemporaires(dossier);
         QByteArray temporaire;
-        const int fd = creerTemporaire(QFileInfo(chemin).absolutePath(), existant ? 0600 : mode, temporaire);
-        if (fd < 0)
+        const int fd = creerTemporaire(dossier, existant ? 0600 : mode, temporaire);
+        if (fd < 0) {
+            noterErrno(noteur(), errno, chemin, true);
             return nullptr;
+        }
         // The new file keeps the permissions of the one it replaces.
         if (existant)
             ::fchmod(fd, mode);
-        return std::make_unique<EcritureReelle>(cible, temporaire, fd);
+        return std::make_unique<EcritureReelle>(cible, temporaire, fd, noteur());
     }
 
     bool ajouterLignes(const QString &chemin, const QStringList &lignes) override
     {
+        echec_ = {};
         const QByteArray c = natif(chemin);
         const mode_t g = genre(c);
-        if (g != 0 && !S_ISREG(g))
+        if (g != 0 && !S_ISREG(g)) {
+            noterEchec(S_ISLNK(g) ? EchecEcriture::Genre::Lien
+                       : S_ISDIR(g) ? EchecEcriture::Genre::Repertoire
+                                    : EchecEcriture::Genre::PasUnFichier,
+                       chemin);
             return false;
+        }
         const int fd = ::open(c.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-        if (fd < 0)
+        if (fd < 0) {
+            noterErrno(noteur(), errno, chemin, g == 0);
             return false;
+        }
         struct stat st;
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
@@ -419,6 +558,7 @@ public:
         const QByteArray octets = octetsLignes(lignes);
         bool ok = ecrireTout(fd, octets.constData(), octets.size()) && ::fsync(fd) == 0;
         if (!ok) {
+            noterErrno(noteur(), errno ? errno : ENOSPC, chemin, false);
             // No partial line stays behind, and no file we created.
             if (g == 0)
                 ::unlink(c.constData());
@@ -435,8 +575,11 @@ public:
 
     bool copier(const QString &source, const QString &destination) override
     {
-        if (existe(destination))
+        echec_ = {};
+        if (existe(destination)) {
+            noterEchec(EchecEcriture::Genre::Autre, destination, QStringLiteral("il existe déjà"));
             return false;
+        }
         const int fd = ouvrirFichierRegulier(natif(source));
         if (fd < 0)
             return false;
@@ -466,11 +609,18 @@ public:
     bool creerRepertoire(const QString &chemin) override { return QDir().mkpath(chemin); }
     QStringList lister(const QString &repertoire, const QString &motif) override
     {
+        // What the readers open: regular files and links to one (Qt's own
+        // filter lets a link to a FIFO through).
         QDir d(repertoire);
-        d.setNameFilters({motif});
-        d.setFilter(QDir::Files | QDir::NoSymLinks);
+        d.setNameFilters({motifLu(motif)});
+        d.setFilter(QDir::Files | QDir::Hidden | QDir::System);
         d.setSorting(QDir::Name | QDir::IgnoreCase);
-        return d.entryList();
+        QStringList noms = d.entryList();
+        noms.removeIf([&](const QString &nom) {
+            struct stat st;
+            return ::stat(natif(d.filePath(nom)).constData(), &st) != 0 || !S_ISREG(st.st_mode);
+        });
+        return noms;
     }
     QString creerFichierTemporaire(const QString &repertoire) override
     {
@@ -582,9 +732,7 @@ public:
     bool vider() override { return true; }
     bool remplacer() override
     {
-        const auto *cible = fs_.trouver(cible_);
-        if ((cible && cible->genre != SystemeFichiersMemoire::Genre::Fichier)
-            || !fs_.repertoireExiste(SystemeFichiersMemoire::parent(cible_)))
+        if (!fs_.remplacable(cible_))
             return false;
         fs_.entrees_.insert(cible_, SystemeFichiersMemoire::Entree{SystemeFichiersMemoire::Genre::Fichier, octets_});
         return true;
@@ -633,6 +781,41 @@ const SystemeFichiersMemoire::Entree *SystemeFichiersMemoire::trouver(const QStr
     return it == entrees_.constEnd() ? nullptr : &*it;
 }
 
+const SystemeFichiersMemoire::Entree *SystemeFichiersMemoire::suivre(const QString &chemin) const
+{
+    const Entree *e = trouver(chemin);
+    // A loop of links ends like a missing target.
+    for (int saut = 0; e && e->genre == Genre::Lien && saut < 40; ++saut) {
+        const QString cible = QString::fromUtf8(e->octets);
+        e = trouver(cible.startsWith(u'/') ? cible : parent(cle(chemin)) + u'/' + cible);
+    }
+    return e && e->genre == Genre::Lien ? nullptr : e;
+}
+
+bool SystemeFichiersMemoire::remplacable(const QString &c)
+{
+    using G = EchecEcriture::Genre;
+    const Entree *e = trouver(c);
+    if (e && e->genre != Genre::Fichier) {
+        noterEchec(e->genre == Genre::Lien ? G::Lien : e->genre == Genre::Repertoire ? G::Repertoire : G::PasUnFichier, c);
+        return false;
+    }
+    if (e && e->lectureSeule) {
+        noterEchec(G::PermissionFichier, c);
+        return false;
+    }
+    const QString dossier = parent(c);
+    if (!repertoireExiste(dossier)) {
+        noterEchec(G::RepertoireAbsent, dossier);
+        return false;
+    }
+    if (const Entree *d = trouver(dossier); d && d->lectureSeule) {
+        noterEchec(G::PermissionRepertoire, dossier);
+        return false;
+    }
+    return true;
+}
+
 bool SystemeFichiersMemoire::repertoireExiste(const QString &c) const
 {
     if (c == QLatin1String("/") || c == QLatin1String("."))
@@ -655,6 +838,20 @@ void SystemeFichiersMemoire::poserSpecial(const QString &chemin)
     entrees_.insert(c, Entree{Genre::Special, {}});
 }
 
+void SystemeFichiersMemoire::poserLien(const QString &chemin, const QString &cible)
+{
+    const QString c = cle(chemin);
+    creerRepertoire(parent(c));
+    entrees_.insert(c, Entree{Genre::Lien, cible.toUtf8()});
+}
+
+void SystemeFichiersMemoire::poserLectureSeule(const QString &chemin)
+{
+    auto it = entrees_.find(cle(chemin));
+    if (it != entrees_.end())
+        it->lectureSeule = true;
+}
+
 std::optional<QByteArray> SystemeFichiersMemoire::octets(const QString &chemin) const
 {
     const Entree *e = trouver(chemin);
@@ -672,32 +869,41 @@ QStringList SystemeFichiersMemoire::chemins() const
 
 std::unique_ptr<LecteurLignes> SystemeFichiersMemoire::ouvrirLecture(const QString &chemin)
 {
-    const Entree *e = trouver(chemin);
+    const Entree *e = suivre(chemin);
     if (!e || e->genre != Genre::Fichier)
         return nullptr;
     return std::make_unique<LecteurMemoire>(e->octets, bornes_);
 }
 
+EchecEcriture SystemeFichiersMemoire::refusRemplacement(const QString &chemin)
+{
+    const EchecEcriture avant = echec_;
+    echec_ = {};
+    remplacable(cle(chemin));
+    const EchecEcriture r = echec_;
+    echec_ = avant;
+    return r;
+}
+
 std::unique_ptr<EcritureFichier> SystemeFichiersMemoire::ouvrirEcriture(const QString &chemin)
 {
+    echec_ = {};
     const QString c = cle(chemin);
-    const Entree *e = trouver(c);
-    if ((e && e->genre != Genre::Fichier) || !repertoireExiste(parent(c)))
+    if (!remplacable(c))
         return nullptr;
+    nettoyerTemporaires(parent(c));
     return std::make_unique<EcritureMemoire>(*this, c);
 }
 
 bool SystemeFichiersMemoire::ajouterLignes(const QString &chemin, const QStringList &lignes)
 {
+    echec_ = {};
     const QString c = cle(chemin);
-    auto it = entrees_.find(c);
-    if (it == entrees_.end()) {
-        if (!repertoireExiste(parent(c)))
-            return false;
-        it = entrees_.insert(c, Entree{});
-    } else if (it->genre != Genre::Fichier) {
+    if (!remplacable(c))
         return false;
-    }
+    auto it = entrees_.find(c);
+    if (it == entrees_.end())
+        it = entrees_.insert(c, Entree{});
     it->octets += octetsLignes(lignes);
     return true;
 }
@@ -714,9 +920,13 @@ bool SystemeFichiersMemoire::memeFichier(const QString &a, const QString &b) { r
 
 bool SystemeFichiersMemoire::copier(const QString &source, const QString &destination)
 {
-    const auto o = octets(source);
-    if (!o || existe(destination))
+    echec_ = {};
+    const Entree *e = suivre(source);
+    if (!e || e->genre != Genre::Fichier || existe(destination)) {
+        noterEchec(EchecEcriture::Genre::Autre, destination);
         return false;
+    }
+    const auto o = std::optional<QByteArray>(e->octets);
     auto ecriture = ouvrirEcriture(destination);
     return ecriture && ecriture->ecrire(*o) && ecriture->vider() && ecriture->remplacer();
 }
@@ -745,12 +955,17 @@ bool SystemeFichiersMemoire::creerRepertoire(const QString &chemin)
 QStringList SystemeFichiersMemoire::lister(const QString &repertoire, const QString &motif)
 {
     const QString r = cle(repertoire);
-    const QRegularExpression filtre(QRegularExpression::wildcardToRegularExpression(motif),
+    const QRegularExpression filtre(QRegularExpression::wildcardToRegularExpression(motifLu(motif)),
                                     QRegularExpression::CaseInsensitiveOption);
     QStringList noms;
     for (auto it = entrees_.cbegin(); it != entrees_.cend(); ++it) {
-        if (it->genre != Genre::Fichier || parent(it.key()) != r)
+        if ((it->genre != Genre::Fichier && it->genre != Genre::Lien) || parent(it.key()) != r)
             continue;
+        if (it->genre == Genre::Lien) {
+            const Entree *e = suivre(it.key());
+            if (!e || e->genre != Genre::Fichier)
+                continue;
+        }
         const QString nom = it.key().mid(r.size() + (r.endsWith(u'/') ? 0 : 1));
         if (filtre.match(nom).hasMatch())
             noms << nom;
@@ -797,8 +1012,9 @@ namespace {
 
 class EcritureEnPanne : public EcritureFichier {
 public:
-    EcritureEnPanne(std::unique_ptr<EcritureFichier> base, SystemeFichiersEnPanne::Etape etape)
-        : base_(std::move(base)), etape_(etape)
+    EcritureEnPanne(std::unique_ptr<EcritureFichier> base, SystemeFichiersEnPanne::Etape etape,
+                    std::function<void()> noter)
+        : base_(std::move(base)), etape_(etape), noter_(std::move(noter))
     {
     }
     bool ecrire(const QByteArray &octets) override
@@ -812,28 +1028,45 @@ public:
     }
     bool vider() override
     {
-        if (etape_ == SystemeFichiersEnPanne::Etape::DernierOctet || etape_ == SystemeFichiersEnPanne::Etape::Vidage)
+        if (etape_ == SystemeFichiersEnPanne::Etape::DernierOctet || etape_ == SystemeFichiersEnPanne::Etape::Vidage) {
+            noter_();
             return false;
+        }
         return base_->vider();
     }
     bool remplacer() override
     {
-        return etape_ != SystemeFichiersEnPanne::Etape::Renommage && base_->remplacer();
+        if (etape_ == SystemeFichiersEnPanne::Etape::Renommage) {
+            noter_();
+            return false;
+        }
+        return base_->remplacer();
     }
 
 private:
     std::unique_ptr<EcritureFichier> base_;
     SystemeFichiersEnPanne::Etape etape_;
+    std::function<void()> noter_;
     QByteArray retenu_;
 };
 
 } // namespace
 
+void SystemeFichiersEnPanne::noterPanne(const QString &c)
+{
+    noterEchec(raison, raison == EchecEcriture::Genre::PermissionRepertoire || raison == EchecEcriture::Genre::RepertoireAbsent
+                           ? QFileInfo(c).absolutePath()
+                           : c);
+    propre_ = true;
+}
+
 bool SystemeFichiersEnPanne::enPanne(const QString &c)
 {
+    propre_ = false;
     if (!panne || !panne(c))
         return false;
     ++pannes;
+    noterPanne(c);
     return true;
 }
 
@@ -844,9 +1077,11 @@ std::unique_ptr<EcritureFichier> SystemeFichiersEnPanne::ouvrirEcriture(const QS
     if (etape == Etape::Ouverture)
         return nullptr;
     auto e = base_.ouvrirEcriture(c);
-    if (!e)
+    if (!e) {
+        propre_ = false;
         return nullptr;
-    return std::make_unique<EcritureEnPanne>(std::move(e), etape);
+    }
+    return std::make_unique<EcritureEnPanne>(std::move(e), etape, [this, c] { noterPanne(c); });
 }
 
 } // namespace vel

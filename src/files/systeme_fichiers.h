@@ -46,9 +46,34 @@ public:
     virtual bool remplacer() = 0;
 };
 
+/// Why a write, an append or a copy did not happen, and where.
+struct EchecEcriture {
+    enum class Genre {
+        Aucun,
+        Lien,                   // a symbolic link stands at the path
+        Repertoire,             // a directory stands at the path
+        PasUnFichier,           // a FIFO, a device or a socket
+        PermissionFichier,      // the file may not be written by this user
+        PermissionRepertoire,   // nothing may be created in its directory
+        RepertoireAbsent,
+        DisquePlein,
+        Autre,
+    };
+    Genre genre = Genre::Aucun;
+    QString chemin;    // the entry at fault: the file or its directory
+    QString detail;    // the system's own words, for Autre
+};
+
+/// The reason of a failed write in French, with the path, to follow a
+/// message's " : ".
+QString raisonEchec(const EchecEcriture &echec);
+
 class SystemeFichiers {
 public:
     virtual ~SystemeFichiers() = default;
+
+    /// Why the last write, append or copy that failed did so.
+    virtual EchecEcriture dernierEchec() const { return echec_; }
 
     /// A reader of the file, or nullptr when it is missing or is not a
     /// regular file.
@@ -57,7 +82,8 @@ public:
     /// Windows-1252. True only when every write, the flush and the rename
     /// succeeded; otherwise the old file is untouched and nothing new is
     /// left behind. A path holding anything but a regular file (a link, a
-    /// FIFO, a device, a directory) is never written through nor replaced.
+    /// FIFO, a device, a directory) is never written through nor replaced,
+    /// nor is a file that the user may not write.
     virtual bool ecrireLignes(const QString &chemin, const QStringList &lignes);
     /// Adds lines at the end of the file, creating it when missing. On
     /// failure the file is cut back to its former length.
@@ -74,15 +100,28 @@ public:
     virtual bool copier(const QString &source, const QString &destination) = 0;
     virtual bool supprimer(const QString &chemin) = 0;
     virtual bool creerRepertoire(const QString &chemin) = 0;
-    /// Names of the regular files of the directory matching a wildcard
-    /// pattern ("* Table.ini"), letter case ignored.
+    /// Names of the files of the directory that a reader opens (regular
+    /// files and links to one, names starting with a dot included)
+    /// matching a wildcard pattern ("* Table.ini"), letter case ignored;
+    /// "*.*" matches every name, as on the users' other systems.
     virtual QStringList lister(const QString &repertoire, const QString &motif) = 0;
     /// Creates an empty work file of our own in the directory, whose name
     /// cannot collide with a user's file; its path, or empty on failure.
     virtual QString creerFichierTemporaire(const QString &repertoire) = 0;
 
+    /// Why a replace of that path would be refused before anything is
+    /// written: an entry that is not a regular file, a file or a directory
+    /// the user may not write, a missing directory; Genre::Aucun when it
+    /// would be tried. For checks made before an operation writes anything.
+    virtual EchecEcriture refusRemplacement(const QString &chemin)
+    {
+        (void)chemin;
+        return {};
+    }
     /// Starts an atomic replace of the file; nullptr when the path holds
-    /// something else than a regular file or no work file can be made.
+    /// something else than a regular file, the user may not write that
+    /// file, or no work file can be made. Our stale work files are first
+    /// removed from the directory.
     virtual std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &chemin) = 0;
     /// Removes the work files that a program of ours, no longer running,
     /// left in the directory (killed between a write and its rename).
@@ -90,6 +129,10 @@ public:
 
     /// Every line of the file, or nothing when it cannot be read whole.
     std::optional<QStringList> lireLignes(const QString &chemin);
+
+protected:
+    void noterEchec(EchecEcriture::Genre genre, const QString &chemin, const QString &detail = {});
+    EchecEcriture echec_;
 };
 
 /// The bytes of the lines as they are written: Windows-1252, CR LF ends.
@@ -122,6 +165,12 @@ public:
     void poserFichier(const QString &chemin, const QByteArray &octets);
     /// Puts an entry that is neither a file nor a directory at the path.
     void poserSpecial(const QString &chemin);
+    /// Puts a symbolic link to `cible` at the path: read through, never
+    /// written through.
+    void poserLien(const QString &chemin, const QString &cible);
+    /// Makes a file (or a directory, for the files created in it) one that
+    /// the user may not write.
+    void poserLectureSeule(const QString &chemin);
     /// The bytes of a regular file, or nothing.
     std::optional<QByteArray> octets(const QString &chemin) const;
     /// Every path held, sorted.
@@ -139,19 +188,25 @@ public:
     bool creerRepertoire(const QString &chemin) override;
     QStringList lister(const QString &repertoire, const QString &motif) override;
     QString creerFichierTemporaire(const QString &repertoire) override;
+    EchecEcriture refusRemplacement(const QString &chemin) override;
     std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &chemin) override;
     void nettoyerTemporaires(const QString &repertoire) override;
 
 private:
-    enum class Genre { Fichier, Repertoire, Special };
+    enum class Genre { Fichier, Repertoire, Special, Lien };
     struct Entree {
         Genre genre = Genre::Fichier;
-        QByteArray octets;
+        QByteArray octets;   // a link's target, for a link
+        bool lectureSeule = false;
     };
     friend class EcritureMemoire;
     static QString cle(const QString &chemin);
     static QString parent(const QString &cle);
     const Entree *trouver(const QString &chemin) const;
+    /// The entry, through links.
+    const Entree *suivre(const QString &chemin) const;
+    /// Refuses (and notes why) a replace of the entry at that key.
+    bool remplacable(const QString &cle);
     bool repertoireExiste(const QString &cle) const;
 
     BornesLecture bornes_;
@@ -163,7 +218,8 @@ private:
 /// or temporary file whose path makes `panne` return true fails and
 /// changes nothing. `etape` chooses where an atomic replace fails: at
 /// its start, at its last byte (everything before it written), at the
-/// flush, or at the rename. For tests of a failing disk.
+/// flush, or at the rename; `raison` what the failure reports. For tests
+/// of a failing disk.
 class SystemeFichiersEnPanne : public SystemeFichiers {
 public:
     enum class Etape { Ouverture, DernierOctet, Vidage, Renommage };
@@ -171,14 +227,19 @@ public:
     explicit SystemeFichiersEnPanne(SystemeFichiers &base) : base_(base) {}
     std::function<bool(const QString &chemin)> panne;
     Etape etape = Etape::Ouverture;
+    EchecEcriture::Genre raison = EchecEcriture::Genre::DisquePlein;
     /// Failures played so far.
     int pannes = 0;
+
+    EchecEcriture dernierEchec() const override { return propre_ ? echec_ : base_.dernierEchec(); }
 
     std::unique_ptr<LecteurLignes> ouvrirLecture(const QString &c) override { return base_.ouvrirLecture(c); }
     bool ajouterLignes(const QString &c, const QStringList &l) override
     {
         return !enPanne(c) && base_.ajouterLignes(c, l);
     }
+    /// Notes a failure played on that path.
+    void noterPanne(const QString &c);
     bool existe(const QString &c) override { return base_.existe(c); }
     bool estFichier(const QString &c) override { return base_.estFichier(c); }
     bool memeFichier(const QString &a, const QString &b) override { return base_.memeFichier(a, b); }
@@ -190,12 +251,14 @@ public:
     {
         return enPanne(r) ? QString() : base_.creerFichierTemporaire(r);
     }
+    EchecEcriture refusRemplacement(const QString &c) override { return base_.refusRemplacement(c); }
     std::unique_ptr<EcritureFichier> ouvrirEcriture(const QString &c) override;
     void nettoyerTemporaires(const QString &r) override { base_.nettoyerTemporaires(r); }
 
 private:
     bool enPanne(const QString &c);
     SystemeFichiers &base_;
+    bool propre_ = false;   // the last failure was one of ours
 };
 
 } // namespace vel

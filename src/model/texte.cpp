@@ -262,4 +262,105 @@ QString surUneLigne(QString texte)
     return texte;
 }
 
+namespace {
+
+/// The letters a character sorts as at the first level: lower-case,
+/// without accents; none for a combining accent on its own.
+struct Pli {
+    char16_t u[3] = {};
+    int n = 0;
+};
+
+Pli plier(char16_t c)
+{
+    Pli p;
+    if (c < 0x80) {
+        p.u[0] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+        p.n = 1;
+        return p;
+    }
+    auto deux = [&p](char16_t a, char16_t b) {
+        p.u[0] = a;
+        p.u[1] = b;
+        p.n = 2;
+        return p;
+    };
+    switch (c) {
+    case u'œ':
+    case u'Œ':
+        return deux(u'o', u'e');
+    case u'æ':
+    case u'Æ':
+        return deux(u'a', u'e');
+    case u'ß':
+        return deux(u's', u's');
+    default:
+        break;
+    }
+    const QChar q(c);
+    if (q.isSurrogate()) {
+        p.u[0] = c;
+        p.n = 1;
+        return p;
+    }
+    if (q.isMark())
+        return p;
+    if (q.decompositionTag() == QChar::NoDecomposition) {
+        p.u[0] = q.toCaseFolded().unicode();
+        p.n = 1;
+        return p;
+    }
+    for (const QChar d : q.decomposition()) {
+        if (d.isMark() || p.n == 3)
+            continue;
+        p.u[p.n++] = d.toCaseFolded().unicode();
+    }
+    return p;
+}
+
+/// Reads a text's first-level letters one at a time.
+class Lettres {
+public:
+    explicit Lettres(QStringView t) : t_(t) {}
+    /// The next letter, or -1 at the end.
+    int suivante()
+    {
+        while (k_ == pli_.n) {
+            if (i_ == t_.size())
+                return -1;
+            pli_ = plier(t_[i_++].unicode());
+            k_ = 0;
+        }
+        return pli_.u[k_++];
+    }
+
+private:
+    QStringView t_;
+    qsizetype i_ = 0;
+    Pli pli_;
+    int k_ = 0;
+};
+
+} // namespace
+
+int comparerFrancais(QStringView a, QStringView b)
+{
+    Lettres la(a), lb(b);
+    for (;;) {
+        const int x = la.suivante();
+        const int y = lb.suivante();
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (x < 0)
+            break;
+    }
+    // The same letters: accents decide, then letter case, lower case first.
+    if (const int c = a.compare(b, Qt::CaseInsensitive); c != 0)
+        return c;
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i] && a[i].isLower() != b[i].isLower())
+            return a[i].isLower() ? -1 : 1;
+    return a.compare(b, Qt::CaseSensitive);
+}
+
 } // namespace vel

@@ -72,6 +72,14 @@ QString sansEspaces(const QString &texte);
 /// The same, as a view of the text: nothing is copied.
 QStringView vueSansEspaces(QStringView texte);
 
+/// Compares two texts in the order a French reader expects of a list:
+/// letter case and accents are ignored first ("Échec" comes between
+/// "Delta" and "Zed", "œ" reads "oe"), then accents, then case decide, so
+/// that the order is total. Negative, 0 or positive.
+int comparerFrancais(QStringView a, QStringView b);
+/// a before b in that order, for sorting.
+inline bool avantFrancais(QStringView a, QStringView b) { return comparerFrancais(a, b) < 0; }
+
 /// True when the text holds an ASCII "A" to "Z" or "0" to "9".
 bool contientLettreOuChiffre(const QString &texte);
 

@@ -105,10 +105,10 @@ QStringList entete(const QString &nomFichier)
     };
 }
 
-void signalerEchec(ServiceMessages &messages, const QString &chemin)
+void signalerEchec(ServiceMessages &messages, SystemeFichiers &fs, const QString &chemin)
 {
-    messages.information(QStringLiteral("Impossible d'écrire le fichier ") + chemin
-                         + QStringLiteral(" : il n'a pas été enregistré."));
+    messages.information(QStringLiteral("Impossible d'écrire le fichier ") + chemin + QStringLiteral(" : ")
+                         + raisonEchec(fs.dernierEchec()) + QStringLiteral(" ; il n'a pas été enregistré."));
 }
 
 } // namespace
@@ -288,7 +288,7 @@ void SauvRobot(Simulateur &sim, SystemeFichiers &fs)
     for (int I = 0; I <= RobotsMax; ++I) {
         if (!sim.enregistrement.sauv_robot[I])
             continue;
-        const QString F = sim.fichiers().trajet(sim.reglages.Nom_Projet, I);
+        const QString F = sim.fichiers().trajetTrouve(fs, sim.reglages.Nom_Projet, I);
         sim.fixerMess(QStringLiteral("Vous avez modifié le trajet du robot ") + QString::number(I) + sim.CRLF
                       + QStringLiteral("Doit-on le sauvegarder ?") + sim.CRLF + QStringLiteral("( Fichier : ") + F);
         derniereReponse = messages.question(sim.legendes.Mess);
@@ -296,7 +296,7 @@ void SauvRobot(Simulateur &sim, SystemeFichiers &fs)
             const QStringList lignes = lignesTrajet(sim.reglages.Nom_Projet, I, sim.robots.x_init[I], sim.robots.y_init[I],
                                                     sim.robots.angle_init[I], sim.listes);
             if (!fs.ecrireLignes(F, lignes))
-                signalerEchec(messages, F);
+                signalerEchec(messages, fs, F);
         }
         sim.enregistrement.sauv_robot[I] = false;
     }
@@ -305,7 +305,7 @@ void SauvRobot(Simulateur &sim, SystemeFichiers &fs)
         const QString G = cheminGeneration(sim.fichiers(), sim.reglages.Nom_Projet);
         messages.information(G);
         if (!fs.ecrireLignes(G, lignesGeneration(sim.reglages.Nom_Projet, sim.enregistrement.tableau_a_generer)))
-            signalerEchec(messages, G);
+            signalerEchec(messages, fs, G);
     }
 
     if (tournee)

@@ -361,7 +361,7 @@ void FOption::SaveGeneral(const QString &Projet)
     const QString chemin = s.fichiers().general();
     if (!s.systemeFichiers().ecrireLignes(
             chemin, parametresSauves(Projet, valeur(Check1), valeur(Check2), NbRO->caption(), valeur(Check3))))
-        s.messages().information(messageEcriture(chemin));
+        s.messages().information(messageEcriture(chemin, s.systemeFichiers().dernierEchec()));
 }
 
 void FOption::activerOptionsCourse(bool actives)

@@ -13,11 +13,7 @@ const QString FinTable = QStringLiteral(" Table.ini");
 
 std::optional<QString> projetDuFichierTable(const QString &nomFichier)
 {
-    const qsizetype p = nomFichier.indexOf(FinTable, 0, Qt::CaseInsensitive);
-    if (p < 0)
-        return std::nullopt;
-    // Only spaces are trimmed: a tab or another blank is part of the name.
-    return sansEspaces(nomFichier.left(p));
+    return FichiersProjet::projetDuNom(nomFichier, FinTable);
 }
 
 QStringList listerProjets(SystemeFichiers &systeme, const QString &repertoireConfiguration)
@@ -28,10 +24,7 @@ QStringList listerProjets(SystemeFichiers &systeme, const QString &repertoireCon
         if (projet && FichiersProjet::nomAcceptable(*projet))
             projets << *projet;
     }
-    std::sort(projets.begin(), projets.end(), [](const QString &a, const QString &b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(projets.begin(), projets.end(), [](const QString &a, const QString &b) { return avantFrancais(a, b); });
     projets.erase(std::unique(projets.begin(), projets.end()), projets.end());
     return projets;
 }

@@ -15,8 +15,9 @@ namespace vel {
 std::optional<QString> projetDuFichierTable(const QString &nomFichier);
 
 /// The names of the projects whose table files ("* Table.ini") the
-/// directory holds, sorted alphabetically regardless of letter case, each
-/// once. A name that could lead outside the directory is left out.
+/// directory holds, as a French reader sorts them (letter case and
+/// accents ignored), each once. A name that could lead outside the
+/// directory is left out.
 QStringList listerProjets(SystemeFichiers &systeme, const QString &repertoireConfiguration);
 
 } // namespace vel

@@ -1,5 +1,6 @@
 #include "panel/ouvrir_window.h"
 
+#include "files/fichiers_projet.h"
 #include "panel/foption_window.h"
 #include "panel/liste_projets.h"
 #include "simulation/simulateur.h"
@@ -72,10 +73,17 @@ void Ouvrir::Form_Load()
     Label2->setText(QStringLiteral("( Avec n  de 1 à 9 )"));
     Label3->setText(QStringLiteral(" Répertoire : ") + sim_.CRLF + sim_.fichiers().repertoireConfiguration());
     Combo1->clear();
-    Combo1->addItems(listerProjets(systeme_, sim_.fichiers().repertoireConfiguration()));
+    // Each entry holds its project name; a name that Velmora.ini could not
+    // give back is marked, and "Ok" says why it is refused.
+    for (const QString &projet : listerProjets(systeme_, sim_.fichiers().repertoireConfiguration())) {
+        const QString raison = FichiersProjet::raisonNomRefuse(projet);
+        Combo1->addItem(raison.isEmpty() ? projet : projet + MarqueNomRefuse, projet);
+        if (!raison.isEmpty())
+            Combo1->setItemData(Combo1->count() - 1, raison, Qt::ToolTipRole);
+    }
     if (Combo1->count() > 0)
         Combo1->setCurrentIndex(0);
-    const int courant = Combo1->findText(sim_.reglages.Nom_Projet, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int courant = Combo1->findData(sim_.reglages.Nom_Projet, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (courant >= 0)
         Combo1->setCurrentIndex(courant);
     // With nothing to choose, "Ok" could only load a project that is not there.
@@ -86,8 +94,16 @@ void Ouvrir::Command1_Click()
 {
     if (Combo1->currentIndex() < 0)
         return;
+    const QString projet = Combo1->currentData().toString();
+    if (const QString raison = FichiersProjet::raisonNomRefuse(projet); !raison.isEmpty()) {
+        // Nothing is recorded: the window stays open for another choice.
+        sim_.messages().information(QStringLiteral("Le projet « ") + projet + QStringLiteral(" » ne peut pas être ouvert :")
+                                    + sim_.CRLF + raison + u'.' + sim_.CRLF
+                                    + QStringLiteral("Renommer ses fichiers, puis l'ouvrir."));
+        return;
+    }
     panneau_.Reponse = 1;
-    sim_.reglages.Nom_Projet = Combo1->currentText();
+    sim_.reglages.Nom_Projet = projet;
     panneau_.SaveGeneral(sim_.reglages.Nom_Projet);
     accept();
 }

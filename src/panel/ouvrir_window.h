@@ -17,6 +17,9 @@ namespace vel {
 class FOption;
 class Simulateur;
 
+/// Follows, in the list, a project name that cannot be opened.
+inline const QString MarqueNomRefuse = QStringLiteral("  (nom refusé)");
+
 class Ouvrir : public QDialog {
     Q_OBJECT
 public:

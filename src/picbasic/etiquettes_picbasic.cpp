@@ -11,9 +11,7 @@ bool estEtiquette(const QString &ligne) { return ligne.endsWith(u':'); }
 
 void trierEtiquettes(QStringList &liste)
 {
-    std::stable_sort(liste.begin(), liste.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(liste.begin(), liste.end(), [](const QString &a, const QString &b) { return avantFrancais(a, b); });
 }
 
 QStringList etiquettes(const QStringList &lignes)

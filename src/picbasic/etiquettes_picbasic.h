@@ -15,7 +15,7 @@ namespace vel {
 bool estEtiquette(const QString &ligne);
 
 /// The labels of the lines, upper-cased, sorted as the viewer's list is
-/// (letter case ignored); a label met twice is listed twice.
+/// (in French order: accents ignored); a label met twice is listed twice.
 QStringList etiquettes(const QStringList &lignes);
 
 /// The code shown for the list entry `entree`: a line break, the label's

@@ -18,10 +18,10 @@ QString messageLigne(const QString &chemin, const LigneFautive &f)
     return messageLecture(chemin) + QStringLiteral(" Ligne ") + QString::number(f.numero) + QStringLiteral(" : ") + f.raison;
 }
 
-QString messageEcriture(const QString &chemin)
+QString messageEcriture(const QString &chemin, const EchecEcriture &echec)
 {
-    return QStringLiteral("Erreur lors de l'écriture du fichier ") + natif(chemin)
-        + QStringLiteral(" : aucun fichier n'a été modifié.");
+    return QStringLiteral("Erreur lors de l'écriture du fichier ") + natif(chemin) + QStringLiteral(" : ")
+        + raisonEchec(echec) + QStringLiteral(" ; aucun fichier n'a été modifié.");
 }
 
 /// The first check that fails, as its message; empty when all pass.
@@ -58,9 +58,12 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
     if (const QString faute = premiereFaute(fichiers, d); !faute.isEmpty())
         return refuser(faute);
 
+    // A target that may not be replaced (read-only, a link, a directory)
+    // is refused before anything is written.
     const QString &cible = d.fichierCible;
-    if (fichiers.existe(cible) && !fichiers.estFichier(cible))
-        return refuser(QStringLiteral("Le fichier à générer n'est pas un fichier ordinaire : ") + natif(cible));
+    if (const EchecEcriture e = fichiers.refusRemplacement(cible); e.genre != EchecEcriture::Genre::Aucun)
+        return refuser(QStringLiteral("Le fichier à générer ne peut pas être écrit : ") + raisonEchec(e)
+                       + QStringLiteral(". Aucun fichier n'a été modifié."));
 
     // Everything is read and made in memory first, so that a fault found
     // on the way leaves every file as it was.
@@ -86,17 +89,19 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
 
     const bool departChange = nouveauDepart != *depart;
     if (departChange) {
-        if (!fichiers.estFichier(d.fichierDepart))
-            return refuser(QStringLiteral("Le fichier de départ n'est pas un fichier ordinaire : ") + natif(d.fichierDepart));
+        if (const EchecEcriture e = fichiers.refusRemplacement(d.fichierDepart); e.genre != EchecEcriture::Genre::Aucun)
+            return refuser(QStringLiteral("Le fichier de départ ne peut pas être réécrit : ") + raisonEchec(e)
+                           + QStringLiteral(". Aucun fichier n'a été modifié."));
         if (!fichiers.ecrireLignes(d.fichierDepart, nouveauDepart))
-            return refuser(messageEcriture(d.fichierDepart));
+            return refuser(messageEcriture(d.fichierDepart, fichiers.dernierEchec()));
     }
     if (!fichiers.ecrireLignes(cible, nouveauDepart + sous.lignes)) {
+        const EchecEcriture echec = fichiers.dernierEchec();
         if (departChange && !fichiers.ecrireLignes(d.fichierDepart, *depart))
             return refuser(QStringLiteral("Erreur lors de l'écriture du fichier ") + natif(cible)
                            + QStringLiteral(" ; le fichier de départ ") + natif(d.fichierDepart)
                            + QStringLiteral(" n'a pas pu être remis dans son état d'origine."));
-        return refuser(messageEcriture(cible));
+        return refuser(messageEcriture(cible, echec));
     }
     return IssueGeneration::Ecrite;
 }

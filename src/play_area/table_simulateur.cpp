@@ -23,7 +23,7 @@ void Simulateur::LoadTable()
     m.longueur = 0;
     m.titre.clear();
 
-    const QString chemin = fichiers_.table(reglages.Nom_Projet);
+    const QString chemin = fichiers_.tableTrouvee(systeme_, reglages.Nom_Projet);
     const LectureFichier lu = lireTable(systeme_, chemin, m);
     titreAffiche_ = texteAffichable(m.titre);
     if (lu.echec) {

@@ -108,13 +108,17 @@ void ControleCourse::EnregistrerImage_Click()
     // Taken before the dialog, so that the picture is the one the user saw.
     const QImage image = sim1_.sim().Table().imageAffichee();
     const QString choisi = nomFichierEnregistrement(window(), QStringLiteral("Enregistrer l'image"), QDir::homePath(),
-                                                    QStringLiteral("Images PNG (*.png)"));
+                                                    QStringLiteral("Images PNG (*.png)"), QStringLiteral("png"));
     if (choisi.isEmpty())
         return;
     const QString chemin = nomImagePng(choisi);
-    if (!enregistrerImagePng(sim1_.sim().systemeFichiers(), image, chemin))
-        sim1_.sim().messages().information(QStringLiteral("Impossible d'enregistrer l'image ")
-                                           + QDir::toNativeSeparators(chemin));
+    SystemeFichiers &fs = sim1_.sim().systemeFichiers();
+    if (!enregistrerImagePng(fs, image, chemin)) {
+        const EchecEcriture echec = fs.dernierEchec();
+        sim1_.sim().messages().information(
+            QStringLiteral("Impossible d'enregistrer l'image ") + QDir::toNativeSeparators(chemin)
+            + (echec.genre == EchecEcriture::Genre::Aucun ? QString() : QStringLiteral(" : ") + raisonEchec(echec)));
+    }
 }
 
 void ControleCourse::courseChangee(bool enCourse)

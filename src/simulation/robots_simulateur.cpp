@@ -17,7 +17,7 @@ void Simulateur::LoadRobot()
     // by this loading, or around (0, 0) before any.
     PoleRobot pole;
     for (int n = 1; n <= RobotsMax; ++n) {
-        const QString chemin = fichiers_.robot(reglages.Nom_Projet, n);
+        const QString chemin = fichiers_.robotTrouve(systeme_, reglages.Nom_Projet, n);
         robots.ligne_init[n] = 0;
         LectureFichier lu = lireFichierRobot(systeme_, chemin, n, robots, etat, pole);
         if (lu.echec) {
@@ -71,7 +71,7 @@ void Simulateur::LoadTrajet()
     // The first working value runs on from one file to the next.
     Entier premiereValeur = 0;
     for (int n = 1; n <= RobotsMax; ++n) {
-        const QString chemin = fichiers_.trajet(reglages.Nom_Projet, n);
+        const QString chemin = fichiers_.trajetTrouve(systeme_, reglages.Nom_Projet, n);
         LectureFichier lu = lireFichierTrajet(systeme_, chemin, n, listes, robots, premiereValeur);
         if (lu.echec) {
             messages_.information(messageLecture(chemin, lu.ligneEchec));

@@ -1,5 +1,6 @@
 #include "ui/qt_listes_fichiers.h"
 
+#include "model/texte.h"
 #include "ui/qt_widgets.h"
 
 #include <QApplication>
@@ -103,8 +104,8 @@ void DirList::rafraichir()
         courant = item;
         ++profondeur;
     }
-    const QStringList enfants = QDir(chemin_).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                                        QDir::Name | QDir::IgnoreCase);
+    QStringList enfants = QDir(chemin_).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
+    std::sort(enfants.begin(), enfants.end(), [](const QString &a, const QString &b) { return avantFrancais(a, b); });
     for (const QString &e : enfants) {
         auto *item = new QListWidgetItem(ferme, QString(2 * profondeur, u' ') + e, this);
         item->setData(Qt::UserRole, QDir(chemin_).filePath(e));
@@ -127,9 +128,7 @@ void FileList::definir(const QString &repertoire, const QString &motif)
             if (!noms.contains(n))
                 noms << n;
     }
-    std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) { return avantFrancais(a, b); });
     clear();
     addItems(noms);
     setCurrentRow(-1);

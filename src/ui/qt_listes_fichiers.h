@@ -45,8 +45,8 @@ private:
     QString chemin_;
 };
 
-/// The regular files of a directory that match a pattern ("*.bas"; several
-/// patterns separated by ";"), sorted, letter case ignored.
+/// The files of a directory that match a pattern ("*.bas"; several
+/// patterns separated by ";"; "*.*" for every one), in French order.
 class FileList : public QListWidget {
     Q_OBJECT
 public:

@@ -148,12 +148,16 @@ int executerModal(QDialog &dialogue)
 }
 
 QString nomFichierEnregistrement(QWidget *parent, const QString &titre, const QString &dossier,
-                                 const QString &filtre)
+                                 const QString &filtre, const QString &suffixe)
 {
     GardeModale garde;
     QFileDialog d(parent, titre, dossier, filtre);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the suffix itself, so that it asks before replacing
+    // the file that will really be written.
+    if (!suffixe.isEmpty())
+        d.setDefaultSuffix(suffixe);
     placerACote(d, parent ? parent->window() : nullptr);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();

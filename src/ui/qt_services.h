@@ -34,8 +34,9 @@ private:
 int executerModal(QDialog &dialogue);
 
 /// The save dialog of a file, beside `parent`, the run's timer held while
-/// it is open; empty when cancelled.
+/// it is open; empty when cancelled. With `suffixe`, a name typed without
+/// it gets it before the dialog checks for a file to replace.
 QString nomFichierEnregistrement(QWidget *parent, const QString &titre, const QString &dossier,
-                                 const QString &filtre);
+                                 const QString &filtre, const QString &suffixe = {});
 
 } // namespace vel

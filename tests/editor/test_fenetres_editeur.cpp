@@ -199,6 +199,8 @@ private slots:
         QTest::newRow("barre oblique inverse") << QStringLiteral("a\\b");
         QTest::newRow("point") << QStringLiteral(".");
         QTest::newRow("point point") << QStringLiteral("..");
+        QTest::newRow("commentaire de Velmora.ini") << QStringLiteral("A#B Table");
+        QTest::newRow("hors de Windows-1252") << QStringLiteral("日本 Table");
     }
 
     void nomsRefuses()

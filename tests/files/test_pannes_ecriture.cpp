@@ -105,7 +105,11 @@ void TestPannesEcriture::sauvegardeParametres()
     QCOMPARE(fs.pannes, 1);
     QCOMPARE(octetsFichier(chemin), avant);
     QCOMPARE(fichiers(configuration), avantListe);   // no work file left behind
-    QCOMPARE(messages.textes.mid(messagesAvant), QStringList{messageEcriture(QDir::toNativeSeparators(chemin))});
+    // The failing disk plays a full one, and the message says so.
+    const QString natif = QDir::toNativeSeparators(chemin);
+    QCOMPARE(messages.textes.mid(messagesAvant),
+             QStringList{QStringLiteral("Impossible d'enregistrer le fichier ") + natif + QStringLiteral(" : le disque qui contient « ")
+                         + natif + QStringLiteral(" » est plein ; le fichier précédent est conservé.")});
 
     // Without the fault the same call does write: the check above was not vacuous.
     fs.panne = {};
@@ -194,7 +198,13 @@ void TestPannesEcriture::sauvegardeSurUnLien()
     fenetre.panneau().Check2->setChecked(true);
     fenetre.panneau().Command4_Click();
 
-    QCOMPARE(messages.textes.mid(messagesAvant), QStringList{messageEcriture(QDir::toNativeSeparators(chemin))});
+    // Each entry has its own reason, with its path.
+    const QString natif = QDir::toNativeSeparators(chemin);
+    const QString raison = fifo ? QStringLiteral(" n'est pas un fichier ordinaire (tube, périphérique ou socket)")
+                                : QStringLiteral(" est un lien symbolique, et aucun fichier n'est écrit à travers un lien");
+    QCOMPARE(messages.textes.mid(messagesAvant),
+             QStringList{QStringLiteral("Impossible d'enregistrer le fichier ") + natif + QStringLiteral(" : « ") + natif
+                         + QStringLiteral(" »") + raison + QStringLiteral(" ; le fichier précédent est conservé.")});
     QVERIFY(!QFileInfo::exists(cible));
     const QFileInfo apres(chemin);
     QCOMPARE(apres.isSymLink(), !fifo);

@@ -1,6 +1,7 @@
 // Reading the general settings file: project name, options, the message
 // with its line number, and the installation of a newly named project.
 
+#include "files/fichiers_projet.h"
 #include "files/parametres.h"
 #include "support/stand_ins.h"
 
@@ -112,6 +113,46 @@ private slots:
         QCOMPARE(int(b.sim->options_generales[3]), 7);
         QCOMPARE(int(b.sim->options_generales[4]), 1);
         QVERIFY(b.messages.textes.isEmpty());
+    }
+
+    void nomsDeProjet_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("raison");   // a piece of the reason; empty: the name is kept
+        QTest::newRow("simple") << "Mon projet" << "";
+        QTest::newRow("virgules") << "A,B" << "";
+        QTest::newRow("accents") << "Été 2027 œuvre" << "";
+        QTest::newRow("euro") << "€uro" << "";
+        QTest::newRow("tabulation") << "\tB" << "";
+        QTest::newRow("octet non attribué") << "a\u0081b" << "";
+        QTest::newRow("vide") << "" << "";
+        QTest::newRow("dièse") << "A#B" << "« # » commence un commentaire";
+        QTest::newRow("japonais") << "日本" << "le caractère « 日 »";
+        QTest::newRow("hors du plan de base") << "a\U0001F600" << "le caractère « \U0001F600 »";
+        QTest::newRow("commande C1") << "a\u0080" << "Windows-1252";
+        QTest::newRow("saut de ligne") << "a\nb" << "saut de ligne";
+        QTest::newRow("retour chariot") << "a\rb" << "saut de ligne";
+        QTest::newRow("espace devant") << " X" << "espaces au début et à la fin";
+        QTest::newRow("espace derrière") << "X " << "espaces au début et à la fin";
+        QTest::newRow("séparateur") << "a/b" << "ni « / »";
+        QTest::newRow("point point") << ".." << "ni « / »";
+    }
+    // A name is accepted exactly when what SaveGeneral writes for it reads
+    // back as the same name; otherwise the reason says why.
+    void nomsDeProjet()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, raison);
+        QCOMPARE(FichiersProjet::raisonNomRefuse(nom).isEmpty(), raison.isEmpty());
+        QVERIFY2(FichiersProjet::raisonNomRefuse(nom).contains(raison), qPrintable(FichiersProjet::raisonNomRefuse(nom)));
+        if (!raison.isEmpty())
+            QVERIFY(messageNomProjetRefuse(nom).startsWith(QStringLiteral("Le nom « ") + nom));
+        SystemeFichiersMemoire fs;
+        QVERIFY(fs.creerRepertoire(QStringLiteral("/p")));
+        QVERIFY(fs.ecrireLignes(QStringLiteral("/p/Velmora.ini"), parametresSauves(nom, 1, 0, QStringLiteral("1"), 0)));
+        OptionsGenerales options{};
+        const LectureParametres lu = lireParametres(fs, QStringLiteral("/p/Velmora.ini"), options);
+        QCOMPARE(!lu.echec && lu.nomProjet == nom, raison.isEmpty());
     }
 };
 

@@ -2,6 +2,7 @@
 // rule that existing files are never touched.
 
 #include "files/fichier_texte.h"
+#include "files/projet_defaut.h"
 #include "support/stand_ins.h"
 
 #include <QDir>
@@ -196,6 +197,29 @@ private slots:
         QByteArray trajet7 = trajet(7);
         trajet7.replace("Defaut Trajet7", "Essai Trajet7");
         QCOMPARE(octetsFichier(b.configuration("Essai Trajet7.ini")), trajet7);
+    }
+
+    // The files of a project listed from « Casse TABLE.INI » are those of
+    // that letter case and spacing: read, and never doubled by a default.
+    void fichiersSousUneAutreCasse()
+    {
+        SystemeFichiersMemoire fs;
+        Banc b(fs);
+        fs.poserFichier(b.configuration("Casse TABLE.INI"), "L, 0, 0, 150, 250\r\n");
+        fs.poserFichier(b.configuration("  Casse robot3.INI"), octetsLignes(robotParDefaut(QStringLiteral("Casse"), 3)));
+        fs.poserFichier(b.configuration("Casse TRAJET3.ini"), "Init,10,20,30\r\nFIN\r\n");
+        b.sim->reglages.Nom_Projet = QStringLiteral("Casse");
+        b.sim->Installe();
+        for (const char *absent : {"Casse Table.ini", "Casse Robot3.ini", "Casse Trajet3.ini"})
+            QVERIFY2(!fs.existe(b.configuration(absent)), absent);
+        QVERIFY(fs.existe(b.configuration("Casse Robot1.ini")));
+        QCOMPARE(fs.chemins().filter(QStringLiteral("/Configuration/")).size(), 20);
+        b.sim->LoadTable();
+        b.sim->Init_Robot();
+        b.sim->Init_Jeu();
+        QCOMPARE(int(b.sim->modele.largeur), 150);
+        QCOMPARE(b.sim->robots.x_init[3], 10.0f);
+        QCOMPARE(b.messages.textes, QStringList());
     }
 
     void repertoireImpossibleEstSilencieux()

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vel;
@@ -83,6 +84,10 @@ private slots:
     void memoire();
     void memeFichier_data();
     void memeFichier();
+    void raisonsDesRefus_data();
+    void raisonsDesRefus();
+    void temporairesPerimesAilleurs();
+    void lectureSeuleSurDisque();
 };
 
 void TestSystemeFichiers::decoupageLignes_data()
@@ -286,7 +291,8 @@ void TestSystemeFichiers::entreesSpeciales()
     QVERIFY(!fs.copier(source, chemin));
     QVERIFY(!fs.ouvrirEcriture(chemin));
     QCOMPARE(fs.ouvrirLecture(chemin) != nullptr, lisible);
-    QVERIFY(!fs.lister(d.path(), QStringLiteral("*Table.ini")).contains(QStringLiteral("Defaut Table.ini")));
+    // The listing offers what the readers open.
+    QCOMPARE(fs.lister(d.path(), QStringLiteral("*Table.ini")).contains(QStringLiteral("Defaut Table.ini")), lisible);
 
     QCOMPARE(fichiersDe(d.path()), avant);   // nothing replaced, no work file
     const QFileInfo infoApres(chemin);
@@ -375,6 +381,7 @@ void TestSystemeFichiers::memoire()
     QVERIFY(!fs.copier(QStringLiteral("/p/Configuration/a table.ini"), QStringLiteral("/p/Configuration/B Table.ini")));
     QVERIFY(fs.copier(QStringLiteral("/p/Configuration/a table.ini"), QStringLiteral("/p/Configuration/D")));
     QVERIFY(fs.ajouterLignes(QStringLiteral("/p/Configuration/D"), {"2"}));
+    QVERIFY(fs.lister(QStringLiteral("/p/Configuration"), QStringLiteral("*.*")).contains(QStringLiteral("D")));
     QCOMPARE(fs.lireLignes(QStringLiteral("/p/Configuration/D")), std::optional<QStringList>({"é", "2"}));
     {
         auto e = fs.ouvrirEcriture(QStringLiteral("/p/Configuration/D"));
@@ -438,6 +445,121 @@ void TestSystemeFichiers::memeFichier()
     QCOMPARE(fs.memeFichier("/p/" + b, "/p/" + a), enMemoire);
     SystemeFichiersEnPanne enPanne(fs);
     QCOMPARE(enPanne.memeFichier("/p/" + a, "/p/" + b), enMemoire);
+}
+
+void TestSystemeFichiers::raisonsDesRefus_data()
+{
+    using G = EchecEcriture::Genre;
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QString>("enFaute");
+    QTest::addColumn<QString>("morceau");
+    const QString f = QStringLiteral("/p/c/f.bas");
+    QTest::newRow("lien") << "lien" << f << int(G::Lien) << f << "est un lien symbolique";
+    QTest::newRow("répertoire") << "repertoire" << f << int(G::Repertoire) << f << "est un répertoire";
+    QTest::newRow("tube") << "special" << f << int(G::PasUnFichier) << f << "n'est pas un fichier ordinaire";
+    QTest::newRow("lecture seule") << "lecture seule" << f << int(G::PermissionFichier) << f << "(il est en lecture seule)";
+    QTest::newRow("répertoire protégé") << "repertoire protege" << f << int(G::PermissionRepertoire) << "/p/c"
+                                        << "pas le droit d'écrire dans le répertoire";
+    QTest::newRow("répertoire absent") << "" << "/p/x/f.bas" << int(G::RepertoireAbsent) << "/p/x" << "n'existe pas";
+    QTest::newRow("disque plein") << "plein" << f << int(G::DisquePlein) << f << "est plein";
+}
+
+// Each refusal of a write has its own reason, naming the entry at fault,
+// and changes nothing.
+void TestSystemeFichiers::raisonsDesRefus()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, cible);
+    QFETCH(int, genre);
+    QFETCH(QString, enFaute);
+    QFETCH(QString, morceau);
+    SystemeFichiersMemoire m;
+    m.poserFichier(QStringLiteral("/p/c/autre.bas"), "autre\r\n");
+    if (cas == QLatin1String("lien"))
+        m.poserLien(cible, QStringLiteral("autre.bas"));
+    else if (cas == QLatin1String("repertoire"))
+        QVERIFY(m.creerRepertoire(cible));
+    else if (cas == QLatin1String("special"))
+        m.poserSpecial(cible);
+    else if (cas == QLatin1String("lecture seule") || cas == QLatin1String("plein"))
+        m.poserFichier(cible, "avant\r\n");
+    if (cas == QLatin1String("lecture seule"))
+        m.poserLectureSeule(cible);
+    if (cas == QLatin1String("repertoire protege"))
+        m.poserLectureSeule(QStringLiteral("/p/c"));
+    SystemeFichiersEnPanne fs(m);
+    fs.etape = SystemeFichiersEnPanne::Etape::DernierOctet;
+    if (cas == QLatin1String("plein"))
+        fs.panne = [&](const QString &c) { return c == cible; };
+    const QStringList avant = m.chemins();
+    const auto octetsAvant = m.octets(cible);
+
+    QVERIFY(!fs.ecrireLignes(cible, {QStringLiteral("neuf")}));
+    const EchecEcriture e = fs.dernierEchec();
+    QCOMPARE(int(e.genre), genre);
+    QCOMPARE(e.chemin, enFaute);
+    QVERIFY2(raisonEchec(e).contains(morceau) && raisonEchec(e).contains(QStringLiteral("« ") + enFaute + QStringLiteral(" »")),
+             qPrintable(raisonEchec(e)));
+    QCOMPARE(m.chemins(), avant);
+    QCOMPARE(m.octets(cible), octetsAvant);
+    if (cas == QLatin1String("lien")) {
+        // Read through and listed, as the readers open it; never written through.
+        QCOMPARE(m.lireLignes(cible), std::optional<QStringList>(QStringList{"autre"}));
+        QVERIFY(m.lister(QStringLiteral("/p/c"), QStringLiteral("*.bas")).contains(QStringLiteral("f.bas")));
+        QCOMPARE(m.octets(QStringLiteral("/p/c/autre.bas")), std::optional<QByteArray>("autre\r\n"));
+    }
+}
+
+// A work file of ours whose process is gone is removed from any directory
+// a file is written into, not only from Configuration; "*.*" lists every
+// file there.
+void TestSystemeFichiers::temporairesPerimesAilleurs()
+{
+    QTemporaryDir d;
+    const QString perime = d.filePath(nomTemporaire(999999999, QStringLiteral("a1B2c3")));
+    const QString vivant = d.filePath(nomTemporaire(1, QStringLiteral("a1B2c3")));
+    QVERIFY(ecrireOctets(perime, QByteArray(1000, 'x')));
+    QVERIFY(ecrireOctets(vivant, "x"));
+    QVERIFY(ecrireOctets(d.filePath(QStringLiteral("Makefile")), "x"));
+    QVERIFY(systemeFichiersReel().ecrireLignes(d.filePath(QStringLiteral("robot.bas")), {QStringLiteral("x")}));
+    QVERIFY(!QFileInfo::exists(perime));
+    QVERIFY(QFileInfo::exists(vivant));
+    QCOMPARE(systemeFichiersReel().lister(d.path(), QStringLiteral("*.*")),
+             (QStringList{"Makefile", "robot.bas", QFileInfo(vivant).fileName()}));
+}
+
+// A file of the user's in mode 0444, in a directory where the user may
+// create files: a rename would replace it; the write is refused instead,
+// as that user (the tests run as root, who may write anything: the check
+// runs in a child process that has become an ordinary user).
+void TestSystemeFichiers::lectureSeuleSurDisque()
+{
+    QTemporaryDir d;
+    const QString chemin = d.filePath(QStringLiteral("robot.bas"));
+    QVERIFY(ecrireOctets(chemin, "avant\r\n"));
+    const uid_t utilisateur = ::geteuid() == 0 ? 65534 : ::geteuid();
+    const QByteArray c = QFile::encodeName(chemin);
+    QCOMPARE(::chmod(QFile::encodeName(d.path()).constData(), 0777), 0);
+    QCOMPARE(::chmod(c.constData(), 0444), 0);
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(c.constData(), utilisateur, utilisateur), 0);
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+        if (::geteuid() == 0 && (::setgid(utilisateur) != 0 || ::setuid(utilisateur) != 0))
+            ::_exit(3);
+        SystemeFichiers &fs = systemeFichiersReel();
+        const bool ecrit = fs.ecrireLignes(chemin, {QStringLiteral("neuf")});
+        ::_exit(ecrit ? 1 : fs.dernierEchec().genre == EchecEcriture::Genre::PermissionFichier ? 0 : 2);
+    }
+    int etat = 0;
+    QCOMPARE(::waitpid(enfant, &etat, 0), enfant);
+    QVERIFY(WIFEXITED(etat));
+    QCOMPARE(WEXITSTATUS(etat), 0);
+    QCOMPARE(octetsFichier(chemin), QByteArray("avant\r\n"));
+    QCOMPARE(fichiersDe(d.path()), QStringList{QStringLiteral("robot.bas")});
 }
 
 QTEST_MAIN(TestSystemeFichiers)

@@ -244,6 +244,23 @@ private slots:
         QCOMPARE(vel::texteAffichable(texte, 10, 3), montre);
     }
 
+    // The order of the lists: what a French reader expects, and a total
+    // order (every pair of distinct texts is told apart, the same way round).
+    void ordreFrancais()
+    {
+        const QStringList attendu{"",      "1er",   "a",     "A",     "à",    "Àb",    "Delta", "echec",
+                                  "Échec", "ÉCHEC", "oeuf",  "Œuf",   "œufs", "zèbre", "Zed",   "日本"};
+        for (qsizetype i = 0; i < attendu.size(); ++i)
+            for (qsizetype j = 0; j < attendu.size(); ++j) {
+                const int c = comparerFrancais(attendu[i], attendu[j]);
+                QVERIFY2((c < 0) == (i < j) && (c == 0) == (i == j),
+                         qPrintable(attendu[i] + QStringLiteral(" / ") + attendu[j]));
+            }
+        // A name written with a combining accent sorts with its composed form.
+        QVERIFY(avantFrancais(QStringLiteral("Delta"), QStringLiteral("E\u0301chec")));
+        QVERIFY(avantFrancais(QStringLiteral("E\u0301chec"), QStringLiteral("Zed")));
+    }
+
     void codesDeDixCaracteres()
     {
         QCOMPARE(codes::Avance.texte(), QStringLiteral("AVANCE    "));

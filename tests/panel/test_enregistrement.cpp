@@ -411,7 +411,8 @@ void TestEnregistrement::echecsEcriture()
     SauvRobot(c.s, fs);
 
     QVERIFY(c.banc.messages.textes.contains(QStringLiteral("Impossible d'écrire le fichier ") + chemin
-                                            + QStringLiteral(" : il n'a pas été enregistré.")));
+                                            + QStringLiteral(" : le disque qui contient « ") + chemin
+                                            + QStringLiteral(" » est plein ; il n'a pas été enregistré.")));
     QCOMPARE(octetsFichier(chemin), avant);
     // The other files are still written.
     QCOMPARE(c.fichier(QStringLiteral("Defaut Trajet2.ini")),

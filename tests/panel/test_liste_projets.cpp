@@ -61,12 +61,16 @@ private slots:
         QDir().mkpath(conf);
         for (const char *nom : {"Defaut Table.ini", "essai TABLE.INI", "  Zèbre   Table.ini", "Beta Table.ini",
                                 " Table.ini", "Defaut Table.ini.bak", "Copie de Defaut Table.ini~",
-                                "Defaut Robot1.ini", "Velmora.ini", "a\\b Table.ini"})
+                                "Defaut Robot1.ini", "Velmora.ini", "a\\b Table.ini", ".cache Table.ini",
+                                "Échec Table.ini", "Delta Table.ini", "zed Table.ini"})
             creer(conf + "/" + QString::fromUtf8(nom));
-        // Not regular files: a directory and a link are no projects.
+        // What the readers open is listed: a link to a file, not a
+        // directory, a link to one or a link to nothing.
         QDir().mkpath(conf + "/Dossier Table.ini");
-        QFile::link(conf + "/Defaut Table.ini", conf + "/Lien Table.ini");
-        const QStringList attendu{"", "Beta", "Defaut", "essai", "Zèbre"};
+        QVERIFY(QFile::link(conf + "/Defaut Table.ini", conf + "/Lien Table.ini"));
+        QVERIFY(QFile::link(conf + "/Dossier Table.ini", conf + "/LienDossier Table.ini"));
+        QVERIFY(QFile::link(conf + "/Absent", conf + "/LienAbsent Table.ini"));
+        const QStringList attendu{"", ".cache", "Beta", "Defaut", "Delta", "Échec", "essai", "Lien", "Zèbre", "zed"};
         QCOMPARE(listerProjets(systemeFichiersReel(), QDir::toNativeSeparators(conf)), attendu);
     }
 

@@ -299,6 +299,42 @@ private slots:
         QCOMPARE(autre.Combo1->currentText(), QStringLiteral("beta"));
     }
 
+    // A name that Velmora.ini would not give back is listed marked and
+    // refused at "Ok" with its reason, the window staying open; a table
+    // file under another letter case opens under its own name, and no
+    // default table is written beside it.
+    void nomsQueLeFichierDeReglagesNeGardePas()
+    {
+        Programme p;
+        p.fenetre->Form_Load();
+        QVERIFY(p.ecrire("A#B Table.ini", TableEssai));
+        QVERIFY(p.ecrire("Casse TABLE.INI", TableEssai));
+        QVERIFY(systemeFichiersReel().ecrireLignes(p.configuration(QString::fromUtf8("日本 Table.ini")), TableEssai));
+        charger(p.panneau(), [&](Ouvrir &o) {
+            QCOMPARE(o.Combo1->itemText(0), QStringLiteral("A#B") + MarqueNomRefuse);
+            QCOMPARE(o.Combo1->itemText(1), QStringLiteral("Casse"));
+            QCOMPARE(o.Combo1->itemText(3), QString::fromUtf8("日本") + MarqueNomRefuse);
+            for (int i : {0, 3}) {
+                p.messages.textes.clear();
+                o.Combo1->setCurrentIndex(i);
+                o.Command1->click();
+                QCOMPARE(p.messages.textes.size(), 1);
+                QVERIFY2(p.messages.textes[0].contains(i == 0 ? QStringLiteral("« # » commence un commentaire")
+                                                              : QString::fromUtf8("le caractère « 日 »")),
+                         qPrintable(p.messages.textes[0]));
+                QVERIFY(o.isVisible());
+                QCOMPARE(int(p.panneau().Reponse), 0);
+            }
+            p.messages.textes.clear();
+            o.Combo1->setCurrentIndex(1);
+            o.Command1->click();
+        });
+        QCOMPARE(p.sim().reglages.Nom_Projet, QStringLiteral("Casse"));
+        QCOMPARE(int(p.sim().modele.largeur), 150);
+        QVERIFY(!QFile::exists(p.configuration("Casse Table.ini")));
+        QCOMPARE(p.messages.textes, QStringList());
+    }
+
     void aide()
     {
         Programme p;

@@ -26,10 +26,11 @@ void TestEtiquettes::liste()
         QStringLiteral("Boucle:"),         QStringLiteral("Boucle: "),        QStringLiteral("' suite :"),
         QStringLiteral("  retour_menu:"),  QStringLiteral("Gosub Boucle"),    QStringLiteral("zèbre:"),
         QStringLiteral("Attente:"),        QStringLiteral("boucle:"),         QStringLiteral(""),
-        QStringLiteral(":"),
+        QStringLiteral(":"),               QStringLiteral("échec:"),          QStringLiteral("Delta:"),
     };
+    // In French order: the accented label between its neighbours.
     QCOMPARE(etiquettes(lignes), (QStringList{"  RETOUR_MENU:", "' SUITE :", ":", "ATTENTE:", "BOUCLE:", "BOUCLE:",
-                                              "ZÈBRE:"}));
+                                              "DELTA:", "ÉCHEC:", "ZÈBRE:"}));
 }
 
 void TestEtiquettes::code_data()

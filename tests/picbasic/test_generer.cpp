@@ -131,6 +131,12 @@ void TestGenerer::cibleQuiEstUneEntree_data()
                                            << "Le fichier à générer ne peut pas être le fichier PICBASIC de départ";
     QTest::newRow("la génération renommée .bas") << "gen.bas"
                                                  << "Le fichier à générer ne peut pas être le fichier trajectoire";
+    // Entries that are not files each say what they are.
+    QTest::newRow("un répertoire") << "rep.bas" << "Le fichier à générer ne peut pas être écrit : « %1/rep.bas » est un répertoire";
+    QTest::newRow("un lien vers rien") << "vide.bas"
+                                       << "Le fichier à générer ne peut pas être écrit : « %1/vide.bas » est un lien symbolique";
+    QTest::newRow("dans un répertoire absent") << "non/x.bas"
+                                               << "Le fichier à générer ne peut pas être écrit : le répertoire « %1/non » n'existe pas";
 }
 
 // The target is emptied before the start program is copied into it: one
@@ -142,6 +148,10 @@ void TestGenerer::cibleQuiEstUneEntree()
     Atelier a;
     QDir(a.dossier.path()).mkdir(QStringLiteral("sous"));
     QFile::link(a.d.fichierDepart, a.chemin(QStringLiteral("lien.bas")));
+    QDir(a.dossier.path()).mkdir(QStringLiteral("rep.bas"));
+    QFile::link(a.chemin(QStringLiteral("absent.bas")), a.chemin(QStringLiteral("vide.bas")));
+    if (debut.contains(QStringLiteral("%1")))
+        debut = debut.arg(a.dossier.path());
     QFile::rename(a.d.fichierGeneration, a.chemin(QStringLiteral("gen.bas")));
     a.d.fichierGeneration = a.chemin(QStringLiteral("gen.bas"));
     const QByteArray generation = octetsFichier(a.d.fichierGeneration);
@@ -276,7 +286,8 @@ void TestGenerer::pannesEcriture()
 
     QCOMPARE(issue, IssueGeneration::Refusee);
     QCOMPARE(a.messages.textes,
-             QStringList{QStringLiteral("Erreur lors de l'écriture du fichier %1 : aucun fichier n'a été modifié.")
+             QStringList{QStringLiteral("Erreur lors de l'écriture du fichier %1 : le disque qui contient « %1 » est "
+                                        "plein ; aucun fichier n'a été modifié.")
                              .arg(a.chemin(enPanne))});
     QCOMPARE(octetsFichier(a.d.fichierDepart), depart);
     QCOMPARE(octetsFichier(a.d.fichierCible), QByteArray("ancienne cible\r\n"));

@@ -86,7 +86,12 @@ void TestVelmoraMatch::codesDeSortie_data()
     QTest::newRow("action inconnue") << "inconnue" << QStringList{} << 1 << "Defaut Trajet1.ini Ligne 3";
     QTest::newRow("table illisible") << "table" << QStringList{} << 1 << "Defaut Table.ini Ligne 2";
     QTest::newRow("trace impossible") << "trace" << QStringList{"--trace", "/inexistant/t.csv"} << 1
-                                      << "impossible d'écrire le fichier /inexistant/t.csv";
+                                      << "impossible d'écrire le fichier /inexistant/t.csv : le répertoire « /inexistant » n'existe pas";
+    QTest::newRow("nom de projet que Velmora.ini ne garde pas") << "" << QStringList{"--project", "A#B"} << 1
+                                                            << "« # » commence un commentaire";
+    // The file is given under another spelling of its path.
+    QTest::newRow("trace sur un fichier du projet") << "trace projet" << QStringList{} << 1
+                                                    << "serait écrite sur le fichier";
 }
 
 void TestVelmoraMatch::codesDeSortie()
@@ -100,15 +105,19 @@ void TestVelmoraMatch::codesDeSortie()
                                                    : QStringList{});
     if (cas == QLatin1String("table"))
         Projet::ecrire(projet.fichiers.table(QStringLiteral("Defaut")), {"M,,,Titre", "Q,1,2"});
+    if (cas == QLatin1String("trace projet"))
+        arguments << "--trace" << projet.dossier.path() + QStringLiteral("/Configuration/../Configuration/Defaut Trajet2.ini");
     if (!cas.isEmpty())
         arguments = QStringList{"--project-dir", projet.dossier.path()} + arguments;
 
     const QStringList avant = QDir(projet.fichiers.repertoireConfiguration()).entryList(QDir::Files);
+    const QByteArray trajet2 = octetsFichier(projet.fichiers.trajet(QStringLiteral("Defaut"), 2));
     const Sortie s = lancer(arguments);
     QCOMPARE(s.code, code);
     QVERIFY2((code == 0 ? s.sortie : s.erreurs).contains(attendu), qPrintable(s.sortie + s.erreurs));
     // A project given by the user is read, never completed nor changed.
     QCOMPARE(QDir(projet.fichiers.repertoireConfiguration()).entryList(QDir::Files), avant);
+    QCOMPARE(octetsFichier(projet.fichiers.trajet(QStringLiteral("Defaut"), 2)), trajet2);
 }
 
 // A short list for robot 1 at Coeff 5: the report's lines, and one trace
