@@ -6,6 +6,7 @@
 //   velmora-generer --start FILE --generation FILE --target FILE --name N
 //                   [--menu] [--overwrite yes|no]
 
+#include "model/texte.h"
 #include "picbasic/generer_picbasic.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ const char *const Aide =
 
 void ligne(const char *cle, const QString &texte)
 {
-    std::printf("%s: %s\n", cle, texte.toUtf8().constData());
+    std::printf("%s: %s\n", cle, surUneLigne(texte).toUtf8().constData());
 }
 
 [[noreturn]] void erreurUsage(const QString &erreur)

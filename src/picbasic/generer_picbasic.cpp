@@ -57,7 +57,7 @@ QString premiereFaute(SystemeFichiers &fichiers, const DemandeGeneration &d)
     // The name becomes a label, a GOSUB and a text of the menu.
     if (!etiquettePicbasic(d.nomFonction))
         return QStringLiteral("Nom de fonction incorrect : « ") + texteAffichable(d.nomFonction, 80, 1)
-            + QStringLiteral(" » n'est pas une étiquette PICBASIC. Le nom doit commencer par une lettre (A à Z, sans "
+            + QStringLiteral(" » n'est pas une étiquette PICBASIC.\nLe nom doit commencer par une lettre (A à Z, sans "
                              "accent), suivie de lettres, de chiffres ou de « _ », sans espace.");
     return {};
 }
@@ -150,9 +150,10 @@ QString sousProgrammeDuFichier(SystemeFichiers &fichiers, const QString &generat
 
 QString messageEntreeMenu(const DemandeGeneration &d, Entier entree)
 {
-    return QStringLiteral("Le menu du fichier de départ ") + natif(d.fichierDepart)
-        + QStringLiteral(" a reçu l'entrée ") + QString::number(entree) + QStringLiteral(" (i_menu = ")
-        + QString::number(entree) + QStringLiteral(", ") + d.nomFonction + QStringLiteral(").");
+    // The path on a line of its own, where a message box shows it whole.
+    return QStringLiteral("Le menu du fichier de départ a reçu l'entrée ") + QString::number(entree)
+        + QStringLiteral(" (i_menu = ") + QString::number(entree) + QStringLiteral(", ") + d.nomFonction
+        + QStringLiteral(") :\n") + natif(d.fichierDepart);
 }
 
 IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &messages, const DemandeGeneration &d,

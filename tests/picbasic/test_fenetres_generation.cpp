@@ -184,9 +184,9 @@ void TestFenetresGeneration::fenetreEtOutilDonnentLesMemesFichiers()
     b.dialog->generer->click();
     QCOMPARE(b.messages.textes.size(), 2);
     // The closing question names the menu entry when one was added.
-    const QString entree = QStringLiteral("Le menu du fichier de départ %1 a reçu l'entrée 4 (i_menu = 4, TRAJECTOIRE).");
+    const QString entree = QStringLiteral("Le menu du fichier de départ a reçu l'entrée 4 (i_menu = 4, TRAJECTOIRE) :%1");
     const bool entreeAjoutee = menu && !ecraser;
-    QCOMPARE(b.messages.textes.last(), (entreeAjoutee ? entree.arg(b.fichier("depart.bas")) + u'\n' : QString())
+    QCOMPARE(b.messages.textes.last(), (entreeAjoutee ? entree.arg(u'\n' + b.fichier("depart.bas")) + u'\n' : QString())
                                            + QStringLiteral("Voulez-vous voir le fichier généré?"));
 
     QStringList arguments{"--start", copie.path() + QStringLiteral("/depart.bas"), "--generation",
@@ -198,7 +198,7 @@ void TestFenetresGeneration::fenetreEtOutilDonnentLesMemesFichiers()
     const SortieOutil s = lancerGenerer(arguments);
     QCOMPARE(s.code, 0);
     QCOMPARE(s.lignes.first(), QStringLiteral("question: ") + b.messages.textes.first());
-    QCOMPARE(s.lignes.contains(QStringLiteral("message: ") + entree.arg(copie.path() + QStringLiteral("/depart.bas"))),
+    QCOMPARE(s.lignes.contains(QStringLiteral("message: ") + entree.arg(u' ' + copie.path() + QStringLiteral("/depart.bas"))),
              entreeAjoutee);
 
     const QByteArray cible = octetsFichier(b.fichier(QStringLiteral("robot.bas")));

@@ -209,7 +209,7 @@ void TestGenerer::regenererAvecMenu()
     QCOMPARE(a.generer(systemeFichiersReel(), &bilan), IssueGeneration::Ecrite);
     QCOMPARE(bilan.entreeMenu, std::optional<Entier>(4));
     QCOMPARE(messageEntreeMenu(a.d, 4),
-             QStringLiteral("Le menu du fichier de départ %1 a reçu l'entrée 4 (i_menu = 4, TRAJECTOIRE).")
+             QStringLiteral("Le menu du fichier de départ a reçu l'entrée 4 (i_menu = 4, TRAJECTOIRE) :\n%1")
                  .arg(a.d.fichierDepart));
     const QByteArray apresPremiere = octetsFichier(a.d.fichierDepart);
     QVERIFY(apresPremiere.contains("Const NUM_MENU_MAX = 4\r\n"));
