@@ -6,6 +6,7 @@
 #include "files/fichier_texte.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <vector>
 
 namespace vel {
@@ -81,41 +82,30 @@ private:
     static constexpr qsizetype Capacite = qsizetype(256) << 10;
     void ajouter(const QString &l, QByteArrayView fin)
     {
-        // One byte per character in Windows-1252.
-        const qsizetype besoin = l.size() + fin.size();
-        if (n_ + besoin > Capacite)
-            vider();
-        if (besoin > Capacite) {
-            ecrireOctets(versWindows1252(l) + fin.toByteArray());
-            return;
-        }
-        if (tampon_.isEmpty())
-            tampon_.resize(Capacite);
-        char *p = tampon_.data() + n_;
+        // One byte per character in Windows-1252; the buffer grows as a
+        // small file needs it, up to its capacity.
+        const qsizetype n = tampon_.size();
+        tampon_.resize(n + l.size() + fin.size());
+        char *p = tampon_.data() + n;
         if (QtPrivate::isLatin1(l)) {
-            for (QChar c : l)
-                *p++ = static_cast<char>(c.unicode());
+            p = latin1_.appendToBuffer(p, l);
         } else {
             const QByteArray o = versWindows1252(l);
             p = std::copy(o.cbegin(), o.cend(), p);
         }
         std::copy(fin.begin(), fin.end(), p);
-        n_ += besoin;
+        if (tampon_.size() >= Capacite)
+            vider();
     }
     void vider()
     {
-        if (n_ > 0)
-            ecrireOctets(QByteArray(tampon_.constData(), n_));
-        n_ = 0;
-    }
-    void ecrireOctets(const QByteArray &o)
-    {
-        if (ok_)
-            ok_ = ecriture_->ecrire(o);
+        if (ok_ && !tampon_.isEmpty())
+            ok_ = ecriture_->ecrire(tampon_);
+        tampon_.resize(0);
     }
     EcritureFichier *ecriture_;
+    QStringEncoder latin1_{QStringConverter::Latin1};
     QByteArray tampon_;
-    qsizetype n_ = 0;
     bool ok_ = true;
 };
 
