@@ -125,7 +125,7 @@ void SousProgrammeEnFlux::debut(const RecepteurLignes &sortie) const
     sortie(nom_ + u':');
 }
 
-void SousProgrammeEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
+void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
 {
     if (faute_ || numero_++ == 0)
         return;   // the generation file's first line is skipped
@@ -163,24 +163,29 @@ void SousProgrammeEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
         : motCle("DROITE")                  ? &droite
                                             : nullptr;
     if (appel) {
-        if (const auto n = valeur(7)) {
-            sortie(joindre(u"\tVal_Action=", nombre(*n)));
-            sortie(*appel);
+        const auto n = valeur(7);
+        if (n && sortie) {
+            (*sortie)(joindre(u"\tVal_Action=", nombre(*n)));
+            (*sortie)(*appel);
         }
     } else if (motCle("DELAY ")) {
-        if (const auto n = valeur(7))
-            sortie(joindre(u"\tDelay ", nombre(*n)));
+        const auto n = valeur(7);
+        if (n && sortie)
+            (*sortie)(joindre(u"\tDelay ", nombre(*n)));
+    } else if (!sortie) {
+        if (motCle("CARREA"))
+            valeur(9);
     } else if (motCle("BALDRO")) {
-        sortie(QStringLiteral("\tGosub position_balise"));
+        (*sortie)(QStringLiteral("\tGosub position_balise"));
     } else if (motCle("BALGAU")) {
-        sortie(QStringLiteral("\tGosub position_balise_g"));
+        (*sortie)(QStringLiteral("\tGosub position_balise_g"));
     } else if (motCle("CARREA")) {
         if (const auto m = valeur(9)) {
-            sortie(joindre(u"\tNBRE_CARREAUX =", nombre(*m)));
-            sortie(QStringLiteral("\tGosub VERIFIER_NBRE_CARREAUX"));
+            (*sortie)(joindre(u"\tNBRE_CARREAUX =", nombre(*m)));
+            (*sortie)(QStringLiteral("\tGosub VERIFIER_NBRE_CARREAUX"));
         }
     } else {
-        sortie(joindre(u"\t'*** ", l));
+        (*sortie)(joindre(u"\t'*** ", l));
     }
 }
 

@@ -43,11 +43,14 @@ public:
     explicit SousProgrammeEnFlux(QString nom, QChar separateur = separateurDecimal());
     void debut(const RecepteurLignes &sortie) const;
     /// The next line of the generation file; after a fault, nothing more.
-    void ligne(const QString &l, const RecepteurLignes &sortie);
+    void ligne(const QString &l, const RecepteurLignes &sortie) { lire(l, &sortie); }
+    /// The same, only to find a fault: nothing is made.
+    void verifier(const QString &l) { lire(l, nullptr); }
     void fin(const RecepteurLignes &sortie) const;
     const std::optional<LigneFautive> &faute() const { return faute_; }
 
 private:
+    void lire(const QString &l, const RecepteurLignes *sortie);
     QString nom_;
     QChar separateur_;
     int numero_ = 0;

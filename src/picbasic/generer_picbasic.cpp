@@ -121,18 +121,21 @@ QString sousProgrammeDuFichier(SystemeFichiers &fichiers, const QString &generat
     if (!lecteur)
         return messageLecture(generation);
     SousProgrammeEnFlux sous(nom);
-    const RecepteurLignes &vers = sortie ? *sortie : Rien;
     if (sortie)
-        sous.debut(vers);
+        sous.debut(*sortie);
     QString l;
     while (lecteur->lireLigne(l)) {
-        sous.ligne(l, vers);
+        if (sortie)
+            sous.ligne(l, *sortie);
+        else
+            sous.verifier(l);
         if (sous.faute())
             return messageLigne(generation, *sous.faute());
     }
     if (lecteur->enErreur())
         return messageLecture(generation, *lecteur);
-    sous.fin(vers);
+    if (sortie)
+        sous.fin(*sortie);
     return {};
 }
 
