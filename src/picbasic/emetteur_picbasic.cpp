@@ -312,8 +312,17 @@ void MenuEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
     case Etat::Ligne:
         break;
     }
-    // Each key holds "_": a line without one is copied as it is.
-    if (!l.contains(u'_')) {
+    // Each key holds "_m" or "_s", in either case: a line without one is
+    // copied as it is, without making its lower-cased form.
+    auto peutEtreCle = [&l] {
+        for (qsizetype i = l.indexOf(u'_'); i >= 0 && i + 1 < l.size(); i = l.indexOf(u'_', i + 1)) {
+            const QChar c = l[i + 1];
+            if (c == u'm' || c == u'M' || c == u's' || c == u'S')
+                return true;
+        }
+        return false;
+    };
+    if (!peutEtreCle()) {
         sortie(l);
         return;
     }
