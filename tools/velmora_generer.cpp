@@ -6,6 +6,7 @@
 //   velmora-generer --start FILE --generation FILE --target FILE --name N
 //                   [--menu] [--overwrite yes|no]
 
+#include "model/texte.h"
 #include "picbasic/generer_picbasic.h"
 
 #include <QCoreApplication>
@@ -31,9 +32,11 @@ const char *const Aide =
     "  --generation FICHIER  fichier de génération écrit par le simulateur\n"
     "  --target FICHIER      fichier à générer, en .bas ; ni le fichier de départ ni le\n"
     "                        fichier de génération\n"
-    "  --name NOM            nom du sous-programme généré (par exemple TRAJECTOIRE)\n"
+    "  --name NOM            nom du sous-programme généré (par exemple TRAJECTOIRE) : une\n"
+    "                        lettre, puis des lettres, des chiffres ou « _ »\n"
     "  --menu                ajoute le sous-programme au menu du programme de départ\n"
-    "                        (NUM_MENU_MAX, action_selectionnee, affichage_menu)\n"
+    "                        (NUM_MENU_MAX, action_selectionnee, affichage_menu), sauf\n"
+    "                        si le menu a déjà l'entrée générée pour NOM\n"
     "  --overwrite yes|no    réponse aux questions sur un sous-programme NOM qui existe\n"
     "                        déjà dans le fichier de départ : yes le retire, no le garde\n"
     "                        (no par défaut)\n"
@@ -41,14 +44,14 @@ const char *const Aide =
     "  --version             affiche la version\n"
     "\n"
     "Le fichier de départ est réécrit quand un sous-programme en est retiré ou quand le\n"
-    "menu est complété. Chaque question posée s'affiche sur une ligne « question: texte »\n"
-    "et chaque message sur une ligne « message: texte ».\n"
+    "menu est complété (un message donne alors le numéro de la nouvelle entrée). Chaque\n"
+    "question posée s'affiche sur une ligne « question: texte » et chaque message sur une\n"
+    "ligne « message: texte ». Un échec ne modifie aucun fichier.\n"
     "Code de sortie : 0 quand le fichier cible a été écrit, 1 sinon.\n";
 
 void ligne(const char *cle, const QString &texte)
 {
-    std::printf("%s: %s\n", cle, texte.toUtf8().constData());
-    std::fflush(stdout);
+    std::printf("%s: %s\n", cle, surUneLigne(texte).toUtf8().constData());
 }
 
 [[noreturn]] void erreurUsage(const QString &erreur)
@@ -153,8 +156,11 @@ int main(int argc, char **argv)
         d.menu = o.menu;
         d.repCourant = QDir::toNativeSeparators(QFileInfo(d.fichierGeneration).absolutePath());
         MessagesConsole messages(o.ecraser);
-        if (genererPicbasic(systemeFichiersReel(), messages, d) != IssueGeneration::Ecrite)
+        BilanGeneration bilan;
+        if (genererPicbasic(systemeFichiersReel(), messages, d, &bilan) != IssueGeneration::Ecrite)
             return 1;
+        if (bilan.entreeMenu)
+            ligne("message", messageEntreeMenu(d, *bilan.entreeMenu));
         ligne("target", QDir::toNativeSeparators(d.fichierCible));
         return 0;
     } catch (const std::exception &e) {

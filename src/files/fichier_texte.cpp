@@ -41,13 +41,19 @@ char octetDe(char16_t u)
 
 QString depuisWindows1252(const QByteArray &octets)
 {
+    QString r;
+    depuisWindows1252(octets, r);
+    return r;
+}
+
+void depuisWindows1252(const QByteArray &octets, QString &texte)
+{
     const qsizetype n = octets.size();
-    QString r(n, Qt::Uninitialized);
+    texte.resize(n);
     const auto *source = reinterpret_cast<const unsigned char *>(octets.constData());
-    char16_t *cible = reinterpret_cast<char16_t *>(r.data());
+    char16_t *cible = reinterpret_cast<char16_t *>(texte.data());
     for (qsizetype i = 0; i < n; ++i)
         cible[i] = kOctets.u[source[i]];
-    return r;
 }
 
 QByteArray versWindows1252(const QString &texte)

@@ -9,5 +9,8 @@ namespace vel {
 
 QByteArray versWindows1252(const QString &texte);
 QString depuisWindows1252(const QByteArray &octets);
+/// The same into `texte`, whose buffer is used again when it is its own:
+/// a reader that hands out one line after another allocates once.
+void depuisWindows1252(const QByteArray &octets, QString &texte);
 
 } // namespace vel

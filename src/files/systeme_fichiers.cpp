@@ -144,7 +144,9 @@ public:
             if (pos_ == taille_ && !remplir()) {
                 if (erreur_ || courante_.isEmpty())
                     return false;
-                ligne = depuisWindows1252(courante_);
+                depuisWindows1252(courante_, ligne);
+                fin_ligne_ = FinLigne::Aucune;
+                ++lignes_;
                 return true;
             }
             const char *debut = morceau_ + pos_;
@@ -156,19 +158,48 @@ public:
             if (p == finMorceau)
                 continue;
             ++pos_;
+            fin_ligne_ = *p == '\n' ? FinLigne::LF : FinLigne::CR;
             if (*p == '\r') {
                 if (pos_ < taille_) {
-                    if (morceau_[pos_] == '\n')
+                    if (morceau_[pos_] == '\n') {
                         ++pos_;
+                        fin_ligne_ = FinLigne::CRLF;
+                    }
                 } else {
                     sauterLF_ = true;
                 }
             }
-            ligne = depuisWindows1252(courante_);
+            depuisWindows1252(courante_, ligne);
+            ++lignes_;
             return true;
         }
     }
     bool enErreur() const override { return erreur_; }
+    QString raisonErreur() const override
+    {
+        auto taille = [](qsizetype octets) {
+            return octets % (1 << 20) == 0 ? QString::number(octets >> 20) + QStringLiteral(" Mio")
+                                           : QString::number(octets) + QStringLiteral(" octets");
+        };
+        if (ligneTropLongue_)
+            return QStringLiteral("la ligne %1 dépasse %2, la plus longue ligne qui soit lue")
+                .arg(lignes_ + 1)
+                .arg(taille(bornes_.octetsParLigne));
+        if (depasse_)
+            return QStringLiteral("le fichier dépasse %1, la plus grande taille de fichier qui soit lue")
+                .arg(taille(bornes_.octetsParFichier));
+        return erreur_ ? QStringLiteral("la lecture a échoué") : QString();
+    }
+    QByteArray finDeLigne() const override
+    {
+        switch (fin_ligne_) {
+        case FinLigne::CRLF: return QByteArrayLiteral("\r\n");
+        case FinLigne::LF: return QByteArrayLiteral("\n");
+        case FinLigne::CR: return QByteArrayLiteral("\r");
+        case FinLigne::Aucune: break;
+        }
+        return {};
+    }
 
 protected:
     /// The next piece of the source: its length, 0 at its end, -1 on an
@@ -230,7 +261,7 @@ private:
     bool ajouter(const char *octets, qsizetype n)
     {
         if (courante_.size() + n > bornes_.octetsParLigne) {
-            erreur_ = true;
+            erreur_ = ligneTropLongue_ = true;
             return false;
         }
         if (courante_.isEmpty() && pos_ + n < taille_) {
@@ -249,6 +280,10 @@ private:
     qsizetype lf_ = -1, cr_ = -1;   // in the piece; -1: not searched yet
     qint64 total_ = 0;
     QByteArray courante_;
+    enum class FinLigne { CRLF, LF, CR, Aucune };
+    FinLigne fin_ligne_ = FinLigne::CRLF;
+    qint64 lignes_ = 0;   // lines handed out
+    bool ligneTropLongue_ = false;
     bool sauterLF_ = false;
     bool depasse_ = false;
     bool fin_ = false;

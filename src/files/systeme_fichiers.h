@@ -30,6 +30,13 @@ public:
     virtual bool lireLigne(QString &ligne) = 0;
     /// A read error, or a line or a file beyond the bounds we accept.
     virtual bool enErreur() const = 0;
+    /// Why, in French, naming the bound that was passed; empty when no
+    /// reason is known.
+    virtual QString raisonErreur() const { return {}; }
+    /// How the line last read ended in the file: "\r\n", "\n", "\r", or
+    /// nothing for a last line without an end. With the Windows-1252 bytes
+    /// of each line, the file's own bytes.
+    virtual QByteArray finDeLigne() const { return QByteArrayLiteral("\r\n"); }
 };
 
 /// One atomic replace under way: the bytes go to a work file beside the

@@ -307,13 +307,17 @@ void Dialog::rep_defaut_Click()
 void Dialog::generer_Click()
 {
     ServiceMessages &messages = *contexte_.messages;
-    if (genererPicbasic(fichiers(), messages, demande()) == IssueGeneration::Ecrite) {
+    const DemandeGeneration d = demande();
+    BilanGeneration bilan;
+    if (genererPicbasic(fichiers(), messages, d, &bilan) == IssueGeneration::Ecrite) {
         // The lists show the new target and the rewritten start file.
         for (auto [liste, nom] : {std::pair{File, File->fileName()}, std::pair{File1, File1->fileName()}}) {
             liste->definir(liste->path(), liste->pattern());
             liste->selectionner(nom);
         }
-        if (messages.question(QStringLiteral("Voulez-vous voir le fichier généré?")))
+        // The closing question tells what the menu integration changed.
+        const QString voir = QStringLiteral("Voulez-vous voir le fichier généré?");
+        if (messages.question(bilan.entreeMenu ? messageEntreeMenu(d, *bilan.entreeMenu) + u'\n' + voir : voir))
             ouvrirVisualiser();
     }
     masquer(contexte_.panneau);

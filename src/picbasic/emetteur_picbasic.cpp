@@ -106,7 +106,12 @@ std::optional<Entier> valeurGeneration(QStringView texte, QChar separateur)
     return static_cast<Entier>(r);
 }
 
-SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &nom, QChar separateur)
+SousProgrammeEnFlux::SousProgrammeEnFlux(QString nom, QChar separateur)
+    : nom_(std::move(nom)), separateur_(separateur)
+{
+}
+
+void SousProgrammeEnFlux::debut(const RecepteurLignes &sortie) const
 {
     static const QStringList entete{ligneEtoiles(),
                                     ligneEtoiles(),
@@ -115,11 +120,15 @@ SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &
                                     QStringLiteral("'*** Site ") + SiteWeb,
                                     ligneEtoiles(),
                                     ligneEtoiles()};
-    SousProgramme r;
-    QStringList &s = r.lignes;
-    s.reserve(entete.size() + 1 + 2 * generation.size() + 1);
-    s << entete << nom + u':';
+    for (const QString &l : entete)
+        sortie(l);
+    sortie(nom_ + u':');
+}
 
+void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
+{
+    if (faute_ || numero_++ == 0)
+        return;   // the generation file's first line is skipped
     // Two pieces of text joined in one allocation: this runs for every line.
     auto joindre = [](QStringView a, QStringView b) {
         QString t;
@@ -127,53 +136,77 @@ SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &
         t.append(a).append(b);
         return t;
     };
-    for (qsizetype i = 1; i < generation.size(); ++i) {
-        const QString &l = generation[i];
-        // The keyword is the line's first six characters upper-cased one
-        // by one, compared in place.
-        auto motCle = [&l](const char (&cle)[7]) {
-            if (l.size() < 6)
+    // The keyword is the line's first six characters upper-cased one by
+    // one, compared in place.
+    auto motCle = [&l](const char (&cle)[7]) {
+        if (l.size() < 6)
+            return false;
+        for (int j = 0; j < 6; ++j)
+            if (l[j].toUpper() != QLatin1Char(cle[j]))
                 return false;
-            for (int j = 0; j < 6; ++j)
-                if (l[j].toUpper() != QLatin1Char(cle[j]))
-                    return false;
-            return true;
-        };
-        auto valeur = [&](qsizetype debut) {
-            auto v = valeurGeneration(QStringView(l).sliced(std::min(debut, l.size())), separateur);
-            if (!v)
-                r.faute = LigneFautive{int(i + 1), QStringLiteral("nombre absent ou hors limites après « ")
-                                                       + l.left(debut) + QStringLiteral(" »")};
-            return v.value_or(0);
-        };
-        static const QString avance = QStringLiteral("\tGosub Action_Avance"),
-                             recule = QStringLiteral("\tGosub Action_Recule"),
-                             gauche = QStringLiteral("\tGosub Action_Gauche"),
-                             droite = QStringLiteral("\tGosub Action_Droite");
-        const QString *appel = motCle("AVANCE") ? &avance
-            : motCle("RECULE")                  ? &recule
-            : motCle("GAUCHE")                  ? &gauche
-            : motCle("DROITE")                  ? &droite
-                                                : nullptr;
-        if (appel) {
-            const Entier n = valeur(7);
-            s << joindre(u"\tVal_Action=", nombre(n)) << *appel;
-        } else if (motCle("DELAY ")) {
-            s << joindre(u"\tDelay ", nombre(valeur(7)));
-        } else if (motCle("BALDRO")) {
-            s << QStringLiteral("\tGosub position_balise");
-        } else if (motCle("BALGAU")) {
-            s << QStringLiteral("\tGosub position_balise_g");
-        } else if (motCle("CARREA")) {
-            const Entier m = valeur(9);
-            s << joindre(u"\tNBRE_CARREAUX =", nombre(m)) << QStringLiteral("\tGosub VERIFIER_NBRE_CARREAUX");
-        } else {
-            s << joindre(u"\t'*** ", l);
+        return true;
+    };
+    auto valeur = [&](qsizetype debut) -> std::optional<Entier> {
+        auto v = valeurGeneration(QStringView(l).sliced(std::min(debut, l.size())), separateur_);
+        if (!v)
+            faute_ = LigneFautive{numero_, QStringLiteral("nombre absent ou hors limites après « ") + l.left(debut)
+                                               + QStringLiteral(" »")};
+        return v;
+    };
+    static const QString avance = QStringLiteral("\tGosub Action_Avance"),
+                         recule = QStringLiteral("\tGosub Action_Recule"),
+                         gauche = QStringLiteral("\tGosub Action_Gauche"),
+                         droite = QStringLiteral("\tGosub Action_Droite");
+    const QString *appel = motCle("AVANCE") ? &avance
+        : motCle("RECULE")                  ? &recule
+        : motCle("GAUCHE")                  ? &gauche
+        : motCle("DROITE")                  ? &droite
+                                            : nullptr;
+    if (appel) {
+        const auto n = valeur(7);
+        if (n && sortie) {
+            (*sortie)(joindre(u"\tVal_Action=", nombre(*n)));
+            (*sortie)(*appel);
         }
-        if (r.faute)
-            return r;
+    } else if (motCle("DELAY ")) {
+        const auto n = valeur(7);
+        if (n && sortie)
+            (*sortie)(joindre(u"\tDelay ", nombre(*n)));
+    } else if (!sortie) {
+        if (motCle("CARREA"))
+            valeur(9);
+    } else if (motCle("BALDRO")) {
+        (*sortie)(QStringLiteral("\tGosub position_balise"));
+    } else if (motCle("BALGAU")) {
+        (*sortie)(QStringLiteral("\tGosub position_balise_g"));
+    } else if (motCle("CARREA")) {
+        if (const auto m = valeur(9)) {
+            (*sortie)(joindre(u"\tNBRE_CARREAUX =", nombre(*m)));
+            (*sortie)(QStringLiteral("\tGosub VERIFIER_NBRE_CARREAUX"));
+        }
+    } else {
+        (*sortie)(joindre(u"\t'*** ", l));
     }
-    s << QStringLiteral("\tReturn");
+}
+
+void SousProgrammeEnFlux::fin(const RecepteurLignes &sortie) const { sortie(QStringLiteral("\tReturn")); }
+
+SousProgramme sousProgrammeGenere(const QStringList &generation, const QString &nom, QChar separateur)
+{
+    SousProgramme r;
+    QStringList &s = r.lignes;
+    s.reserve(8 + 2 * generation.size() + 1);
+    const RecepteurLignes ajouter = [&s](const QString &l) { s << l; };
+    SousProgrammeEnFlux flux(nom, separateur);
+    flux.debut(ajouter);
+    for (const QString &l : generation) {
+        flux.ligne(l, ajouter);
+        if (flux.faute()) {
+            r.faute = flux.faute();
+            return r;
+        }
+    }
+    flux.fin(ajouter);
     return r;
 }
 
@@ -182,99 +215,201 @@ QString questionEcraser(const QString &ligne)
     return ligne + QStringLiteral(" : Cette fonction existe déjà dans le fichier. Voulez-vous l'écraser?");
 }
 
+RetraitEnFlux::RetraitEnFlux(const QString &nom, std::function<bool(const QString &)> demander)
+    : etiquette_(nom.toLower() + u':'), demander_(std::move(demander))
+{
+}
+
+void RetraitEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
+{
+    if (dansRetrait_) {
+        // The body is dropped up to and including its "return".
+        dansRetrait_ = !(dernierNonBlanc(l).toLower() == u'n' && sansBlancs(l).toLower() == u"return");
+        return;
+    }
+    if (dernierNonBlanc(l) == u':' && sansBlancs(l).toLower() == etiquette_ && demander_(questionEcraser(l))) {
+        dansRetrait_ = retire_ = true;
+        return;
+    }
+    sortie(l);
+}
+
 Retrait retirerSousProgramme(const QStringList &depart, const QString &nom,
                              const std::function<bool(const QString &)> &demander)
 {
     Retrait r;
     r.lignes.reserve(depart.size());
-    const QString etiquette = nom.toLower() + u':';
-    for (qsizetype i = 0; i < depart.size(); ++i) {
-        const QString &l = depart[i];
-        if (dernierNonBlanc(l) != u':' || sansBlancs(l).toLower() != etiquette || !demander(questionEcraser(l))) {
-            r.lignes << l;
-            continue;
-        }
-        // Drop the label and its body, up to and including its "return".
-        ++i;
-        auto estReturn = [](const QString &x) {
-            return dernierNonBlanc(x).toLower() == u'n' && sansBlancs(x).toLower() == u"return";
-        };
-        while (i < depart.size() && !estReturn(depart[i]))
-            ++i;
-        r.retire = true;
-    }
+    RetraitEnFlux flux(nom, demander);
+    const RecepteurLignes ajouter = [&r](const QString &l) { r.lignes << l; };
+    for (const QString &l : depart)
+        flux.ligne(l, ajouter);
+    r.retire = flux.retire();
     return r;
+}
+
+namespace {
+
+const QString DebutBloc = QStringLiteral("'Généré automatiquement par le simulateur");
+const QString FinBloc = QStringLiteral("'Fin génération automatique ");
+
+} // namespace
+
+MenuEnFlux::MenuEnFlux(const QString &nom) : nom_(nom) {}
+
+void MenuEnFlux::brancheAction(const RecepteurLignes &sortie)
+{
+    const QString guillemets = u'"' + nom_ + u'"';
+    sortie(Tab + DebutBloc);
+    sortie(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
+    sortie(Tab + Tab + QStringLiteral("Demande_Affichage = AFFICHER_RESULTAT"));
+    sortie(Tab + Tab + QStringLiteral("AFF_CHAR = ") + guillemets);
+    sortie(Tab + Tab + QStringLiteral("Gosub Afficher_LCD"));
+    sortie(Tab + Tab + QStringLiteral("GOSUB ") + nom_);
+    sortie(Tab + FinBloc);
+    modifie_ = true;
+    etat_ = Etat::Ligne;
+}
+
+void MenuEnFlux::brancheAffichage(const RecepteurLignes &sortie)
+{
+    sortie(Tab + DebutBloc);
+    sortie(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
+    sortie(Tab + Tab + QStringLiteral("AFF_CHAR = ") + u'"' + nom_ + u'"');
+    sortie(Tab + FinBloc);
+    modifie_ = true;
+    etat_ = Etat::Ligne;
+}
+
+void MenuEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
+{
+    if (faute_)
+        return;
+    ++numero_;
+    switch (etat_) {
+    case Etat::ActionCle:
+        // Copied up to the branch of the previous last entry, then on to
+        // the end of that branch.
+        if (!l.contains(cle_)) {
+            sortie(l);
+            return;
+        }
+        etat_ = Etat::ActionFin;
+        [[fallthrough]];
+    case Etat::ActionFin:
+        sortie(l);
+        if (l.contains(u'_') && majuscules(l).contains(u"CHGT_AFFICHAGE"))
+            brancheAction(sortie);
+        return;
+    case Etat::AffichageCle:
+        sortie(l);
+        if (l.contains(cle_))
+            etat_ = Etat::AffichageSuivante;
+        return;
+    case Etat::AffichageSuivante:
+        sortie(l);
+        brancheAffichage(sortie);
+        return;
+    case Etat::Ligne:
+        break;
+    }
+    // Each key holds "_m" or "_s", in either case: a line without one is
+    // copied as it is, without making its lower-cased form.
+    auto peutEtreCle = [&l] {
+        for (qsizetype i = l.indexOf(u'_'); i >= 0 && i + 1 < l.size(); i = l.indexOf(u'_', i + 1)) {
+            const QChar c = l[i + 1];
+            if (c == u'm' || c == u'M' || c == u's' || c == u'S')
+                return true;
+        }
+        return false;
+    };
+    if (!peutEtreCle()) {
+        sortie(l);
+        return;
+    }
+    const QString t = sansEspaces(l).toLower();
+    if (t.contains(u"const num_menu_max")) {
+        const qsizetype egal = l.indexOf(u'=');
+        if (egal < 0) {
+            faute_ = LigneFautive{numero_, QStringLiteral("la ligne « ") + l + QStringLiteral(" » n'a pas de signe =")};
+            return;
+        }
+        // Tabs around the value count as blanks, as they do around labels.
+        auto v = lireEntier16(vueSansBlancs(QStringView(l).sliced(egal + 1)).toString());
+        if (!v || *v == 32767) {
+            faute_ = LigneFautive{numero_, QStringLiteral("la valeur de NUM_MENU_MAX de la ligne « ") + l
+                                               + QStringLiteral(" » n'est pas un nombre de -32768 à 32766")};
+            return;
+        }
+        num_menu_ = Entier(*v + 1);
+        const QString nouvelle = QStringLiteral("Const NUM_MENU_MAX = ") + nombre(num_menu_);
+        modifie_ = modifie_ || nouvelle != l;
+        sortie(nouvelle);
+    } else if (t.contains(u"action_selectionnee:")) {
+        sortie(l);
+        cle_ = QStringLiteral("i_menu = ") + nombre(Entier(num_menu_ - 1));
+        etat_ = Etat::ActionCle;
+    } else if (t.contains(u"affichage_menu")) {
+        sortie(l);
+        cle_ = QStringLiteral("i_menu = ") + nombre(Entier(num_menu_ - 1));
+        etat_ = Etat::AffichageCle;
+    } else {
+        sortie(l);
+    }
+}
+
+void MenuEnFlux::fin(const RecepteurLignes &sortie)
+{
+    if (faute_)
+        return;
+    if (etat_ == Etat::ActionCle || etat_ == Etat::ActionFin)
+        brancheAction(sortie);
+    else if (etat_ == Etat::AffichageCle || etat_ == Etat::AffichageSuivante)
+        brancheAffichage(sortie);
 }
 
 Menu integrerMenu(const QStringList &depart, const QString &nom)
 {
     Menu r;
-    QStringList &s = r.lignes;
-    const qsizetype n = depart.size();
-    s.reserve(n + 11);   // the two entries it adds
-    qsizetype i = 0;
-    auto cle = [&] { return QStringLiteral("i_menu = ") + nombre(Entier(r.num_menu - 1)); };
-    const QString guillemets = u'"' + nom + u'"';
-
-    while (i < n) {
-        const QString &l = depart[i];
-        // Each key holds "_": a line without one is copied as it is.
-        const QString t = l.contains(u'_') ? sansEspaces(l).toLower() : QString();
-        if (t.contains(u"const num_menu_max")) {
-            const qsizetype egal = l.indexOf(u'=');
-            if (egal < 0) {
-                r.faute = LigneFautive{int(i + 1), QStringLiteral("la ligne « ") + l + QStringLiteral(" » n'a pas de signe =")};
-                return r;
-            }
-            auto v = lireEntier16(l.mid(egal + 1));
-            if (!v || *v == 32767) {
-                r.faute = LigneFautive{int(i + 1), QStringLiteral("la valeur de NUM_MENU_MAX de la ligne « ") + l
-                                                       + QStringLiteral(" » n'est pas un nombre de -32768 à 32766")};
-                return r;
-            }
-            r.num_menu = Entier(*v + 1);
-            s << QStringLiteral("Const NUM_MENU_MAX = ") + nombre(r.num_menu);
-            ++i;
-        } else if (t.contains(u"action_selectionnee:")) {
-            s << l;
-            ++i;
-            const QString k = cle();
-            while (i < n && !depart[i].contains(k))
-                s << depart[i++];
-            while (i < n) {
-                const bool fin = depart[i].contains(u'_') && majuscules(depart[i]).contains(u"CHGT_AFFICHAGE");
-                s << depart[i++];
-                if (fin)
-                    break;
-            }
-            s << Tab + QStringLiteral("'Généré automatiquement par le simulateur")
-              << Tab + QStringLiteral("ElseIf i_menu = ") + nombre(r.num_menu) + QStringLiteral(" Then")
-              << Tab + Tab + QStringLiteral("Demande_Affichage = AFFICHER_RESULTAT")
-              << Tab + Tab + QStringLiteral("AFF_CHAR = ") + guillemets
-              << Tab + Tab + QStringLiteral("Gosub Afficher_LCD")
-              << Tab + Tab + QStringLiteral("GOSUB ") + nom
-              << Tab + QStringLiteral("'Fin génération automatique ");
-        } else if (t.contains(u"affichage_menu")) {
-            s << l;
-            ++i;
-            const QString k = cle();
-            bool trouve = false;
-            while (i < n && !trouve) {
-                trouve = depart[i].contains(k);
-                s << depart[i++];
-            }
-            if (trouve && i < n)
-                s << depart[i++];
-            s << Tab + QStringLiteral("'Généré automatiquement par le simulateur")
-              << Tab + QStringLiteral("ElseIf i_menu = ") + nombre(r.num_menu) + QStringLiteral(" Then")
-              << Tab + Tab + QStringLiteral("AFF_CHAR = ") + guillemets
-              << Tab + QStringLiteral("'Fin génération automatique ");
-        } else {
-            s << l;
-            ++i;
-        }
-    }
+    r.lignes.reserve(depart.size() + 11);   // the two entries it adds
+    MenuEnFlux flux(nom);
+    const RecepteurLignes ajouter = [&r](const QString &l) { r.lignes << l; };
+    for (const QString &l : depart)
+        flux.ligne(l, ajouter);
+    flux.fin(ajouter);
+    r.num_menu = flux.num_menu();
+    r.faute = flux.faute();
     return r;
+}
+
+EntreeMenuExistante::EntreeMenuExistante(const QString &nom)
+    : affChar_(QStringLiteral("aff_char = \"") + nom.toLower() + u'"')
+{
+}
+
+void EntreeMenuExistante::ligne(const QString &l)
+{
+    if (trouvee_)
+        return;
+    const QStringView t = vueSansBlancs(l);
+    if (t.startsWith(u'\'')) {
+        if (t == DebutBloc)
+            dansBloc_ = true;
+        else if (t.startsWith(vueSansBlancs(FinBloc)))
+            dansBloc_ = false;
+    } else if (dansBloc_ && t.size() == affChar_.size() && t.compare(affChar_, Qt::CaseInsensitive) == 0) {
+        trouvee_ = true;
+    }
+}
+
+bool etiquettePicbasic(const QString &nom)
+{
+    auto lettre = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    if (nom.isEmpty() || !lettre(nom[0]))
+        return false;
+    for (QChar c : nom)
+        if (!lettre(c) && !(c >= u'0' && c <= u'9') && c != u'_')
+            return false;
+    return true;
 }
 
 bool aUneExtension(const QString &cible) { return nomFichierSeul(cible).contains(u'.'); }

@@ -3,7 +3,11 @@
 #include "model/texte.h"
 #include "picbasic/emetteur_picbasic.h"
 
+#include "files/fichier_texte.h"
+
 #include <QDir>
+#include <QStringEncoder>
+#include <vector>
 
 namespace vel {
 
@@ -13,6 +17,13 @@ QString natif(const QString &chemin) { return QDir::toNativeSeparators(chemin); 
 
 QString messageLecture(const QString &chemin) { return QStringLiteral("Erreur lors de la lecture du fichier ") + natif(chemin); }
 
+/// The same, with the reason the reader gives (a bound passed) when it has one.
+QString messageLecture(const QString &chemin, const LecteurLignes &lecteur)
+{
+    const QString raison = lecteur.raisonErreur();
+    return raison.isEmpty() ? messageLecture(chemin) : messageLecture(chemin) + QStringLiteral(" : ") + raison;
+}
+
 QString messageLigne(const QString &chemin, const LigneFautive &f)
 {
     return messageLecture(chemin) + QStringLiteral(" Ligne ") + QString::number(f.numero) + QStringLiteral(" : ") + f.raison;
@@ -20,6 +31,9 @@ QString messageLigne(const QString &chemin, const LigneFautive &f)
 
 QString messageEcriture(const QString &chemin, const EchecEcriture &echec)
 {
+    if (echec.genre == EchecEcriture::Genre::Aucun)
+        return QStringLiteral("Erreur lors de l'écriture du fichier ") + natif(chemin)
+            + QStringLiteral(" : aucun fichier n'a été modifié.");
     return QStringLiteral("Erreur lors de l'écriture du fichier ") + natif(chemin) + QStringLiteral(" : ")
         + raisonEchec(echec) + QStringLiteral(" ; aucun fichier n'a été modifié.");
 }
@@ -44,12 +58,102 @@ QString premiereFaute(SystemeFichiers &fichiers, const DemandeGeneration &d)
     if (fichiers.memeFichier(d.fichierCible, d.fichierGeneration))
         return QStringLiteral("Le fichier à générer ne peut pas être le fichier trajectoire du projet ")
             + natif(d.fichierGeneration) + QStringLiteral(" : il serait effacé. Choisir un autre fichier à générer.");
+    // The name becomes a label, a GOSUB and a text of the menu.
+    if (!etiquettePicbasic(d.nomFonction))
+        return QStringLiteral("Nom de fonction incorrect : « ") + texteAffichable(d.nomFonction, 80, 1)
+            + QStringLiteral(" » n'est pas une étiquette PICBASIC.\nLe nom doit commencer par une lettre (A à Z, sans "
+                             "accent), suivie de lettres, de chiffres ou de « _ », sans espace.");
+    return {};
+}
+
+/// Lines on their way to a work file, in pieces of a few hundred
+/// kilobytes: Windows-1252 and CR LF, as every file is written.
+class SortieTamponnee {
+public:
+    explicit SortieTamponnee(EcritureFichier *ecriture) : ecriture_(ecriture) {}
+    void ligne(const QString &l) { ajouter(l, "\r\n"); }
+    /// A line as the file held it: its bytes and its own end.
+    void ligneTelleQuelle(const QString &l, QByteArrayView fin) { ajouter(l, fin); }
+    /// Everything written and put on the disk.
+    bool terminer()
+    {
+        vider();
+        return ok_ && ecriture_->vider();
+    }
+
+private:
+    static constexpr qsizetype Capacite = qsizetype(256) << 10;
+    void ajouter(const QString &l, QByteArrayView fin)
+    {
+        // One byte per character in Windows-1252; the buffer grows as a
+        // small file needs it, up to its capacity.
+        const qsizetype n = tampon_.size();
+        tampon_.resize(n + l.size() + fin.size());
+        char *p = tampon_.data() + n;
+        if (QtPrivate::isLatin1(l)) {
+            p = latin1_.appendToBuffer(p, l);
+        } else {
+            const QByteArray o = versWindows1252(l);
+            p = std::copy(o.cbegin(), o.cend(), p);
+        }
+        std::copy(fin.begin(), fin.end(), p);
+        if (tampon_.size() >= Capacite)
+            vider();
+    }
+    void vider()
+    {
+        if (ok_ && !tampon_.isEmpty())
+            ok_ = ecriture_->ecrire(tampon_);
+        tampon_.resize(0);
+    }
+    EcritureFichier *ecriture_;
+    QStringEncoder latin1_{QStringConverter::Latin1};
+    QByteArray tampon_;
+    bool ok_ = true;
+};
+
+const RecepteurLignes Rien = [](const QString &) {};
+
+/// Makes the subroutine from the generation file, read a line at a time,
+/// into `sortie` (or only checks it when there is none): the message of
+/// the first fault, empty when there is none.
+QString sousProgrammeDuFichier(SystemeFichiers &fichiers, const QString &generation, const QString &nom,
+                               const RecepteurLignes *sortie)
+{
+    auto lecteur = fichiers.ouvrirLecture(generation);
+    if (!lecteur)
+        return messageLecture(generation);
+    SousProgrammeEnFlux sous(nom);
+    if (sortie)
+        sous.debut(*sortie);
+    QString l;
+    while (lecteur->lireLigne(l)) {
+        if (sortie)
+            sous.ligne(l, *sortie);
+        else
+            sous.verifier(l);
+        if (sous.faute())
+            return messageLigne(generation, *sous.faute());
+    }
+    if (lecteur->enErreur())
+        return messageLecture(generation, *lecteur);
+    if (sortie)
+        sous.fin(*sortie);
     return {};
 }
 
 } // namespace
 
-IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &messages, const DemandeGeneration &d)
+QString messageEntreeMenu(const DemandeGeneration &d, Entier entree)
+{
+    // The path on a line of its own, where a message box shows it whole.
+    return QStringLiteral("Le menu du fichier de départ a reçu l'entrée ") + QString::number(entree)
+        + QStringLiteral(" (i_menu = ") + QString::number(entree) + QStringLiteral(", ") + d.nomFonction
+        + QStringLiteral(") :\n") + natif(d.fichierDepart);
+}
+
+IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &messages, const DemandeGeneration &d,
+                                BilanGeneration *bilan)
 {
     auto refuser = [&](const QString &message) {
         messages.information(message);
@@ -64,45 +168,110 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
     if (const EchecEcriture e = fichiers.refusRemplacement(cible); e.genre != EchecEcriture::Genre::Aucun)
         return refuser(QStringLiteral("Le fichier à générer ne peut pas être écrit : ") + raisonEchec(e)
                        + QStringLiteral(". Aucun fichier n'a été modifié."));
+    const QString &depart = d.fichierDepart;
+    const QString &generation = d.fichierGeneration;
 
-    // Everything is read and made in memory first, so that a fault found
-    // on the way leaves every file as it was.
-    const auto depart = fichiers.lireLignes(d.fichierDepart);
-    if (!depart)
-        return refuser(messageLecture(d.fichierDepart));
-    const auto generation = fichiers.lireLignes(d.fichierGeneration);
-    if (!generation)
-        return refuser(messageLecture(d.fichierGeneration));
-    const SousProgramme sous = sousProgrammeGenere(*generation, d.nomFonction);
-    if (sous.faute)
-        return refuser(messageLigne(d.fichierGeneration, *sous.faute));
-
-    const Retrait retrait =
-        retirerSousProgramme(*depart, d.nomFonction, [&](const QString &q) { return messages.question(q); });
-    QStringList nouveauDepart = retrait.lignes;
-    if (d.menu && !retrait.retire) {
-        const Menu menu = integrerMenu(nouveauDepart, d.nomFonction);
-        if (menu.faute)
-            return refuser(messageLigne(d.fichierDepart, *menu.faute));
-        nouveauDepart = menu.lignes;
+    // First reading: every fault found and every question asked before
+    // anything is written. Nothing is kept but the answers.
+    auto lecteurDepart = fichiers.ouvrirLecture(depart);
+    if (!lecteurDepart)
+        return refuser(messageLecture(depart));
+    if (const QString faute = sousProgrammeDuFichier(fichiers, generation, d.nomFonction, nullptr); !faute.isEmpty())
+        return refuser(faute);
+    QString l;
+    std::vector<bool> reponses;
+    RetraitEnFlux retrait(d.nomFonction, [&](const QString &q) {
+        reponses.push_back(messages.question(q));
+        return reponses.back();
+    });
+    // The menu runs only when nothing was removed, that is on the start
+    // program as read: whether it holds this entry already is seen there.
+    MenuEnFlux menu(d.nomFonction);
+    EntreeMenuExistante existante(d.nomFonction);
+    const RecepteurLignes versMenu = [&](const QString &x) { menu.ligne(x, Rien); };
+    while (lecteurDepart->lireLigne(l)) {
+        if (d.menu) {
+            existante.ligne(l);
+            retrait.ligne(l, versMenu);
+        } else {
+            retrait.ligne(l, Rien);
+        }
     }
+    if (lecteurDepart->enErreur())
+        return refuser(messageLecture(depart, *lecteurDepart));
+    lecteurDepart.reset();
+    menu.fin(Rien);
+    // Generating again under the same name leaves the menu as it is.
+    const bool avecMenu = d.menu && !retrait.retire() && !existante.trouvee();
+    if (avecMenu && menu.faute())
+        return refuser(messageLigne(depart, *menu.faute()));
+    const bool departChange = retrait.retire() || (avecMenu && menu.modifie());
 
-    const bool departChange = nouveauDepart != *depart;
+    // Second reading: the target, and the start program when it changes,
+    // go to work files that are put in place only once all is written.
+    if (departChange && !fichiers.estFichier(depart))
+        return refuser(QStringLiteral("Le fichier de départ n'est pas un fichier ordinaire : ") + natif(depart));
+    auto ecritureCible = fichiers.ouvrirEcriture(cible);
+    if (!ecritureCible)
+        return refuser(messageEcriture(cible, fichiers.dernierEchec()));
+    // The start program's own bytes are kept ready beside it, so that it
+    // can be put back as it was if the target cannot be put in place.
+    std::unique_ptr<EcritureFichier> ecritureDepart, retourDepart;
     if (departChange) {
-        if (const EchecEcriture e = fichiers.refusRemplacement(d.fichierDepart); e.genre != EchecEcriture::Genre::Aucun)
+        if (const EchecEcriture e = fichiers.refusRemplacement(depart); e.genre != EchecEcriture::Genre::Aucun)
             return refuser(QStringLiteral("Le fichier de départ ne peut pas être réécrit : ") + raisonEchec(e)
                            + QStringLiteral(". Aucun fichier n'a été modifié."));
-        if (!fichiers.ecrireLignes(d.fichierDepart, nouveauDepart))
-            return refuser(messageEcriture(d.fichierDepart, fichiers.dernierEchec()));
+        ecritureDepart = fichiers.ouvrirEcriture(depart);
+        retourDepart = ecritureDepart ? fichiers.ouvrirEcriture(depart) : nullptr;
+        if (!retourDepart)
+            return refuser(messageEcriture(depart, fichiers.dernierEchec()));
     }
-    if (!fichiers.ecrireLignes(cible, nouveauDepart + sous.lignes)) {
+    SortieTamponnee sortieCible(ecritureCible.get()), sortieDepart(ecritureDepart.get()),
+        sortieRetour(retourDepart.get());
+    lecteurDepart = fichiers.ouvrirLecture(depart);
+    if (!lecteurDepart)
+        return refuser(messageLecture(depart));
+    std::size_t reponse = 0;
+    RetraitEnFlux retraitEcrit(d.nomFonction, [&](const QString &) {
+        return reponse < reponses.size() && reponses[reponse++];
+    });
+    MenuEnFlux menuEcrit(d.nomFonction);
+    const RecepteurLignes ecrire = [&](const QString &x) {
+        sortieCible.ligne(x);
+        if (departChange)
+            sortieDepart.ligne(x);
+    };
+    const RecepteurLignes versMenuEcrit = [&](const QString &x) { menuEcrit.ligne(x, ecrire); };
+    const RecepteurLignes &apresRetrait = avecMenu ? versMenuEcrit : ecrire;
+    while (lecteurDepart->lireLigne(l)) {
+        if (departChange)
+            sortieRetour.ligneTelleQuelle(l, lecteurDepart->finDeLigne());
+        retraitEcrit.ligne(l, apresRetrait);
+    }
+    if (lecteurDepart->enErreur())
+        return refuser(messageLecture(depart, *lecteurDepart));
+    if (avecMenu) {
+        menuEcrit.fin(ecrire);
+        if (menuEcrit.faute())
+            return refuser(messageLigne(depart, *menuEcrit.faute()));
+    }
+    const RecepteurLignes versCible = [&](const QString &x) { sortieCible.ligne(x); };
+    if (const QString faute = sousProgrammeDuFichier(fichiers, generation, d.nomFonction, &versCible); !faute.isEmpty())
+        return refuser(faute);
+    if (!sortieCible.terminer())
+        return refuser(messageEcriture(cible, fichiers.dernierEchec()));
+    if (departChange && !(sortieDepart.terminer() && sortieRetour.terminer() && ecritureDepart->remplacer()))
+        return refuser(messageEcriture(depart, fichiers.dernierEchec()));
+    if (!ecritureCible->remplacer()) {
         const EchecEcriture echec = fichiers.dernierEchec();
-        if (departChange && !fichiers.ecrireLignes(d.fichierDepart, *depart))
+        if (departChange && !retourDepart->remplacer())
             return refuser(QStringLiteral("Erreur lors de l'écriture du fichier ") + natif(cible)
-                           + QStringLiteral(" ; le fichier de départ ") + natif(d.fichierDepart)
+                           + QStringLiteral(" ; le fichier de départ ") + natif(depart)
                            + QStringLiteral(" n'a pas pu être remis dans son état d'origine."));
         return refuser(messageEcriture(cible, echec));
     }
+    if (bilan && avecMenu && menuEcrit.modifie())
+        bilan->entreeMenu = menuEcrit.num_menu();
     return IssueGeneration::Ecrite;
 }
 

@@ -7,9 +7,11 @@
 // message and question through the message service.
 
 #include "files/systeme_fichiers.h"
+#include "model/num16.h"
 #include "ui/services.h"
 
 #include <QString>
+#include <optional>
 
 namespace vel {
 
@@ -24,9 +26,20 @@ struct DemandeGeneration {
 
 enum class IssueGeneration { Refusee, Ecrite };
 
+/// What a written generation changed beside the target.
+struct BilanGeneration {
+    std::optional<Entier> entreeMenu;   // the menu entry added to the start program
+};
+
 /// Runs the checks, asks about each older subroutine of the same name,
 /// writes the start program (when changed) and the target. Refused: the
-/// user was told why and no file was changed.
-IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &messages, const DemandeGeneration &d);
+/// user was told why and no file was changed. The files are read a line
+/// at a time, twice (once to ask and check, once to write), so that a
+/// large program costs no more memory than a few of its lines.
+IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &messages, const DemandeGeneration &d,
+                                BilanGeneration *bilan = nullptr);
+
+/// What the closing message says of a menu entry added to the start program.
+QString messageEntreeMenu(const DemandeGeneration &d, Entier entree);
 
 } // namespace vel

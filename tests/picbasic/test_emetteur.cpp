@@ -27,6 +27,12 @@ private slots:
     void menuSansConstanteAvant();
     void menuFautif_data();
     void menuFautif();
+    void constanteEntreBlancs_data();
+    void constanteEntreBlancs();
+    void entreeDejaGeneree_data();
+    void entreeDejaGeneree();
+    void nomDeFonction_data();
+    void nomDeFonction();
     void nomDeCible_data();
     void nomDeCible();
 };
@@ -244,6 +250,84 @@ void TestEmetteur::menuFautif()
     const Menu m = integrerMenu({QStringLiteral("' début"), ligne, QStringLiteral("affichage_menu:")}, QStringLiteral("T"));
     QVERIFY(m.faute);
     QCOMPARE(m.faute->numero, 2);
+}
+
+// Tabs around the value count as blanks, as they do around labels.
+void TestEmetteur::constanteEntreBlancs_data()
+{
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("tabulation après =") << "Const NUM_MENU_MAX =\t3";
+    QTest::newRow("tabulations autour") << "\tConst NUM_MENU_MAX =\t 3\t";
+    QTest::newRow("espaces") << "Const NUM_MENU_MAX =  3 ";
+}
+
+void TestEmetteur::constanteEntreBlancs()
+{
+    QFETCH(QString, ligne);
+    QStringList depart = programmeAvecMenu();
+    depart[1] = ligne;
+    const Menu m = integrerMenu(depart, QStringLiteral("TRAJECTOIRE"));
+    QVERIFY(!m.faute);
+    QCOMPARE(m.num_menu, Entier(4));
+    QCOMPARE(m.lignes, integrerMenu(programmeAvecMenu(), QStringLiteral("TRAJECTOIRE")).lignes);
+}
+
+void TestEmetteur::entreeDejaGeneree_data()
+{
+    QTest::addColumn<QStringList>("depart");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("trouvee");
+    const QStringList genere = integrerMenu(programmeAvecMenu(), QStringLiteral("TRAJECTOIRE")).lignes;
+    QTest::newRow("sans entrée générée") << programmeAvecMenu() << "TRAJECTOIRE" << false;
+    QTest::newRow("générée pour ce nom") << genere << "TRAJECTOIRE" << true;
+    QTest::newRow("autre casse du nom") << genere << "Trajectoire" << true;
+    QTest::newRow("générée pour un autre nom") << genere << "MATCH" << false;
+    QTest::newRow("nom plus court") << genere << "TRAJ" << false;
+    // Only the simulator's own blocks count: a hand-written entry is the user's.
+    QTest::newRow("écrite à la main") << programmeAvecMenu() << "MATCH" << false;
+    QStringList horsBloc = genere;
+    horsBloc.removeAll(QStringLiteral("\t'Généré automatiquement par le simulateur"));
+    QTest::newRow("hors d'un bloc généré") << horsBloc << "TRAJECTOIRE" << false;
+    QStringList blancs = programmeAvecMenu();
+    blancs << QStringLiteral("'Généré automatiquement par le simulateur ") << QStringLiteral(" \t aff_char = \"TRAJECTOIRE\"\t")
+           << QStringLiteral("'Fin génération automatique");
+    QTest::newRow("blancs et casse") << blancs << "TRAJECTOIRE" << true;
+}
+
+void TestEmetteur::entreeDejaGeneree()
+{
+    QFETCH(QStringList, depart);
+    QFETCH(QString, nom);
+    QFETCH(bool, trouvee);
+    EntreeMenuExistante e(nom);
+    for (const QString &l : depart)
+        e.ligne(l);
+    QCOMPARE(e.trouvee(), trouvee);
+}
+
+void TestEmetteur::nomDeFonction_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("etiquette");
+    QTest::newRow("majuscules") << "TRAJECTOIRE" << true;
+    QTest::newRow("lettres, chiffres, _") << "Traj_2b" << true;
+    QTest::newRow("une lettre") << "x" << true;
+    QTest::newRow("vide") << "" << false;
+    QTest::newRow("japonais") << "日本" << false;
+    QTest::newRow("accent") << "Étape" << false;
+    QTest::newRow("saut de ligne") << "A\nB" << false;
+    QTest::newRow("deux-points") << "A:B" << false;
+    QTest::newRow("espace autour") << " TRAJ" << false;
+    QTest::newRow("chiffre en tête") << "2TRAJ" << false;
+    QTest::newRow("_ en tête") << "_TRAJ" << false;
+    QTest::newRow("guillemet") << "A\"B" << false;
+}
+
+void TestEmetteur::nomDeFonction()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, etiquette);
+    QCOMPARE(etiquettePicbasic(nom), etiquette);
 }
 
 void TestEmetteur::nomDeCible_data()

@@ -78,6 +78,7 @@ private slots:
     void premiereOuverture();
     void lecteurVersSaRacine();
     void genererMasqueLePanneauMemeRefuse();
+    void nomDeFonctionRefuse();
     void fenetreEtOutilDonnentLesMemesFichiers_data();
     void fenetreEtOutilDonnentLesMemesFichiers();
     void visualiserApresGeneration();
@@ -141,6 +142,19 @@ void TestFenetresGeneration::genererMasqueLePanneauMemeRefuse()
     QVERIFY(!b.dialog->visualiser());
 }
 
+void TestFenetresGeneration::nomDeFonctionRefuse()
+{
+    BancGeneration b;
+    b.choisirEntrees();
+    b.dialog->fichier_a_generer->setPlainText(b.fichier(QStringLiteral("robot.bas")));
+    b.dialog->Txt_NomFctGen->setText(QStringLiteral("TRAJ:"));
+    b.dialog->generer->click();
+    QCOMPARE(b.messages.textes.size(), 1);
+    QVERIFY2(b.messages.textes[0].startsWith(QStringLiteral("Nom de fonction incorrect : « TRAJ: »")),
+             qPrintable(b.messages.textes[0]));
+    QVERIFY(!QFile::exists(b.fichier(QStringLiteral("robot.bas"))));
+}
+
 void TestFenetresGeneration::fenetreEtOutilDonnentLesMemesFichiers_data()
 {
     QTest::addColumn<bool>("menu");
@@ -169,7 +183,11 @@ void TestFenetresGeneration::fenetreEtOutilDonnentLesMemesFichiers()
     b.messages.reponses = {ecraser, false};   // the subroutine, then "voir le fichier"
     b.dialog->generer->click();
     QCOMPARE(b.messages.textes.size(), 2);
-    QCOMPARE(b.messages.textes.last(), QStringLiteral("Voulez-vous voir le fichier généré?"));
+    // The closing question names the menu entry when one was added.
+    const QString entree = QStringLiteral("Le menu du fichier de départ a reçu l'entrée 4 (i_menu = 4, TRAJECTOIRE) :%1");
+    const bool entreeAjoutee = menu && !ecraser;
+    QCOMPARE(b.messages.textes.last(), (entreeAjoutee ? entree.arg(u'\n' + b.fichier("depart.bas")) + u'\n' : QString())
+                                           + QStringLiteral("Voulez-vous voir le fichier généré?"));
 
     QStringList arguments{"--start", copie.path() + QStringLiteral("/depart.bas"), "--generation",
                           copie.path() + QStringLiteral("/Defaut PourGenerer10.ini"), "--target",
@@ -180,6 +198,8 @@ void TestFenetresGeneration::fenetreEtOutilDonnentLesMemesFichiers()
     const SortieOutil s = lancerGenerer(arguments);
     QCOMPARE(s.code, 0);
     QCOMPARE(s.lignes.first(), QStringLiteral("question: ") + b.messages.textes.first());
+    QCOMPARE(s.lignes.contains(QStringLiteral("message: ") + entree.arg(u' ' + copie.path() + QStringLiteral("/depart.bas"))),
+             entreeAjoutee);
 
     const QByteArray cible = octetsFichier(b.fichier(QStringLiteral("robot.bas")));
     QVERIFY(cible.endsWith("\tDelay 50\r\n\tReturn\r\n"));

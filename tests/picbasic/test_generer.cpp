@@ -39,9 +39,9 @@ struct Atelier {
         ecrireOctets(d.fichierGeneration, octetsLignes(fichierGeneration(mouvements)));
     }
     QString chemin(const QString &nom) const { return dossier.path() + u'/' + nom; }
-    IssueGeneration generer(SystemeFichiers &fs = systemeFichiersReel())
+    IssueGeneration generer(SystemeFichiers &fs = systemeFichiersReel(), BilanGeneration *bilan = nullptr)
     {
-        return genererPicbasic(fs, messages, d);
+        return genererPicbasic(fs, messages, d, bilan);
     }
     QStringList fichiers() const
     {
@@ -62,6 +62,10 @@ private slots:
     void cibleQuiEstUneEntree();
     void retraitOuiEtNon();
     void menuEtRetrait();
+    void regenererAvecMenu();
+    void nomsRefuses_data();
+    void nomsRefuses();
+    void departTropGrand();
     void departSansFinDeLigne();
     void fautesDeLecture_data();
     void fautesDeLecture();
@@ -204,6 +208,93 @@ void TestGenerer::menuEtRetrait()
     }
 }
 
+// Regenerating under the same name with the menu ticked, as a team does
+// after every new recording: the second press leaves the menu as it is;
+// another name gets the next entry number. The closing message names it.
+void TestGenerer::regenererAvecMenu()
+{
+    Atelier a(programmeAvecMenu());
+    a.d.menu = true;
+    BilanGeneration bilan;
+    QCOMPARE(a.generer(systemeFichiersReel(), &bilan), IssueGeneration::Ecrite);
+    QCOMPARE(bilan.entreeMenu, std::optional<Entier>(4));
+    QCOMPARE(messageEntreeMenu(a.d, 4),
+             QStringLiteral("Le menu du fichier de départ a reçu l'entrée 4 (i_menu = 4, TRAJECTOIRE) :\n%1")
+                 .arg(a.d.fichierDepart));
+    const QByteArray apresPremiere = octetsFichier(a.d.fichierDepart);
+    QVERIFY(apresPremiere.contains("Const NUM_MENU_MAX = 4\r\n"));
+
+    for (const char *nom : {"TRAJECTOIRE", "trajectoire"}) {
+        a.d.nomFonction = QString::fromLatin1(nom);
+        BilanGeneration encore;
+        QCOMPARE(a.generer(systemeFichiersReel(), &encore), IssueGeneration::Ecrite);
+        QCOMPARE(encore.entreeMenu, std::nullopt);
+        QCOMPARE(octetsFichier(a.d.fichierDepart), apresPremiere);
+        QCOMPARE(octetsFichier(a.d.fichierCible), apresPremiere + octetsLignes(sousProgrammeAttendu(nom, Corps)));
+    }
+    QVERIFY(a.messages.textes.isEmpty());
+
+    a.d.nomFonction = QStringLiteral("MATCH");
+    QCOMPARE(a.generer(systemeFichiersReel(), &bilan), IssueGeneration::Ecrite);
+    QCOMPARE(bilan.entreeMenu, std::optional<Entier>(5));
+    QVERIFY(octetsFichier(a.d.fichierDepart).contains("Const NUM_MENU_MAX = 5\r\n"));
+}
+
+void TestGenerer::nomsRefuses_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("vide") << "";
+    QTest::newRow("japonais") << "日本";
+    QTest::newRow("saut de ligne") << "TRAJ\r\nReturn";
+    QTest::newRow("deux-points") << "A:B";
+}
+
+// The name becomes a label, a GOSUB and a text of the menu: one that is
+// not a PICBASIC label is refused before any question, and nothing changes.
+void TestGenerer::nomsRefuses()
+{
+    QFETCH(QString, nom);
+    Atelier a(programmeAvecMenu() + AncienSous);
+    a.d.menu = true;
+    a.d.nomFonction = nom;
+    QCOMPARE(a.generer(), IssueGeneration::Refusee);
+    QCOMPARE(a.messages.textes.size(), 1);
+    QVERIFY2(a.messages.textes[0].startsWith(QStringLiteral("Nom de fonction incorrect : « ")), qPrintable(a.messages.textes[0]));
+    QVERIFY(a.messages.textes[0].contains(QStringLiteral("une lettre (A à Z, sans accent), suivie de lettres, de chiffres ou de « _ »")));
+    QCOMPARE(octetsFichier(a.d.fichierDepart), octetsLignes(programmeAvecMenu() + AncienSous));
+    QCOMPARE(a.fichiers().size(), 2);
+}
+
+// Past the reader's bounds the refusal says which bound, for the real
+// 64 MiB one as for others.
+void TestGenerer::departTropGrand()
+{
+    struct Cas {
+        BornesLecture bornes;
+        QByteArray octets;
+        QString raison;
+    };
+    const QByteArray ligne = QByteArray(999, 'x') + '\n';
+    const QList<Cas> cas{
+        {BornesLecture{}, ligne.repeated(64 * 1049 + 1), "le fichier dépasse 64 Mio, la plus grande taille de fichier qui soit lue"},
+        {BornesLecture{100, 1000}, "a\r\nb\r\n" + QByteArray(101, 'c') + "\r\n", "la ligne 3 dépasse 100 octets, la plus longue ligne qui soit lue"},
+    };
+    for (const Cas &c : cas) {
+        SystemeFichiersMemoire fs(c.bornes);
+        fs.poserFichier(QStringLiteral("/p/depart.bas"), c.octets);
+        fs.poserFichier(QStringLiteral("/p/gen.ini"), octetsLignes(fichierGeneration(Mouvements)));
+        MessagesEnregistres messages;
+        DemandeGeneration d;
+        d.fichierDepart = QStringLiteral("/p/depart.bas");
+        d.fichierGeneration = QStringLiteral("/p/gen.ini");
+        d.fichierCible = QStringLiteral("/p/robot.bas");
+        d.nomFonction = QStringLiteral("TRAJECTOIRE");
+        QCOMPARE(genererPicbasic(fs, messages, d), IssueGeneration::Refusee);
+        QCOMPARE(messages.textes, QStringList{"Erreur lors de la lecture du fichier /p/depart.bas : " + c.raison});
+        QVERIFY(!fs.existe(d.fichierCible));
+    }
+}
+
 // The star line never joins the user's last line.
 void TestGenerer::departSansFinDeLigne()
 {
@@ -260,10 +351,16 @@ void TestGenerer::pannesEcriture_data()
     using Etape = SystemeFichiersEnPanne::Etape;
     QTest::addColumn<QString>("enPanne");   // file name whose write fails
     QTest::addColumn<Etape>("etape");       // where the write fails
-    QTest::newRow("cible refusée") << "robot.bas" << Etape::Ouverture;
-    QTest::newRow("cible, au dernier octet") << "robot.bas" << Etape::DernierOctet;
-    QTest::newRow("départ refusé") << "depart.bas" << Etape::Ouverture;
-    QTest::newRow("départ, au renommage") << "depart.bas" << Etape::Renommage;
+    QTest::addColumn<QByteArray>("fin");    // the start program's line ends
+    QTest::newRow("cible refusée") << "robot.bas" << Etape::Ouverture << QByteArray("\r\n");
+    QTest::newRow("cible, au dernier octet") << "robot.bas" << Etape::DernierOctet << QByteArray("\r\n");
+    QTest::newRow("départ refusé") << "depart.bas" << Etape::Ouverture << QByteArray("\r\n");
+    QTest::newRow("départ, au renommage") << "depart.bas" << Etape::Renommage << QByteArray("\r\n");
+    // The start program is put in place before the target: it goes back
+    // byte for byte, its own line ends included.
+    for (Etape e : {Etape::Ouverture, Etape::DernierOctet, Etape::Vidage, Etape::Renommage})
+        QTest::addRow("cible, étape %d, départ en LF", int(e)) << "robot.bas" << e << QByteArray("\n");
+    QTest::newRow("départ, au vidage, en CR") << "depart.bas" << Etape::Vidage << QByteArray("\r");
 }
 
 // A failing disk while the start program and then the target are written:
@@ -273,7 +370,9 @@ void TestGenerer::pannesEcriture()
 {
     QFETCH(QString, enPanne);
     QFETCH(SystemeFichiersEnPanne::Etape, etape);
-    Atelier a(programmeAvecMenu());
+    QFETCH(QByteArray, fin);
+    Atelier a;
+    ecrireOctets(a.d.fichierDepart, octetsLignes(programmeAvecMenu()).replace("\r\n", fin));
     a.d.menu = true;
     ecrireOctets(a.d.fichierCible, "ancienne cible\r\n");
     const QByteArray depart = octetsFichier(a.d.fichierDepart);

@@ -87,6 +87,11 @@ void TestVelmoraGenerer::questionsEtMessages_data()
                                                           "PICBASIC de départ %1/départ.bas : il serait effacé. "
                                                           "Choisir un autre fichier à générer."}
                                            << false;
+    QTest::newRow("refus: nom") << QStringList{"--name", "日本"} << 1
+                                << QStringList{"message: Nom de fonction incorrect : « 日本 » n'est pas une étiquette "
+                                               "PICBASIC. Le nom doit commencer par une lettre (A à Z, sans accent), "
+                                               "suivie de lettres, de chiffres ou de « _ », sans espace."}
+                                << false;
 }
 
 void TestVelmoraGenerer::questionsEtMessages()
