@@ -40,6 +40,7 @@ void Sim1::brancherCourse()
 
 void Sim1::Timer_Tic()
 {
+    const RetenueLegendes retenue(*this);
     const int intervalle = minuterie_->intervalle();
     cadence_.jouerIntervalle(
         intervalle, [this] { sim_->Timer_Timer(); },

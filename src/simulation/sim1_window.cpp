@@ -198,21 +198,48 @@ void Sim1::placerPanneau()
 
 void Sim1::legendesChangees()
 {
-    Mess->setText(sim_->legendes.Mess);
-    if (dispose_) {
-        // A line wider than the window goes on a second line; the window
-        // grows for it and keeps that height until the next layout, so that
-        // it does not jump from tick to tick.
-        const int largeur = Mess->width() - 2 * Mess->margin();
-        if (Mess->fontMetrics().horizontalAdvance(sim_->legendes.Mess) > largeur) {
-            const int voulu = Mess->heightForWidth(Mess->width());
-            if (voulu > hauteurMess_) {
-                hauteurMess_ = voulu;
-                placerControles();
+    // During a timer interval the labels follow once, at its end: a tick
+    // writes the position line more than once.
+    if (legendesRetenues_) {
+        legendesEnAttente_ = true;
+        return;
+    }
+    montrerLegendes();
+}
+
+Sim1::RetenueLegendes::RetenueLegendes(Sim1 &f) : f_(f), avant_(f.legendesRetenues_) { f.legendesRetenues_ = true; }
+
+Sim1::RetenueLegendes::~RetenueLegendes()
+{
+    f_.legendesRetenues_ = avant_;
+    if (!avant_ && f_.legendesEnAttente_) {
+        f_.legendesEnAttente_ = false;
+        f_.montrerLegendes();
+    }
+}
+
+void Sim1::montrerLegendes()
+{
+    // Each label is set, and the status line measured, only when its text
+    // changed: setting a label repaints it.
+    if (Mess->text() != sim_->legendes.Mess) {
+        Mess->setText(sim_->legendes.Mess);
+        if (dispose_) {
+            // A line wider than the window goes on a second line; the window
+            // grows for it and keeps that height until the next layout, so
+            // that it does not jump from tick to tick.
+            const int largeur = Mess->width() - 2 * Mess->margin();
+            if (Mess->fontMetrics().horizontalAdvance(sim_->legendes.Mess) > largeur) {
+                const int voulu = Mess->heightForWidth(Mess->width());
+                if (voulu > hauteurMess_) {
+                    hauteurMess_ = voulu;
+                    placerControles();
+                }
             }
         }
     }
-    Info->setText(sim_->legendes.Info);
+    if (Info->text() != sim_->legendes.Info)
+        Info->setText(sim_->legendes.Info);
     // The title changes only with the table: most calls are status lines.
     if (LNom->text() != sim_->titreAffiche()) {
         LNom->setText(sim_->titreAffiche());

@@ -19,7 +19,30 @@ class TestControleCourseWindow : public QObject {
     Q_OBJECT
 private slots:
     void courseSuivie();
+    void legendesSuivent();
 };
+
+// On the real timer, several ticks an interval: between intervals the
+// status lines show the texts the last tick wrote.
+void TestControleCourseWindow::legendesSuivent()
+{
+    QTemporaryDir dossier;
+    MessagesEnregistres messages;
+    Sim1 fenetre(dossier.path(), messages);
+    fenetre.Form_Load();
+    FOption &panneau = fenetre.panneau();
+    Simulateur &s = fenetre.sim();
+    panneau.Course->Vitesse->setCurrentIndex(3);
+    panneau.Command1_Click();
+    for (const qint32 temps : {50, 150}) {
+        QVERIFY(QTest::qWaitFor([&] { return s.course.Temps_Ecoule >= temps; }, 5000));
+        QCOMPARE(fenetre.Mess->text(), s.legendes.Mess);
+        QCOMPARE(fenetre.Info->text(), s.legendes.Info);
+        QVERIFY(fenetre.Mess->text().contains(QStringLiteral(" s ")));
+    }
+    QVERIFY(!fenetre.Info->text().isEmpty());
+    panneau.Command1_Click();
+}
 
 void TestControleCourseWindow::courseSuivie()
 {
