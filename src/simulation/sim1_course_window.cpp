@@ -20,7 +20,7 @@ void Sim1::brancherCourse()
     // Warnings cost little and show nowhere until the journal is opened.
     suivi_->activerAvertissements(true);
     suivi_->surAvertissement([this](const Avertissement &a) {
-        journal().ajouter(a.texte());
+        journal().ajouter(a.texte(), a.robot, a.autre);
         if (controle_)
             controle_->compteChange(suivi_->avertissements().nombre());
     });

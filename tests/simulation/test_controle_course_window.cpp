@@ -6,6 +6,7 @@
 #include "panel/foption_window.h"
 #include "simulation/controle_course_window.h"
 #include "simulation/journal_window.h"
+#include "simulation/traces_trajets.h"
 #include "simulation/sim1_window.h"
 #include "support/stand_ins.h"
 
@@ -82,6 +83,10 @@ void TestControleCourseWindow::courseSuivie()
     // The default project's robots 1 and 2 touch at 2.44 s.
     QVERIFY(fenetre.journal().nombre() >= 1);
     QVERIFY(fenetre.journal().lignes().first().endsWith(QStringLiteral("44 s : robots 1 et 2 se touchent")));
+    // The entry is marked with both robots' path colours.
+    const QImage marque = fenetre.journal().Liste->item(0)->icon().pixmap(14, 14).toImage();
+    QCOMPARE(marque.pixel(3, 7), versQColor(couleurTrace(1)).rgb());
+    QCOMPARE(marque.pixel(10, 7), versQColor(couleurTrace(2)).rgb());
     QCOMPARE(c.BoutonJournal->text(), QStringLiteral("Journal (%1)").arg(fenetre.journal().nombre()));
     QCOMPARE(fenetre.journal().nombre(), fenetre.suivi().avertissements().nombre());
 
