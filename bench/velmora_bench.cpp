@@ -8,7 +8,11 @@
 //
 //   velmora-bench [--project-dir DIR] [--project NAME] [--robots N]
 //                 [--coeff 1|5] [--ticks N] [--realtime S] [--screen WxH]
-//                 [--traces] [--warnings]
+//                 [--traces] [--warnings] [--paint]
+//
+// --paint shows the table in the simulator's picture box on an offscreen
+// window, and each tick's time includes its repaint of what the tick
+// changed, as the real window does it.
 
 #include "model/texte.h"
 #include "simulation/ports.h"
@@ -16,9 +20,10 @@
 #include "simulation/simulateur.h"
 #include "simulation/suivi_course.h"
 #include "ui/minuterie_precise.h"
+#include "ui/qt_widgets.h"
 #include "ui/services.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -45,6 +50,7 @@ struct Reglages {
     std::optional<double> tempsReel;
     bool traces = false;
     bool avertissements = false;
+    bool peinture = false;
     QSize ecran{1920, 1080};
 };
 
@@ -53,6 +59,7 @@ struct Reglages {
     static const char *const aide =
         "usage : velmora-bench [--project-dir DOSSIER] [--project NOM] [--robots 1-9] [--coeff 1|5]\n"
         "                      [--ticks N] [--realtime SECONDES] [--screen LxH] [--traces] [--warnings]\n"
+        "                      [--paint]\n"
         "\n"
         "Joue un match du projet à travers le tic de la minuterie, avec l'interpréteur et le\n"
         "dessin réels, et affiche la durée des tics (tick_us), la ligne d'état, les carreaux\n"
@@ -67,7 +74,9 @@ struct Reglages {
         "  --realtime SECONDES    joue sur la vraie minuterie pendant ce temps simulé\n"
         "  --screen LxH           écran pour lequel la table est disposée (1920x1080)\n"
         "  --traces               trace les trajets des robots\n"
-        "  --warnings             suit les sorties de table et les contacts entre robots\n";
+        "  --warnings             suit les sorties de table et les contacts entre robots\n"
+        "  --paint                chaque tic compte aussi le réaffichage de la table dans une\n"
+        "                         fenêtre hors écran\n";
     if (!erreur) {
         std::fputs(aide, stdout);
         std::exit(0);
@@ -106,8 +115,8 @@ Reglages lireArguments(int argc, char **argv)
         const std::string a = argv[i];
         if (a == "--help" || a == "-h")
             usage(nullptr);
-        if (a == "--traces" || a == "--warnings") {
-            (a == "--traces" ? r.traces : r.avertissements) = true;
+        if (a == "--traces" || a == "--warnings" || a == "--paint") {
+            (a == "--traces" ? r.traces : a == "--warnings" ? r.avertissements : r.peinture) = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -268,6 +277,18 @@ void imprimer(Simulateur &s, std::vector<double> durees, const MessagesImprimes 
         std::printf("message: %s\n", surUneLigne(m).toUtf8().constData());
 }
 
+/// With --paint, the table shown in a picture box, painted once whole.
+std::unique_ptr<PictureBox> afficher(Simulateur &s, const Reglages &r)
+{
+    if (!r.peinture)
+        return nullptr;
+    auto boite = std::make_unique<PictureBox>(s.Table());
+    boite->setFixedSize(s.Table().taille());
+    boite->show();
+    QCoreApplication::processEvents();
+    return boite;
+}
+
 double microsecondes(Horloge::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 } // namespace
@@ -277,7 +298,7 @@ int main(int argc, char **argv)
     const Reglages r = lireArguments(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
 
     std::unique_ptr<QTemporaryDir> temporaire;
     QString dossier = r.dossier;
@@ -307,6 +328,7 @@ int main(int argc, char **argv)
         SuiviCourse suivi(s);
         suivi.activerTraces(r.traces);
         suivi.activerAvertissements(r.avertissements);
+        const auto boite = afficher(s, r);
         if (!s.termine()) {
             s.reglages.Mode_Tele = 0;
             s.Run_Jeu();
@@ -317,6 +339,8 @@ int main(int argc, char **argv)
                 s.Timer_Timer();
                 s.Table().terminer();
             });
+            if (boite)
+                QCoreApplication::processEvents();
             durees.push_back(microsecondes(Horloge::now() - debut));
         }
         imprimer(s, std::move(durees), messages);
@@ -337,6 +361,8 @@ int main(int argc, char **argv)
             sim->Timer_Timer();
             sim->Table().terminer();
         });
+        if (r.peinture)
+            QCoreApplication::processEvents();
         const auto fin = Horloge::now();
         durees.push_back(microsecondes(fin - debut));
         const bool assez = sim->course.Temps_Ecoule >= cible || (r.ticks && static_cast<long>(durees.size()) >= *r.ticks);
@@ -352,6 +378,7 @@ int main(int argc, char **argv)
     s.brancherVue(&vue);
     s.brancherPanneau(&panneau);
     s.proteger([&] { demarrer(s, r); });
+    const auto boite = afficher(s, r);
     if (!s.termine()) {
         s.reglages.Mode_Tele = 0;
         depart = Horloge::now();
