@@ -20,7 +20,21 @@ while [ $# -gt 0 ]; do
     --seconds) secondes="$2"; shift 2 ;;
     --traces) traces=1; shift ;;
     --help)
-      sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+      cat <<'FIN'
+Usage : bench/cpu_fenetre.sh [--screen LxH] [--robots N] [--seconds S] [--traces] [CHEMIN_DE_VELMORA]
+
+Lance le simulateur sous Xvfb avec le gestionnaire de fenêtres openbox, sur
+le projet par défaut avec N robots, appuie sur « Démarrer » et mesure le
+temps processeur du programme pendant S secondes du match.
+
+  --screen LxH   taille de l'écran (1920x1080)
+  --robots N     nombre de robots (9)
+  --seconds S    durée de la mesure en secondes (20)
+  --traces       coche « Tracer les trajets » avant de démarrer
+  CHEMIN         le programme à mesurer (build/velmora)
+
+Affiche des lignes « clé: valeur » ; cpu_percent est la part d'un cœur.
+FIN
       exit 0 ;;
     *) programme="$1"; shift ;;
   esac
