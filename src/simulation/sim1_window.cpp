@@ -7,7 +7,6 @@
 #include "ui/twips.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,7 +16,23 @@ namespace vel {
 
 namespace {
 constexpr int HauteurLigneTwips = 255;
-}
+
+/// Ends the loop once the window manager has framed the window.
+class FiltreCadre : public QObject {
+public:
+    FiltreCadre(QWidget &fenetre, QEventLoop &boucle) : fenetre_(fenetre), boucle_(boucle) {}
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        if (fenetre_.frameGeometry().size() != fenetre_.size())
+            boucle_.quit();
+        return false;
+    }
+
+private:
+    QWidget &fenetre_;
+    QEventLoop &boucle_;
+};
+} // namespace
 
 Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, SystemeFichiers &systeme)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -147,13 +162,19 @@ void Sim1::attendreCadre()
     // other platforms know the frame at once or have none.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    QElapsedTimer attente;
-    attente.start();
-    while (frameGeometry().size() == size() && attente.elapsed() < 1500) {
-        QEventLoop boucle;
-        QTimer::singleShot(20, &boucle, &QEventLoop::quit);
-        boucle.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    if (frameGeometry().size() != size())
+        return;
+    // The frame comes with an event of the window (it moves into the
+    // frame): the wait ends there, not at the next step of a poll.
+    QEventLoop boucle;
+    QTimer limite;
+    limite.setSingleShot(true);
+    connect(&limite, &QTimer::timeout, &boucle, &QEventLoop::quit);
+    limite.start(1500);
+    FiltreCadre filtre(*this, boucle);
+    installEventFilter(&filtre);
+    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    removeEventFilter(&filtre);
 }
 
 void Sim1::Form_Unload() { panneau().Command4_Click(); }
