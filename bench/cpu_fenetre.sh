@@ -43,7 +43,7 @@ racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 programme="${programme:-$racine/build/velmora}"
 travail=$(mktemp -d "${TMPDIR:-/tmp}/velmora-cpu.XXXXXX")
 # Screenshots stay in VELMORA_CPU_SORTIE when it is set.
-sortie="${VELMORA_CPU_SORTIE:-$travail}"
+sortie="${VELMORA_CPU_SORTIE:-$travail/sortie}"
 mkdir -p "$sortie"
 source "$racine/tests/support/x11.sh"
 outils_presents Xvfb openbox xprop xdotool xwininfo import convert
