@@ -8,7 +8,11 @@
 //
 //   velmora-bench [--project-dir DIR] [--project NAME] [--robots N]
 //                 [--coeff 1|5] [--ticks N] [--realtime S] [--screen WxH]
-//                 [--traces] [--warnings]
+//                 [--traces] [--warnings] [--paint]
+//
+// --paint shows the table in the simulator's picture box on an offscreen
+// window, and each tick's time includes its repaint of what the tick
+// changed, as the real window does it.
 
 #include "files/fichiers_projet.h"
 #include "model/texte.h"
@@ -17,9 +21,10 @@
 #include "simulation/simulateur.h"
 #include "simulation/suivi_course.h"
 #include "ui/minuterie_precise.h"
+#include "ui/qt_widgets.h"
 #include "ui/services.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -46,6 +51,7 @@ struct Reglages {
     std::optional<double> tempsReel;
     bool traces = false;
     bool avertissements = false;
+    bool peinture = false;
     QSize ecran{1920, 1080};
 };
 
@@ -54,6 +60,7 @@ struct Reglages {
     static const char *const aide =
         "usage : velmora-bench [--project-dir DOSSIER] [--project NOM] [--robots 1-9] [--coeff 1|5]\n"
         "                      [--ticks N] [--realtime SECONDES] [--screen LxH] [--traces] [--warnings]\n"
+        "                      [--paint]\n"
         "\n"
         "Joue un match du projet à travers le tic de la minuterie, avec l'interpréteur et le\n"
         "dessin réels, et affiche la durée des tics (tick_us), la ligne d'état, les carreaux\n"
@@ -69,6 +76,8 @@ struct Reglages {
         "  --screen LxH           écran pour lequel la table est disposée (1920x1080)\n"
         "  --traces               trace les trajets des robots\n"
         "  --warnings             suit les sorties de table et les contacts entre robots\n"
+        "  --paint                chaque tic compte aussi le réaffichage de la table dans une\n"
+        "                         fenêtre hors écran\n"
         "  --help                 affiche cette aide\n"
         "  --version              affiche la version\n";
     if (!erreur) {
@@ -113,8 +122,8 @@ Reglages lireArguments(int argc, char **argv)
             std::printf("version: %s\n", VELMORA_VERSION);
             std::exit(0);
         }
-        if (a == "--traces" || a == "--warnings") {
-            (a == "--traces" ? r.traces : r.avertissements) = true;
+        if (a == "--traces" || a == "--warnings" || a == "--paint") {
+            (a == "--traces" ? r.traces : a == "--warnings" ? r.avertissements : r.peinture) = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -278,6 +287,18 @@ void imprimer(Simulateur &s, std::vector<double> durees, const MessagesImprimes 
         std::printf("message: %s\n", surUneLigne(m).toUtf8().constData());
 }
 
+/// With --paint, the table shown in a picture box, painted once whole.
+std::unique_ptr<PictureBox> afficher(Simulateur &s, const Reglages &r)
+{
+    if (!r.peinture)
+        return nullptr;
+    auto boite = std::make_unique<PictureBox>(s.Table());
+    boite->setFixedSize(s.Table().taille());
+    boite->show();
+    QCoreApplication::processEvents();
+    return boite;
+}
+
 double microsecondes(Horloge::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 } // namespace
@@ -287,7 +308,7 @@ int main(int argc, char **argv)
     const Reglages r = lireArguments(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
 
     std::unique_ptr<QTemporaryDir> temporaire;
@@ -318,6 +339,7 @@ int main(int argc, char **argv)
         SuiviCourse suivi(s);
         suivi.activerTraces(r.traces);
         suivi.activerAvertissements(r.avertissements);
+        const auto boite = afficher(s, r);
         if (!s.termine()) {
             s.reglages.Mode_Tele = 0;
             s.Run_Jeu();
@@ -328,6 +350,8 @@ int main(int argc, char **argv)
                 s.Timer_Timer();
                 s.Table().terminer();
             });
+            if (boite)
+                QCoreApplication::processEvents();
             durees.push_back(microsecondes(Horloge::now() - debut));
         }
         imprimer(s, std::move(durees), messages);
@@ -348,6 +372,8 @@ int main(int argc, char **argv)
             sim->Timer_Timer();
             sim->Table().terminer();
         });
+        if (r.peinture)
+            QCoreApplication::processEvents();
         const auto fin = Horloge::now();
         durees.push_back(microsecondes(fin - debut));
         const bool assez = sim->course.Temps_Ecoule >= cible || (r.ticks && static_cast<long>(durees.size()) >= *r.ticks);
@@ -363,6 +389,7 @@ int main(int argc, char **argv)
     s.brancherVue(&vue);
     s.brancherPanneau(&panneau);
     s.proteger([&] { demarrer(s, r); });
+    const auto boite = afficher(s, r);
     if (!s.termine()) {
         s.reglages.Mode_Tele = 0;
         depart = Horloge::now();

@@ -537,8 +537,10 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
             ? b.palette[b.indices[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)]]
             : *src.rangee(y, x);
     }
-    for (size_t k = traces; k < traces_.size(); ++k)
+    for (size_t k = traces; k < traces_.size(); ++k) {
         *dst.rangee(traces_[k].y, traces_[k].x) = traces_[k].couleur;
+        tuiles.ecrit(traces_[k].x, traces_[k].y);
+    }
     tuiles.vider();
 
     acces.jeton = nouveauJeton();

@@ -24,6 +24,16 @@ bool surSegment(Point p, Point q, Point r)
         && q.y >= std::min(p.y, r.y);
 }
 
+struct Boite {
+    double xmin, xmax, ymin, ymax;
+    bool rencontre(const Boite &o) const { return !(xmax < o.xmin || o.xmax < xmin || ymax < o.ymin || o.ymax < ymin); }
+};
+
+Boite boiteDe(const SegmentContour &s)
+{
+    return {std::min(s.x1, s.x2), std::max(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.y1, s.y2)};
+}
+
 /// Segments that cross or touch, end to end or lying along each other.
 bool segmentsSeCoupent(const SegmentContour &s, const SegmentContour &t)
 {
@@ -223,9 +233,27 @@ bool contoursSeTouchent(const ContourRobot &a, const ContourRobot &b)
 {
     if (a.vide() || b.vide() || a.xmax < b.xmin || b.xmax < a.xmin || a.ymax < b.ymin || b.ymax < a.ymin)
         return false;
+    // Only segments meeting the part common to both boxes can touch the
+    // other outline; each pair then only when their own boxes meet.
+    const Boite commune{std::max(a.xmin, b.xmin), std::min(a.xmax, b.xmax), std::max(a.ymin, b.ymin),
+                        std::min(a.ymax, b.ymax)};
+    thread_local std::vector<Boite> boitesB;
+    thread_local std::vector<const SegmentContour *> segmentsB;
+    boitesB.clear();
+    segmentsB.clear();
+    for (const SegmentContour &t : b.segments) {
+        const Boite bt = boiteDe(t);
+        if (bt.rencontre(commune)) {
+            boitesB.push_back(bt);
+            segmentsB.push_back(&t);
+        }
+    }
     for (const SegmentContour &s : a.segments) {
-        for (const SegmentContour &t : b.segments)
-            if (segmentsSeCoupent(s, t))
+        const Boite bs = boiteDe(s);
+        if (!bs.rencontre(commune))
+            continue;
+        for (size_t k = 0; k < segmentsB.size(); ++k)
+            if (bs.rencontre(boitesB[k]) && segmentsSeCoupent(s, *segmentsB[k]))
                 return true;
         for (const CercleContour &k : b.cercles)
             if (segmentCoupeCercle(s, k))

@@ -1,8 +1,10 @@
 #include "simulation/journal_window.h"
 
+#include "simulation/traces_trajets.h"
 #include "ui/qt_widgets.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace vel {
@@ -32,9 +34,33 @@ Journal::Journal(QWidget *parent) : QWidget(parent, Qt::Window)
     afficherCompte();
 }
 
-void Journal::ajouter(const QString &ligne)
+namespace {
+/// A square of the robot's colour, split in two for a contact, so that the
+/// line names the paths seen on the table.
+QIcon marqueRobots(int robot, int autre)
 {
-    Liste->addItem(ligne);
+    QPixmap pm(14, 14);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::NoPen);
+    p.setBrush(versQColor(couleurTrace(robot)));
+    p.drawRect(autre > 0 ? QRect(1, 1, 6, 12) : QRect(1, 1, 12, 12));
+    if (autre > 0) {
+        p.setBrush(versQColor(couleurTrace(autre)));
+        p.drawRect(QRect(7, 1, 6, 12));
+    }
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(0, 0, 13, 13));
+    return QIcon(pm);
+}
+} // namespace
+
+void Journal::ajouter(const QString &ligne, int robot, int autre)
+{
+    auto *element = new QListWidgetItem(ligne, Liste);
+    if (robot > 0)
+        element->setIcon(marqueRobots(robot, autre));
     Liste->scrollToBottom();
     afficherCompte();
 }

@@ -15,7 +15,9 @@ class Journal : public QWidget {
 public:
     explicit Journal(QWidget *parent = nullptr);
 
-    void ajouter(const QString &ligne);
+    /// A line, marked with the traced path's colour of the robot it is
+    /// about (and of the other one of a contact); 0 for none.
+    void ajouter(const QString &ligne, int robot = 0, int autre = 0);
     void vider();
     int nombre() const { return Liste->count(); }
     QStringList lignes() const;

@@ -19,7 +19,7 @@ void Sim1::brancherCourse()
     // Warnings cost little and show nowhere until the journal is opened.
     suivi_->activerAvertissements(true);
     suivi_->surAvertissement([this](const Avertissement &a) {
-        journal().ajouter(a.texte());
+        journal().ajouter(a.texte(), a.robot, a.autre);
         if (controle_)
             controle_->compteChange(suivi_->avertissements().nombre());
     });
@@ -39,6 +39,7 @@ void Sim1::brancherCourse()
 
 void Sim1::Timer_Tic()
 {
+    const RetenueLegendes retenue(*this);
     const int intervalle = minuterie_->intervalle();
     cadence_.jouerIntervalle(
         intervalle, [this] { sim_->Timer_Timer(); },

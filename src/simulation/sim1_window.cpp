@@ -8,7 +8,6 @@
 #include "ui/twips.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,7 +17,23 @@ namespace vel {
 
 namespace {
 constexpr int HauteurLigneTwips = 255;
-}
+
+/// Ends the loop once the window manager has framed the window.
+class FiltreCadre : public QObject {
+public:
+    FiltreCadre(QWidget &fenetre, QEventLoop &boucle) : fenetre_(fenetre), boucle_(boucle) {}
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        if (fenetre_.frameGeometry().size() != fenetre_.size())
+            boucle_.quit();
+        return false;
+    }
+
+private:
+    QWidget &fenetre_;
+    QEventLoop &boucle_;
+};
+} // namespace
 
 Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, SystemeFichiers &systeme)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -148,13 +163,19 @@ void Sim1::attendreCadre()
     // other platforms know the frame at once or have none.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    QElapsedTimer attente;
-    attente.start();
-    while (frameGeometry().size() == size() && attente.elapsed() < 1500) {
-        QEventLoop boucle;
-        QTimer::singleShot(20, &boucle, &QEventLoop::quit);
-        boucle.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    if (frameGeometry().size() != size())
+        return;
+    // The frame comes with an event of the window (it moves into the
+    // frame): the wait ends there, not at the next step of a poll.
+    QEventLoop boucle;
+    QTimer limite;
+    limite.setSingleShot(true);
+    connect(&limite, &QTimer::timeout, &boucle, &QEventLoop::quit);
+    limite.start(1500);
+    FiltreCadre filtre(*this, boucle);
+    installEventFilter(&filtre);
+    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    removeEventFilter(&filtre);
 }
 
 void Sim1::Form_Unload() { panneau().Command4_Click(); }
@@ -190,21 +211,48 @@ void Sim1::placerPanneau()
 
 void Sim1::legendesChangees()
 {
-    Mess->setText(sim_->legendes.Mess);
-    if (dispose_) {
-        // A line wider than the window goes on a second line; the window
-        // grows for it and keeps that height until the next layout, so that
-        // it does not jump from tick to tick.
-        const int largeur = Mess->width() - 2 * Mess->margin();
-        if (Mess->fontMetrics().horizontalAdvance(sim_->legendes.Mess) > largeur) {
-            const int voulu = Mess->heightForWidth(Mess->width());
-            if (voulu > hauteurMess_) {
-                hauteurMess_ = voulu;
-                placerControles();
+    // During a timer interval the labels follow once, at its end: a tick
+    // writes the position line more than once.
+    if (legendesRetenues_) {
+        legendesEnAttente_ = true;
+        return;
+    }
+    montrerLegendes();
+}
+
+Sim1::RetenueLegendes::RetenueLegendes(Sim1 &f) : f_(f), avant_(f.legendesRetenues_) { f.legendesRetenues_ = true; }
+
+Sim1::RetenueLegendes::~RetenueLegendes()
+{
+    f_.legendesRetenues_ = avant_;
+    if (!avant_ && f_.legendesEnAttente_) {
+        f_.legendesEnAttente_ = false;
+        f_.montrerLegendes();
+    }
+}
+
+void Sim1::montrerLegendes()
+{
+    // Each label is set, and the status line measured, only when its text
+    // changed: setting a label repaints it.
+    if (Mess->text() != sim_->legendes.Mess) {
+        Mess->setText(sim_->legendes.Mess);
+        if (dispose_) {
+            // A line wider than the window goes on a second line; the window
+            // grows for it and keeps that height until the next layout, so
+            // that it does not jump from tick to tick.
+            const int largeur = Mess->width() - 2 * Mess->margin();
+            if (Mess->fontMetrics().horizontalAdvance(sim_->legendes.Mess) > largeur) {
+                const int voulu = Mess->heightForWidth(Mess->width());
+                if (voulu > hauteurMess_) {
+                    hauteurMess_ = voulu;
+                    placerControles();
+                }
             }
         }
     }
-    Info->setText(sim_->legendes.Info);
+    if (Info->text() != sim_->legendes.Info)
+        Info->setText(sim_->legendes.Info);
     // The title changes only with the table: most calls are status lines.
     if (LNom->text() != sim_->titreAffiche()) {
         LNom->setText(sim_->titreAffiche());

@@ -61,6 +61,19 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    /// Holds the labels while it lives; they then show the last texts.
+    class RetenueLegendes {
+    public:
+        explicit RetenueLegendes(Sim1 &f);
+        ~RetenueLegendes();
+        RetenueLegendes(const RetenueLegendes &) = delete;
+        RetenueLegendes &operator=(const RetenueLegendes &) = delete;
+
+    private:
+        Sim1 &f_;
+        bool avant_;
+    };
+    void montrerLegendes();
     void placerTitre();
     /// Waits a little for the window manager to frame the shown window, so
     /// that the layout starts from the real frame sizes.
@@ -89,6 +102,7 @@ private:
     int hauteurMess_ = 0;   // pixels, one line or more
     bool panneauPlace_ = false;
     QPoint positionPanneau_;   // where the panel was last put
+    bool legendesRetenues_ = false, legendesEnAttente_ = false;
 };
 
 } // namespace vel

@@ -53,7 +53,7 @@ void SuiviCourse::apresPas()
     }
     if (tracer_ && s_.reglages.affichageCourse)
         for (int i = 1; i <= s_.reglages.Nb_Robot && i <= RobotsMax; ++i)
-            traces_.suivre(s_.Table(), i, s_.etat.X_Robot[i], s_.etat.Y_Robot[i], couleurs::Cyan);
+            traces_.suivre(s_.Table(), i, s_.etat.X_Robot[i], s_.etat.Y_Robot[i], couleurTrace(i));
     if (rappelPas_)
         rappelPas_();
 }

@@ -6,6 +6,24 @@
 
 namespace vel {
 
+Couleur couleurTrace(int i)
+{
+    // Saturated or dark colours: each stands out on the green floor, the
+    // white lines and the red border.
+    static constexpr Couleur Palette[RobotsMax] = {
+        rgb(0, 255, 255),   // cyan, as the robots' outlines
+        rgb(255, 255, 0),   // yellow
+        rgb(255, 0, 255),   // magenta
+        rgb(0, 0, 255),     // blue
+        rgb(0, 0, 0),       // black
+        rgb(255, 140, 0),   // orange
+        rgb(140, 0, 200),   // purple
+        rgb(150, 75, 0),    // brown
+        rgb(128, 255, 0),   // lime
+    };
+    return Palette[static_cast<size_t>(std::clamp(i, 1, RobotsMax) - 1)];
+}
+
 void TracesTrajets::effacer()
 {
     for (const Pixel &p : traces_)

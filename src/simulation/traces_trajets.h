@@ -18,6 +18,10 @@
 
 namespace vel {
 
+/// The colour of robot i's traced path (1 to 9): nine colours told apart
+/// from each other and from the table's floor, white and red.
+Couleur couleurTrace(int i);
+
 class TracesTrajets {
 public:
     /// Forgets every line (the table keeps them until cacher).

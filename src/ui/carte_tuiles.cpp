@@ -4,6 +4,48 @@
 
 namespace vel {
 
+void ZoneAffichage::redimensionner(QSize pixels)
+{
+    taille_ = pixels;
+    colonnes_ = (pixels.width() + Cote - 1) / Cote;
+    rangees_ = (pixels.height() + Cote - 1) / Cote;
+    marques_.assign(static_cast<size_t>(colonnes_) * static_cast<size_t>(rangees_), 0);
+    liste_.clear();
+    marquerTout();
+}
+
+void ZoneAffichage::marquer(const QRect &boite)
+{
+    const QRect r = boite.intersected(QRect(QPoint(0, 0), taille_));
+    if (r.isEmpty())
+        return;
+    for (int ry = r.top() / Cote; ry <= r.bottom() / Cote; ++ry)
+        for (int c = r.left() / Cote; c <= r.right() / Cote; ++c)
+            marquerPixel(c * Cote, ry * Cote);
+}
+
+std::vector<QRect> ZoneAffichage::prendre()
+{
+    std::vector<QRect> boites;
+    std::sort(liste_.begin(), liste_.end());
+    const QRect image(QPoint(0, 0), taille_);
+    // Runs of cells along each row, rows in order: boxes sorted by rows,
+    // then left to right, the order a region is made from at once.
+    for (size_t k = 0; k < liste_.size();) {
+        const int premiere = liste_[k], r = premiere / colonnes_;
+        size_t fin = k + 1;
+        while (fin < liste_.size() && liste_[fin] == liste_[fin - 1] + 1 && liste_[fin] / colonnes_ == r)
+            ++fin;
+        boites.push_back(
+            QRect((premiere % colonnes_) * Cote, r * Cote, static_cast<int>(fin - k) * Cote, Cote).intersected(image));
+        for (size_t j = k; j < fin; ++j)
+            marques_[static_cast<size_t>(liste_[j])] = 0;
+        k = fin;
+    }
+    liste_.clear();
+    return boites;
+}
+
 void CarteTuiles::redimensionner(QSize pixels)
 {
     taille_ = pixels;
@@ -12,6 +54,7 @@ void CarteTuiles::redimensionner(QSize pixels)
     marques_.assign(static_cast<size_t>(colonnes_) * static_cast<size_t>(rangees_), 0);
     liste_.clear();
     pixels_.clear();
+    tuilesMontrees_ = pixelsMontres_ = 0;
     marquerTout();
 }
 
@@ -42,8 +85,31 @@ void CarteTuiles::marquer(const QRect &boite)
 
 void CarteTuiles::marquerTout() { marquer(QRect(QPoint(0, 0), taille_)); }
 
+void CarteTuiles::verserDans(ZoneAffichage &zone, size_t tuiles, size_t pixels) const
+{
+    // A tile lies within one cell of the zone.
+    static_assert(ZoneAffichage::Cote % Cote == 0);
+    for (size_t k = tuiles; k < liste_.size(); ++k) {
+        const int t = liste_[k];
+        zone.marquerPixel((t % colonnes_) * Cote, (t / colonnes_) * Cote);
+    }
+    for (size_t k = pixels; k < pixels_.size(); ++k)
+        zone.marquerPixel(static_cast<int>(pixels_[k] & 0xFFFF), static_cast<int>(pixels_[k] >> 16));
+}
+
+void CarteTuiles::montrer()
+{
+    if (zone_)
+        verserDans(*zone_, tuilesMontrees_, pixelsMontres_);
+    tuilesMontrees_ = liste_.size();
+    pixelsMontres_ = pixels_.size();
+}
+
 void CarteTuiles::vider()
 {
+    if (zone_)
+        verserDans(*zone_, 0, 0);
+    tuilesMontrees_ = pixelsMontres_ = 0;
     for (int t : liste_)
         marques_[static_cast<size_t>(t)] = 0;
     liste_.clear();

@@ -11,6 +11,40 @@
 
 namespace vel {
 
+/// Where an image changed since the display last showed it, in cells of
+/// 32 x 32 pixels, so that a repaint covers only those.
+class ZoneAffichage {
+public:
+    static constexpr int Cote = 32;
+
+    /// Cells for an image of that size, every one to show.
+    void redimensionner(QSize pixels);
+    /// Marks the cells that the box of pixels (clipped to the image) meets.
+    void marquer(const QRect &boite);
+    void marquerTout() { marquer(QRect(QPoint(0, 0), taille_)); }
+    /// Marks the cell of a pixel inside the image.
+    void marquerPixel(int x, int y)
+    {
+        const int c = (y / Cote) * colonnes_ + x / Cote;
+        std::uint8_t &m = marques_[static_cast<size_t>(c)];
+        if (!m) {
+            m = 1;
+            liste_.push_back(c);
+        }
+    }
+    bool vide() const { return liste_.empty(); }
+    /// The cells marked, as boxes of pixels (runs of cells along a row),
+    /// clipped to the image, by rows from the top and from the left in a
+    /// row; the zone is then empty.
+    std::vector<QRect> prendre();
+
+private:
+    int colonnes_ = 0, rangees_ = 0;
+    QSize taille_;
+    std::vector<std::uint8_t> marques_;
+    std::vector<int> liste_;
+};
+
 class CarteTuiles {
 public:
     static constexpr int Cote = 8;
@@ -47,15 +81,34 @@ public:
     }
     /// The pixels noted, as y << 16 | x (an image side fits 16 bits).
     const std::vector<std::uint32_t> &pixelsNotes() const { return pixels_; }
+    /// Every tile and pixel marked since the last vider(): the owner wrote
+    /// them back. Those also go to the display's zone.
     void vider();
 
+    /// The display's zone, fed with what the tiles note (see montrer) and
+    /// with what their owner writes back (vider, ecrit).
+    void brancher(ZoneAffichage *zone) { zone_ = zone; }
+    /// Tells the zone what was drawn since it was last told.
+    void montrer();
+    /// A pixel written by the owner outside the tiles it marked.
+    void ecrit(int x, int y)
+    {
+        if (zone_)
+            zone_->marquerPixel(x, y);
+    }
+
 private:
+    void verserDans(ZoneAffichage &zone, size_t tuiles, size_t pixels) const;
+
     int colonnes_ = 0, rangees_ = 0;
     QSize taille_;
     std::vector<std::uint8_t> marques_;
     std::vector<int> liste_;
     static constexpr size_t PixelsMax = 1 << 16;
     std::vector<std::uint32_t> pixels_;
+    ZoneAffichage *zone_ = nullptr;
+    // How much of the lists the zone has been told of.
+    size_t tuilesMontrees_ = 0, pixelsMontres_ = 0;
 };
 
 } // namespace vel

@@ -7,12 +7,15 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QScreen>
+#include <cstring>
 
 namespace vel {
 
@@ -30,13 +33,51 @@ double versTwips(int pixels) { return pixelsVersTwips(pixels, dpiEcran()); }
 PictureBox::PictureBox(SurfaceDessin &surface, QWidget *parent) : QWidget(parent), surface_(surface)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.surChangement([this] { update(); });
+    // Only what changed is painted again: a tick moves a few robots over
+    // a table that stays.
+    surface_.surChangement([this] {
+        const std::vector<QRect> zone = surface_.zoneAMontrer();
+        if (!zone.empty()) {
+            // Boxes of equal rows in order: the region is made at once.
+            QRegion region;
+            region.setRects(zone.data(), static_cast<int>(zone.size()));
+            update(region);
+        }
+    });
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.drawImage(0, 0, surface_.imageAffichee());
+    const QImage &image = surface_.imageAffichee();
+    const QRect dedans = rect().intersected(image.rect());
+    // On the usual backing store (an image of 32-bit pixels, one pixel a
+    // pixel, our opaque pixels valid in its format) the boxes are copied
+    // row by row: the painter would spread each small copy over threads,
+    // which costs more than the copy.
+    QPaintDevice *fond = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    QImage *cible = fond && fond->devType() == QInternal::Image ? static_cast<QImage *>(fond) : nullptr;
+    const QTransform &versFond = p.deviceTransform();
+    const bool copie = cible && image.format() == QImage::Format_RGB32
+        && (cible->format() == QImage::Format_RGB32 || cible->format() == QImage::Format_ARGB32_Premultiplied)
+        && versFond.type() <= QTransform::TxTranslate && cible->devicePixelRatio() == 1.0;
+    const QPoint decalage = copie ? versFond.map(QPoint(0, 0)) : QPoint();
+    const QRect bornes = copie ? QRect(QPoint(0, 0), cible->size()).translated(-decalage) : QRect();
+    for (const QRect &zone : e->region()) {
+        QRect r = zone.intersected(dedans);
+        if (copie)
+            r = r.intersected(bornes);
+        if (r.isEmpty())
+            continue;
+        if (!copie) {
+            p.drawImage(r.topLeft(), image, r);
+            continue;
+        }
+        const size_t octets = static_cast<size_t>(r.width()) * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(cible->scanLine(y + decalage.y()) + (r.left() + decalage.x()) * 4,
+                        image.constScanLine(y) + r.left() * 4, octets);
+    }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *) { emit clicked(); }

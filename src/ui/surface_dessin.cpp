@@ -15,6 +15,8 @@ constexpr size_t LignesMemorisees = 8192;
 
 SurfaceDessin::SurfaceDessin()
 {
+    tuilesPersistante_.brancher(&zone_);
+    tuilesEcran_.brancher(&zone_);
     redimensionner(QSize(1, 1));
 }
 
@@ -27,6 +29,7 @@ void SurfaceDessin::redimensionner(QSize pixels)
     persistante_ = QImage(pixels, QImage::Format_RGB32);
     persistante_.fill(Fond);
     tuilesPersistante_.redimensionner(pixels);
+    zone_.redimensionner(pixels);
     jetonPersistante_ = 0;
     // The screen image is only drawn on and shown with persistent drawing
     // off, and switching it off copies it afresh.
@@ -54,6 +57,7 @@ void SurfaceDessin::fixerPersistance(bool active)
     persistance_ = active;
     if (!active)
         copierVersEcran();
+    zone_.marquerTout();
     modifie_ = true;
     terminer();
 }
@@ -208,6 +212,7 @@ void SurfaceDessin::copierVersEcran()
     ecran_ = persistante_.copy();
     tuilesEcran_ = tuilesPersistante_;
     jetonEcran_ = jetonPersistante_;
+    zone_.marquerTout();
 }
 
 SurfaceDessin::AccesDirect SurfaceDessin::accesDirect()
@@ -373,6 +378,7 @@ void SurfaceDessin::terminer()
     peintre_.reset();
     if (modifie_) {
         modifie_ = false;
+        tuilesCible().montrer();
         if (rappel_)
             rappel_();
     }

@@ -83,6 +83,10 @@ public:
     /// Ends the drawing batch under way and tells the display what changed.
     void terminer();
     void surChangement(std::function<void()> rappel) { rappel_ = std::move(rappel); }
+    /// The parts of the shown image changed since this was last asked,
+    /// as boxes of pixels; every drawing and every pixel written through
+    /// accesDirect by its owner (who clears the tiles) counts.
+    std::vector<QRect> zoneAMontrer() { return zone_.prendre(); }
 
     /// The image drawings go to, for writing blocks of pixels into it
     /// straight: the tiles drawn on since its owner last brought it back to
@@ -127,6 +131,7 @@ private:
     int epaisseur_ = 1;
     std::unique_ptr<QPainter> peintre_;
     CarteTuiles tuilesPersistante_, tuilesEcran_;
+    ZoneAffichage zone_;
     std::uint64_t jetonPersistante_ = 0, jetonEcran_ = 0;
     // The pen last built and the one the painter holds (colour, width,
     // dotted); -1 when none.

@@ -65,6 +65,40 @@ bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *t
     return true;
 }
 
+/// What a display shows when it repaints only the zone the surface gives
+/// after each change (and all of it at a new size).
+class EcranPartiel {
+public:
+    /// Repaints the zone; false, with the first stale pixel, when the
+    /// display then differs from the image.
+    bool suivre(SurfaceDessin &t, QString &ecart)
+    {
+        const QImage &image = t.imageAffichee();
+        const std::vector<QRect> zone = t.zoneAMontrer();
+        if (montre_.size() != image.size()) {
+            montre_ = image.copy();
+            return true;
+        }
+        for (const QRect &r : zone)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(montre_.scanLine(y) + r.left() * 4, image.constScanLine(y) + r.left() * 4,
+                            static_cast<size_t>(r.width()) * 4);
+        for (int y = 0; y < image.height(); ++y) {
+            if (std::memcmp(montre_.constScanLine(y), image.constScanLine(y), static_cast<size_t>(image.width()) * 4) == 0)
+                continue;
+            for (int x = 0; x < image.width(); ++x)
+                if (montre_.pixel(x, y) != image.pixel(x, y)) {
+                    ecart = QStringLiteral("pixel (%1, %2) hors de la zone à montrer").arg(x).arg(y);
+                    return false;
+                }
+        }
+        return true;
+    }
+
+private:
+    QImage montre_;
+};
+
 void rectangle(ModeleTable &m, char type, Entier x1, Entier y1, Entier x2, Entier y2)
 {
     const int i = ++m.nb_rectangles;
@@ -196,6 +230,48 @@ private slots:
         QVERIFY(banc.messages.textes.isEmpty());
     }
 
+    void zoneAMontrerSurUnMatch_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<bool>("chargee");
+        QTest::addColumn<bool>("persistant");
+        QTest::newRow("1366 x 768, dessin à l'écran") << QSize(1366, 768) << false << false;
+        QTest::newRow("1920 x 1080, éléments qui se recouvrent") << QSize(1920, 1080) << true << true;
+        QTest::newRow("3840 x 2160, dessin persistant") << QSize(3840, 2160) << false << true;
+    }
+
+    // A display that repaints only the zone the surface gives after each
+    // tick shows, tick after tick, the image itself: robots, traced paths
+    // and everything the kept table writes back, whatever the screen.
+    void zoneAMontrerSurUnMatch()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(bool, chargee);
+        QFETCH(bool, persistant);
+        Banc banc;
+        banc.vue.m.largeurEcran = ecran.width() * 15;
+        banc.vue.m.hauteurEcran = ecran.height() * 15;
+        Simulateur &s = preparerMatch(banc, chargee, persistant);
+        SuiviCourse suivi(s);
+        suivi.activerTraces(true);
+        suivi.activerAvertissements(true);
+        EcranPartiel affichage;
+        QString ecart;
+        s.Dessine_Table();
+        s.Dessine_Robot();
+        QVERIFY(affichage.suivre(s.Table(), ecart));
+        s.Run_Jeu();
+        int ticks = 0;
+        while (banc.minuterie.valeur != 0 && ticks < 20000) {
+            s.Timer_Timer();
+            QVERIFY2(affichage.suivre(s.Table(), ecart), qPrintable(QStringLiteral("tick %1, ").arg(ticks) + ecart));
+            ++ticks;
+        }
+        QVERIFY(ticks > 9000);
+        QVERIFY(!suivi.traces().vide());
+        QVERIFY(banc.messages.textes.isEmpty());
+    }
+
     void dessinsQuelconques_data()
     {
         QTest::addColumn<int>("table");
@@ -229,6 +305,7 @@ private slots:
         const Couleur palette[] = {couleurs::Cyan, couleurs::Jaune, couleurs::Noir, couleurs::Sol, rgb(12, 34, 56)};
         auto couleur = [&] { return palette[g.bounded(5)]; };
         QString ecart;
+        EcranPartiel ecran;
         for (int k = 0; k < 150; ++k) {
             const int dessins = g.bounded(4);
             for (int d = 0; d < dessins; ++d) {
@@ -268,7 +345,9 @@ private slots:
                 s.miseEnPage.redessin_ymin = static_cast<Entier>(s.miseEnPage.redessin_ymin + g.bounded(-3, 4));
                 s.miseEnPage.redessin_ymax = static_cast<Entier>(s.miseEnPage.redessin_ymax + g.bounded(-3, 4));
             }
+            QVERIFY2(ecran.suivre(t, ecart), qPrintable(QStringLiteral("avant le dessin %1, ").arg(k) + ecart));
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("dessin %1, ").arg(k) + ecart));
+            QVERIFY2(ecran.suivre(t, ecart), qPrintable(QStringLiteral("dessin %1, ").arg(k) + ecart));
         }
     }
 

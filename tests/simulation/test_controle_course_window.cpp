@@ -6,6 +6,7 @@
 #include "panel/foption_window.h"
 #include "simulation/controle_course_window.h"
 #include "simulation/journal_window.h"
+#include "simulation/traces_trajets.h"
 #include "simulation/sim1_window.h"
 #include "support/stand_ins.h"
 
@@ -29,10 +30,33 @@ private slots:
     void init() { ControleCourse::reglagesUtilisateur().clear(); }
     void courseSuivie();
     void choixGardesDUnDemarrageALAutre();
+    void legendesSuivent();
 
 private:
     QTemporaryDir reglages;
 };
+
+// On the real timer, several ticks an interval: between intervals the
+// status lines show the texts the last tick wrote.
+void TestControleCourseWindow::legendesSuivent()
+{
+    QTemporaryDir dossier;
+    MessagesEnregistres messages;
+    Sim1 fenetre(dossier.path(), messages);
+    fenetre.Form_Load();
+    FOption &panneau = fenetre.panneau();
+    Simulateur &s = fenetre.sim();
+    panneau.Course->Vitesse->setCurrentIndex(3);
+    panneau.Command1_Click();
+    for (const qint32 temps : {50, 150}) {
+        QVERIFY(QTest::qWaitFor([&] { return s.course.Temps_Ecoule >= temps; }, 5000));
+        QCOMPARE(fenetre.Mess->text(), s.legendes.Mess);
+        QCOMPARE(fenetre.Info->text(), s.legendes.Info);
+        QVERIFY(fenetre.Mess->text().contains(QStringLiteral(" s ")));
+    }
+    QVERIFY(!fenetre.Info->text().isEmpty());
+    panneau.Command1_Click();
+}
 
 void TestControleCourseWindow::courseSuivie()
 {
@@ -72,6 +96,10 @@ void TestControleCourseWindow::courseSuivie()
     // The default project's robots 1 and 2 touch at 2.44 s.
     QVERIFY(fenetre.journal().nombre() >= 1);
     QVERIFY(fenetre.journal().lignes().first().endsWith(QStringLiteral("44 s : robots 1 et 2 se touchent")));
+    // The entry is marked with both robots' path colours.
+    const QImage marque = fenetre.journal().Liste->item(0)->icon().pixmap(14, 14).toImage();
+    QCOMPARE(marque.pixel(3, 7), versQColor(couleurTrace(1)).rgb());
+    QCOMPARE(marque.pixel(10, 7), versQColor(couleurTrace(2)).rgb());
     QCOMPARE(c.BoutonJournal->text(), QStringLiteral("Journal (%1)").arg(fenetre.journal().nombre()));
     QCOMPARE(fenetre.journal().nombre(), fenetre.suivi().avertissements().nombre());
 

@@ -5,6 +5,8 @@
 #include "piste.h"
 #include "simulation/suivi_course.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace vel;
@@ -31,6 +33,7 @@ private slots:
     void quartDeTour();
     void arretEnCourse_data();
     void arretEnCourse();
+    void couleurParRobot();
 };
 
 void TestTracesTrajets::traceSousLeRobot_data()
@@ -139,6 +142,37 @@ void TestTracesTrajets::arretEnCourse()
         suivi->activerTraces(false);
     p.jouer(1);
     QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 70, 110), sol);
+}
+
+// Each robot's path in its own colour, the nine told apart from each other
+// and from the table's floor, white lines and red border.
+void TestTracesTrajets::couleurParRobot()
+{
+    const QColor table[] = {versQColor(couleurs::Sol), versQColor(couleurs::Blanc), versQColor(couleurs::Rouge)};
+    auto ecart = [](const QColor &a, const QColor &b) {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+    };
+    for (int i = 1; i <= RobotsMax; ++i) {
+        const QColor c = versQColor(couleurTrace(i));
+        for (const QColor &fond : table)
+            QVERIFY2(ecart(c, fond) >= 100, qPrintable(QStringLiteral("robot %1").arg(i)));
+        for (int j = 1; j < i; ++j)
+            QVERIFY2(ecart(c, versQColor(couleurTrace(j))) >= 100, qPrintable(QStringLiteral("robots %1 et %2").arg(j).arg(i)));
+    }
+
+    // Three robots on three rows: each line takes its robot's colour.
+    Piste p(3);
+    Simulateur &s = p.s;
+    for (int i = 1; i <= 3; ++i) {
+        p.robot(i, 50, 60 + 40 * i, 0);
+        p.liste(i, {{"AVANCE", 60}});
+    }
+    SuiviCourse suivi(s);
+    suivi.activerTraces(true);
+    s.Run_Jeu();
+    p.jouer(30);
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 60, 60 + 40 * i), versQColor(couleurTrace(i)).rgb());
 }
 
 QTEST_GUILESS_MAIN(TestTracesTrajets)

@@ -4,11 +4,13 @@
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
 #include "files/systeme_fichiers.h"
+#include "simulation/lignes_trace.h"
 #include "support/stand_ins.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 
 using namespace vel;
 using namespace vel::test;
@@ -63,6 +65,7 @@ private slots:
     void codesDeSortie_data();
     void codesDeSortie();
     void rapportEtTrace();
+    void nombresDeLaTrace();
 };
 
 void TestVelmoraMatch::codesDeSortie_data()
@@ -151,6 +154,27 @@ void TestVelmoraMatch::rapportEtTrace()
                                    "35,1,103.000,30.000,10.000,3,FIN\r",
                                }));
     QCOMPARE(lignes.at(1801), QByteArray("9005,1,103.000,30.000,10.000,3,FIN\r"));
+}
+
+// The rows' numbers, written without the toolkit for speed, are the
+// toolkit's three-decimal form for any float, halves and signs included.
+void TestVelmoraMatch::nombresDeLaTrace()
+{
+    const float valeurs[] = {0.f, -0.f, 12.3456f, -12.3456f, 0.0005f, -0.0005f, -0.0004f, 1.0005f, 2.5e-4f,
+                             30000.9995f, -32767.5f, 0.0625f, -2.5625f, 0.1875f, 1e7f + 0.5f, -1e20f, 3e38f,
+                             std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()};
+    for (const float v : valeurs) {
+        EtatRobots etat;
+        etat.X_Robot[1] = v;
+        etat.Y_Robot[1] = -v;
+        etat.A_Robot[1] = v / 3;
+        etat.Num_Action[1] = 7;
+        etat.Act_Encours[1] = CodeAction(u"AVANCE");
+        QStringList lignes;
+        ajouterLignesTrace(lignes, 123, 1, etat);
+        auto f = [](float x) { return QString::number(static_cast<double>(x), 'f', 3); };
+        QCOMPARE(lignes, QStringList{QStringLiteral("123,1,%1,%2,%3,7,AVANCE").arg(f(v), f(-v), f(v / 3))});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVelmoraMatch)

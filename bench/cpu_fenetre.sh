@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# What the real window costs during a match: starts the simulator under
+# Xvfb with the openbox window manager, with the default project and N
+# robots, presses "Démarrer" with the mouse and reads the process's CPU
+# time over S seconds of wall time, from the second second of the match.
+#   bench/cpu_fenetre.sh [--screen WxH] [--robots N] [--seconds S] [--traces] [PATH_TO_VELMORA]
+# Prints `key: value` lines; cpu_percent is the share of one core.
+# Defaults: 1920x1080, 9 robots, 20 s, build/velmora.
+set -uo pipefail
+
+ecran=1920x1080
+robots=9
+secondes=20
+traces=0
+programme=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screen) ecran="$2"; shift 2 ;;
+    --robots) robots="$2"; shift 2 ;;
+    --seconds) secondes="$2"; shift 2 ;;
+    --traces) traces=1; shift ;;
+    --help)
+      cat <<'FIN'
+Usage : bench/cpu_fenetre.sh [--screen LxH] [--robots N] [--seconds S] [--traces] [CHEMIN_DE_VELMORA]
+
+Lance le simulateur sous Xvfb avec le gestionnaire de fenêtres openbox, sur
+le projet par défaut avec N robots, appuie sur « Démarrer » et mesure le
+temps processeur du programme pendant S secondes du match.
+
+  --screen LxH   taille de l'écran (1920x1080)
+  --robots N     nombre de robots (9)
+  --seconds S    durée de la mesure en secondes (20)
+  --traces       coche « Tracer les trajets » avant de démarrer
+  CHEMIN         le programme à mesurer (build/velmora)
+
+Affiche des lignes « clé: valeur » ; cpu_percent est la part d'un cœur.
+FIN
+      exit 0 ;;
+    *) programme="$1"; shift ;;
+  esac
+done
+racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+programme="${programme:-$racine/build/velmora}"
+travail=$(mktemp -d "${TMPDIR:-/tmp}/velmora-cpu.XXXXXX")
+# Screenshots stay in VELMORA_CPU_SORTIE when it is set.
+sortie="${VELMORA_CPU_SORTIE:-$travail/sortie}"
+mkdir -p "$sortie"
+source "$racine/tests/support/x11.sh"
+outils_presents Xvfb openbox xprop xdotool xwininfo import convert
+[ -x "$programme" ] || echouer "programme introuvable : $programme"
+demarrer_xvfb "$ecran"
+demarrer_openbox
+
+mkdir -p "$travail/programme"
+cp "$programme" "$travail/programme/velmora"
+aide="$(dirname "$programme")/VELMORA.HLP"
+[ -f "$aide" ] && cp "$aide" "$travail/programme/"
+
+lancer() {
+  (cd / && exec "$travail/programme/velmora") >"$sortie/velmora.log" 2>&1 &
+  velmora_pid=$!
+  attendre_fenetre "Simulateur Velmora" >/dev/null || { cat "$sortie/velmora.log" >&2; echouer "simulateur absent"; }
+  panneau=$(attendre_fenetre "Option") || { cat "$sortie/velmora.log" >&2; echouer "panneau absent"; }
+}
+
+# The first start writes the default project; the robot count is then set
+# in its settings file, read at the next start.
+lancer
+kill "$velmora_pid"
+wait "$velmora_pid" 2>/dev/null
+parametres="$travail/programme/Configuration/Velmora.ini"
+[ -f "$parametres" ] || echouer "Velmora.ini absent"
+sed -i "s/^NbRobot,.*/NbRobot,$robots/" "$parametres"
+lancer
+sleep 1
+
+# The panel's push buttons are the last bands of its column (runs of rows
+# holding anything but the background): "Démarrer" is the seventh from the
+# bottom; "Tracer les trajets" is the tenth.
+read -r px py pw ph < <(xwininfo -id "$panneau" | awk -F: '
+  /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+  /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }')
+import -window root "$travail/panneau.png" || echouer "capture d'écran impossible"
+mapfile -t bandes < <(convert "$travail/panneau.png" -crop "$((pw - 4))x${ph}+$((px + 2))+${py}" +repage \
+    -colorspace Gray -depth 8 txt:- |
+  awk -F'[,: ()]+' -v hauteur="$ph" 'NR == 2 { fond = $3 } NR > 1 && $3 != fond { marque[$2] = 1 }
+    END {
+      debut = -1
+      for (y = 0; y <= hauteur; y++) {
+        if (marque[y] && debut < 0) debut = y
+        if (!marque[y] && debut >= 0) { print debut, y - 1; debut = -1 }
+      }
+    }')
+[ "${#bandes[@]}" -ge 7 ] || echouer "boutons du panneau introuvables"
+read -r d f <<<"${bandes[$((${#bandes[@]} - 7))]}"
+if [ "$traces" -eq 1 ]; then
+  read -r td tf <<<"${bandes[$((${#bandes[@]} - 10))]}"
+  xdotool mousemove --window "$panneau" 20 $(((td + tf) / 2)) click 1
+  sleep 0.3
+fi
+xdotool mousemove --window "$panneau" $((pw / 2)) $(((d + f) / 2)) click 1
+sleep 2
+
+tics=$(getconf CLK_TCK)
+cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+debut_v=$(cpu "$velmora_pid")
+debut_x=$(cpu "$xvfb_pid")
+debut_t=$(date +%s.%N)
+sleep "$secondes"
+fin_v=$(cpu "$velmora_pid")
+fin_x=$(cpu "$xvfb_pid")
+fin_t=$(date +%s.%N)
+import -window root "$sortie/pendant.png"
+kill -0 "$velmora_pid" 2>/dev/null || echouer "le programme s'est arrêté pendant la mesure"
+cmp -s "$travail/panneau.png" "$sortie/pendant.png" && echouer "l'écran n'a pas changé : la partie ne tourne pas"
+
+awk -v v=$((fin_v - debut_v)) -v x=$((fin_x - debut_x)) -v t0="$debut_t" -v t1="$fin_t" -v hz="$tics" \
+    -v ecran="$ecran" -v robots="$robots" -v traces="$traces" 'BEGIN {
+  duree = t1 - t0
+  printf "screen: %s\nrobots: %d\ntraces: %s\nwall_s: %.2f\n", ecran, robots, traces ? "yes" : "no", duree
+  printf "cpu_percent: %.1f\nxvfb_cpu_percent: %.1f\n", 100 * v / hz / duree, 100 * x / hz / duree
+}'
