@@ -34,8 +34,10 @@ void ajouterLignesTrace(QStringList &lignes, qint32 temps, int nbRobots, const E
     for (int i = 1; i <= n; ++i) {
         // The numbers written straight into one buffer: a QString a field
         // cost most of a traced match.
-        char tampon[160];
-        char *p = tampon, *const fin = tampon + sizeof tampon;
+        // Six fields of at most 20 digits, a sign, a point and a comma each:
+        // the margin keeps room for the characters written after a number.
+        char tampon[192];
+        char *p = tampon, *const fin = tampon + sizeof tampon - 8;
         auto entier = [&](long long v) {
             p = std::to_chars(p, fin, v).ptr;
             *p++ = ',';
