@@ -3,6 +3,7 @@
 #include "simulation/image_png.h"
 #include "simulation/journal_window.h"
 #include "simulation/sim1_window.h"
+#include "ui/qt_placement.h"
 #include "ui/qt_services.h"
 
 #include <QDir>
@@ -99,6 +100,10 @@ void ControleCourse::Tracer_Click()
 void ControleCourse::BoutonJournal_Click()
 {
     Journal &j = sim1_.journal();
+    // Made at the first warning, maybe long ago: put it beside the panel
+    // where the panel stands now, not over it.
+    if (!j.isVisible())
+        placerACote(j, window());
     j.show();
     j.raise();
 }

@@ -324,8 +324,14 @@ void Sim1::placerControles()
     placerTitre();
     // The panel follows the window's new width while it stands where we put
     // it, and moves aside if the window now reaches it wherever it is.
+    // The window manager may set the panel a pixel or two from where it was
+    // put: that is still where we put it, not a move by the user.
+    const auto resteOuPose = [this] {
+        const QPoint ecart = panneau_->pos() - positionPanneau_;
+        return std::abs(ecart.x()) <= 4 && std::abs(ecart.y()) <= 4;
+    };
     if (panneauPlace_ && panneau_ && panneau_->isVisible()
-        && (panneau_->pos() == positionPanneau_ || panneau_->frameGeometry().intersects(frameGeometry())))
+        && (resteOuPose() || panneau_->frameGeometry().intersects(frameGeometry())))
         placerPanneau();
 }
 

@@ -167,6 +167,9 @@ private slots:
                                 "'Généré automatiquement par le simulateur", "'Fin génération automatique",
                                 "Robot9", "~/.local/share/Velmora/Configuration", "Visualisation du Code PICBASIC"})
             QVERIFY2(doc.html.contains(QString::fromUtf8(mot)), mot);
+        // French guillemets hold their word with a no-break space, so that
+        // a wrapped line never starts with "»".
+        QVERIFY(!doc.html.contains(QRegularExpression(QStringLiteral("«[ \\t\\r\\n]|[ \\t\\r\\n]»"))));
         for (auto it = QRegularExpression("href=\"#([^\"]+)\"").globalMatch(doc.html); it.hasNext();) {
             const QString lien = it.next().captured(1);
             QVERIFY2(ancres.contains(lien), qPrintable(lien));

@@ -108,9 +108,13 @@ void TestControleCourseWindow::courseSuivie()
     QCOMPARE(c.Pause->text(), QStringLiteral("Pause"));
     QVERIFY(!fenetre.cadence().enPause());
 
+    // The journal was made at the first warning; the panel has moved since,
+    // to where the journal would show.
+    panneau.move(fenetre.journal().pos());
     c.BoutonJournal->click();
     QVERIFY(fenetre.journal().isVisible());
     QVERIFY(panneau.isVisible());
+    QVERIFY(!fenetre.journal().frameGeometry().intersects(panneau.frameGeometry()));
     panneau.Command1_Click();   // "Démarrer": a new run, a new journal
     QCOMPARE(fenetre.journal().nombre(), 0);
     QCOMPARE(c.BoutonJournal->text(), QStringLiteral("Journal (0)"));
