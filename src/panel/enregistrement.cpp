@@ -2,6 +2,7 @@
 
 #include "files/auteurs.h"
 #include "model/texte.h"
+#include "play_area/orientation_table.h"
 #include "simulation/simulateur.h"
 
 #include <QDir>
@@ -279,10 +280,10 @@ void Set_Sauv_Robot(Simulateur &sim, Entier I)
 void SauvRobot(Simulateur &sim, SystemeFichiers &fs)
 {
     ServiceMessages &messages = sim.messages();
-    // Poses are written in the frame of the trajectory file.
+    // Poses are written in the frame of the trajectory file. Only the
+    // written pose is turned back upright, never the model: the questions
+    // below let the window repaint, and it must show the table as it is.
     const bool tournee = sim.reglages.Option_Horizontal;
-    if (tournee)
-        sim.vertical();
 
     bool derniereReponse = false;
     for (int I = 0; I <= RobotsMax; ++I) {
@@ -293,8 +294,10 @@ void SauvRobot(Simulateur &sim, SystemeFichiers &fs)
                       + QStringLiteral("Doit-on le sauvegarder ?") + sim.CRLF + QStringLiteral("( Fichier : ") + F);
         derniereReponse = messages.question(sim.legendes.Mess);
         if (derniereReponse) {
-            const QStringList lignes = lignesTrajet(sim.reglages.Nom_Projet, I, sim.robots.x_init[I], sim.robots.y_init[I],
-                                                    sim.robots.angle_init[I], sim.listes);
+            float x = sim.robots.x_init[I], y = sim.robots.y_init[I], a = sim.robots.angle_init[I];
+            if (tournee)
+                poseVerticale(sim.modele, x, y, a);
+            const QStringList lignes = lignesTrajet(sim.reglages.Nom_Projet, I, x, y, a, sim.listes);
             if (!fs.ecrireLignes(F, lignes))
                 signalerEchec(messages, fs, F);
         }
@@ -307,9 +310,6 @@ void SauvRobot(Simulateur &sim, SystemeFichiers &fs)
         if (!fs.ecrireLignes(G, lignesGeneration(sim.reglages.Nom_Projet, sim.enregistrement.tableau_a_generer)))
             signalerEchec(messages, fs, G);
     }
-
-    if (tournee)
-        sim.horizontal();
 }
 
 } // namespace vel

@@ -33,6 +33,14 @@ void tournerModele(ModeleTable &m, DonneesRobots &robots, EtatRobots &etat, Coin
     }
 }
 
+void poseVerticaleSur(Entier W, float &x, float &y, float &a)
+{
+    const float ax = x;
+    x = static_cast<float>(W) - y;
+    y = static_cast<float>(cint16(ax));
+    a = a + 90.0f;
+}
+
 } // namespace
 
 void tournerHorizontal(ModeleTable &m, DonneesRobots &robots, EtatRobots &etat)
@@ -79,12 +87,13 @@ void tournerVertical(ModeleTable &m, DonneesRobots &robots, EtatRobots &etat)
             x = sub16(W, y);
             y = ax;
         },
-        [W](float &x, float &y, float &a) {
-            const float ax = x;
-            x = static_cast<float>(W) - y;
-            y = static_cast<float>(cint16(ax));
-            a = a + 90.0f;
-        });
+        [W](float &x, float &y, float &a) { poseVerticaleSur(W, x, y, a); });
+}
+
+void poseVerticale(const ModeleTable &tournee, float &x, float &y, float &a)
+{
+    // The vertical table's width is the horizontal one's length.
+    poseVerticaleSur(tournee.longueur, x, y, a);
 }
 
 } // namespace vel

@@ -11,4 +11,9 @@ namespace vel {
 void tournerHorizontal(ModeleTable &m, DonneesRobots &robots, EtatRobots &etat);
 void tournerVertical(ModeleTable &m, DonneesRobots &robots, EtatRobots &etat);
 
+/// A pose on the horizontal table whose model is `tournee`, as the same
+/// pose on the vertical table: what tournerVertical does to each pose,
+/// without turning the model.
+void poseVerticale(const ModeleTable &tournee, float &x, float &y, float &a);
+
 } // namespace vel

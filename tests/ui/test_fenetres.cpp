@@ -104,8 +104,9 @@ void TestFenetres::aucunTicSousUneQuestion()
 
 void TestFenetres::sauvegardeSurTableTournee()
 {
-    // A recording to save with the table turned: the question comes while
-    // the model is upright again, and no tick may draw it then.
+    // A recording to save with the table turned: while the question is
+    // open no tick runs, and the model stays turned, so that whatever the
+    // window repaints then is the table as shown.
     QTemporaryDir dossier;
     QtServiceMessages messages;
     Sim1 fenetre(dossier.path(), messages);
@@ -119,10 +120,17 @@ void TestFenetres::sauvegardeSurTableTournee()
 
     qint32 temps = -1;
     bool vu = false;
+    const Entier largeur = s.modele.largeur;
+    const float x = s.etat.X_Robot[1], y = s.etat.Y_Robot[1];
+    Entier largeurPendant = 0;
+    float xPendant = 0, yPendant = 0;
     repondre(
         300,
         [&](QDialog &b) {
             temps = s.course.Temps_Ecoule;
+            largeurPendant = s.modele.largeur;
+            xPendant = s.etat.X_Robot[1];
+            yPendant = s.etat.Y_Robot[1];
             QVERIFY(texteBoite(b).contains(QStringLiteral("Doit-on le sauvegarder ?")));
         },
         Qt::Key_Escape, &vu);
@@ -130,6 +138,9 @@ void TestFenetres::sauvegardeSurTableTournee()
     s.proteger([&] { SauvRobot(s, s.systemeFichiers()); });
     QVERIFY(vu);
     QCOMPARE(temps, avant);
+    QCOMPARE(largeurPendant, largeur);
+    QCOMPARE(xPendant, x);
+    QCOMPARE(yPendant, y);
     QVERIFY(s.reglages.Option_Horizontal);
     // The run goes on from where it stood.
     QTRY_VERIFY(s.course.Temps_Ecoule > avant);
