@@ -241,8 +241,7 @@ void Sim1::montrerLegendes()
             // A line wider than the window goes on a second line; the window
             // grows for it and keeps that height until the next layout, so
             // that it does not jump from tick to tick.
-            const int largeur = Mess->width() - 2 * Mess->margin();
-            if (Mess->fontMetrics().horizontalAdvance(sim_->legendes.Mess) > largeur) {
+            if (messSurPlusieursLignes(Mess->width())) {
                 const int voulu = Mess->heightForWidth(Mess->width());
                 if (voulu > hauteurMess_) {
                     hauteurMess_ = voulu;
@@ -299,9 +298,18 @@ void Sim1::appliquerDisposition(const Disposition &d)
     // The status line starts on one line, or on as many as its text needs
     // at the new width.
     hauteurMess_ = uneLigne;
-    if (Mess->fontMetrics().horizontalAdvance(Mess->text()) > l - 2 * Mess->margin())
+    if (messSurPlusieursLignes(l))
         hauteurMess_ = std::max(uneLigne, Mess->heightForWidth(l));
     placerControles();
+}
+
+bool Sim1::messSurPlusieursLignes(int largeur) const
+{
+    // A question shown there holds line breaks of its own, however wide the
+    // window is.
+    const QString &texte = Mess->text();
+    return texte.contains(u'\n') || texte.contains(u'\r')
+        || Mess->fontMetrics().horizontalAdvance(texte) > largeur - 2 * Mess->margin();
 }
 
 void Sim1::placerControles()

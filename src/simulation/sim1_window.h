@@ -73,6 +73,7 @@ private:
         Sim1 &f_;
         bool avant_;
     };
+    bool messSurPlusieursLignes(int largeur) const;
     void montrerLegendes();
     void placerTitre();
     /// Waits a little for the window manager to frame the shown window, so

@@ -31,6 +31,7 @@ private slots:
     void courseSuivie();
     void choixGardesDUnDemarrageALAutre();
     void legendesSuivent();
+    void questionSurTroisLignes();
 
 private:
     QTemporaryDir reglages;
@@ -56,6 +57,25 @@ void TestControleCourseWindow::legendesSuivent()
     }
     QVERIFY(!fenetre.Info->text().isEmpty());
     panneau.Command1_Click();
+}
+
+// A question written on the status line has line breaks of its own: the
+// line grows for them however wide the window is, and the coordinates line
+// stays below it.
+void TestControleCourseWindow::questionSurTroisLignes()
+{
+    QTemporaryDir dossier;
+    MessagesEnregistres messages;
+    Sim1 fenetre(dossier.path(), messages);
+    fenetre.Form_Load();
+    Simulateur &s = fenetre.sim();
+    const int uneLigne = fenetre.Mess->height();
+    s.fixerMess(QStringLiteral("Vous avez modifié le trajet du robot 1") + s.CRLF
+                + QStringLiteral("Doit-on le sauvegarder ?") + s.CRLF + QStringLiteral("( Fichier : a"));
+    QVERIFY(fenetre.Mess->height() >= 3 * fenetre.Mess->fontMetrics().lineSpacing());
+    QVERIFY(fenetre.Mess->height() > uneLigne);
+    QVERIFY(fenetre.Info->geometry().top() >= fenetre.Mess->geometry().bottom());
+    QVERIFY(fenetre.Table->geometry().top() >= fenetre.Info->geometry().bottom());
 }
 
 void TestControleCourseWindow::courseSuivie()
