@@ -987,23 +987,82 @@ bool SystemeFichiersMemoire::creerRepertoire(const QString &chemin)
     return true;
 }
 
+namespace {
+
+/// The compiled form of a name pattern. Finding a project's files lists
+/// Configuration with the same few patterns again and again, and compiling
+/// one costs far more than matching a directory's names with it.
+const QRegularExpression &filtreMotif(const QString &motif)
+{
+    static QHash<QString, QRegularExpression> filtres;
+    auto it = filtres.constFind(motif);
+    if (it != filtres.constEnd())
+        return *it;
+    if (filtres.size() >= 64)
+        filtres.clear();
+    return *filtres.insert(motif, QRegularExpression(QRegularExpression::wildcardToRegularExpression(motifLu(motif)),
+                                                     QRegularExpression::CaseInsensitiveOption));
+}
+
+/// For "*" and a tail of plain ASCII (what finding a project's files asks),
+/// the ending compared without the regular expression: none of the tail's
+/// characters has a case partner outside ASCII ("k" and "s" have, so they
+/// take the regular expression), so the two agree.
+std::optional<QString> finSimple(const QString &motif)
+{
+    const QString m = motifLu(motif);
+    if (!m.startsWith(u'*'))
+        return std::nullopt;
+    const QString fin = m.mid(1);
+    for (QChar c : fin) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x7f || QStringView(u"*?[]\\/kKsS").contains(c))
+            return std::nullopt;
+    }
+    return fin;
+}
+
+/// Whether the name ends with the ASCII tail, ASCII letter case ignored.
+bool finAscii(QStringView nom, const QString &fin)
+{
+    if (nom.size() < fin.size())
+        return false;
+    const qsizetype debut = nom.size() - fin.size();
+    for (qsizetype i = 0; i < fin.size(); ++i) {
+        const char16_t a = nom[debut + i].unicode(), b = fin[i].unicode();
+        const auto minuscule = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        if (a != b && (a >= 0x80 || minuscule(a) != minuscule(b)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QStringList SystemeFichiersMemoire::lister(const QString &repertoire, const QString &motif)
 {
     const QString r = cle(repertoire);
-    const QRegularExpression filtre(QRegularExpression::wildcardToRegularExpression(motifLu(motif)),
-                                    QRegularExpression::CaseInsensitiveOption);
+    const std::optional<QString> fin = finSimple(motif);
+    static const QRegularExpression aucun;
+    const QRegularExpression &filtre = fin ? aucun : filtreMotif(motif);
     QStringList noms;
     for (auto it = entrees_.cbegin(); it != entrees_.cend(); ++it) {
-        if ((it->genre != Genre::Fichier && it->genre != Genre::Lien) || parent(it.key()) != r)
+        if (it->genre != Genre::Fichier && it->genre != Genre::Lien)
+            continue;
+        // The parent compared in place: most entries lie elsewhere.
+        const QString &c = it.key();
+        const qsizetype barre = c.lastIndexOf(u'/');
+        const QStringView parentCle = barre < 0 ? QStringView(u".") : barre == 0 ? QStringView(u"/") : QStringView(c).left(barre);
+        if (parentCle != r)
             continue;
         if (it->genre == Genre::Lien) {
-            const Entree *e = suivre(it.key());
+            const Entree *e = suivre(c);
             if (!e || e->genre != Genre::Fichier)
                 continue;
         }
-        const QString nom = it.key().mid(r.size() + (r.endsWith(u'/') ? 0 : 1));
-        if (filtre.match(nom).hasMatch())
-            noms << nom;
+        const qsizetype debut = r.size() + (r.endsWith(u'/') ? 0 : 1);
+        if (fin ? finAscii(QStringView(c).mid(debut), *fin) : filtre.match(c.mid(debut)).hasMatch())
+            noms << c.mid(debut);
     }
     std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;

@@ -82,6 +82,7 @@ private slots:
     void installationParmiDesEntreesSpeciales();
     void temporairesPerimes();
     void memoire();
+    void motifsMemoireCommeDisque();
     void memeFichier_data();
     void memeFichier();
     void raisonsDesRefus_data();
@@ -361,6 +362,30 @@ void TestSystemeFichiers::temporairesPerimes()
     QVERIFY(!QFileInfo::exists(b.configuration(perime)));
     for (const QString &nom : gardes)
         QVERIFY2(QFileInfo::exists(b.configuration(nom)), qPrintable(nom));
+}
+
+// The in-memory listing picks the same names as the disk's for each
+// pattern, those it compares itself (a plain tail) and those it leaves to
+// the regular expression.
+void TestSystemeFichiers::motifsMemoireCommeDisque()
+{
+    const QStringList noms{"a Table.ini", "B TABLE.INI", "Table.ini", " Table.ini", "x Tablé.ini", "x Table.ini.bak",
+                           "xTable.ini", "k Robots.ini", "K ROBOTS.INI", "n.bas", "N.BAS"};
+    QTemporaryDir d;
+    SystemeFichiersMemoire m;
+    QVERIFY(m.creerRepertoire(d.path()));
+    for (const QString &nom : noms) {
+        QVERIFY(ecrireOctets(d.path() + u'/' + nom, "x\r\n"));
+        QVERIFY(m.ecrireLignes(d.path() + u'/' + nom, {"x"}));
+    }
+    for (const char *motif : {"* Table.ini", "* TABLE.ini", "*Table.ini", "*.ini", "*", "*.*", "? Table.ini",
+                              "* robots.ini", "*.bas", "*[bB]le.ini", "Table.ini"}) {
+        QStringList disque = systemeFichiersReel().lister(d.path(), QString::fromUtf8(motif));
+        QStringList memoire = m.lister(d.path(), QString::fromUtf8(motif));
+        disque.sort();
+        memoire.sort();
+        QCOMPARE(memoire, disque);
+    }
 }
 
 // The in-memory file system keeps the real one's rules where the program
