@@ -3,10 +3,10 @@
 #include "files/auteurs.h"
 #include "files/chargeur_table.h"
 #include "model/modele_table.h"
+#include "model/robots.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 
@@ -290,8 +290,15 @@ QString questionRemplacer(const QString &chemin)
 
 QString messageFinDessin(SorteDessin sorte, const QString &nomProjet, int omis)
 {
-    static const QRegularExpression nomTable(QStringLiteral("^(.+) Table$"));
-    static const QRegularExpression nomRobot(QStringLiteral("^(.+) Robot([1-9])$"));
+    // The names "Charger" reads, by the same rule as its list and the
+    // loaders: the ending's letter case ignored, spaces around the project's
+    // part left out.
+    const QString fichier = nomProjet + QStringLiteral(".ini");
+    const auto projetDe = [&](const QString &fin) {
+        const auto p = FichiersProjet::projetDuNom(fichier, fin);
+        return p && !p->isEmpty() && fichier.endsWith(fin, Qt::CaseInsensitive) ? p : std::nullopt;
+    };
+    const std::optional<QString> projetTable = projetDe(QStringLiteral(" Table.ini"));
     QString m;
     if (sorte == SorteDessin::Table) {
         m = MessageFinTable;
@@ -299,9 +306,8 @@ QString messageFinDessin(SorteDessin sorte, const QString &nomProjet, int omis)
             m += QStringLiteral("\n%1 item(s) hors de l'aire (réduite par « Appliquer ») n'ont pas été écrits : "
                                 "le simulateur ne les lirait pas.")
                      .arg(omis);
-        const auto t = nomTable.match(nomProjet);
-        if (t.hasMatch())
-            m += QStringLiteral("\n« Charger » propose cette table sous le nom de projet « %1 ».").arg(t.captured(1));
+        if (projetTable)
+            m += QStringLiteral("\n« Charger » propose cette table sous le nom de projet « %1 ».").arg(*projetTable);
         else
             m += QStringLiteral("\n« Charger » ne propose que les tables dont le nom finit par « Table » :\n"
                                 "enregistrez-la sous « %1 Table » pour l'ouvrir.")
@@ -313,14 +319,18 @@ QString messageFinDessin(SorteDessin sorte, const QString &nomProjet, int omis)
         m += QStringLiteral("\n%1 cercle(s) ou balise(s) n'ont pas été écrits : un robot n'est fait que de "
                             "segments.")
                  .arg(omis);
-    const auto r = nomRobot.match(nomProjet);
-    if (r.hasMatch()) {
+    std::optional<QString> projetRobot;
+    int numero = 0;
+    for (int n = 1; n <= RobotsMax && !projetRobot; ++n) {
+        projetRobot = projetDe(QStringLiteral(" Robot%1.ini").arg(n));
+        numero = n;
+    }
+    if (projetRobot) {
         m += QStringLiteral("\nC'est le robot %1 du projet « %2 », que « Charger » propose avec sa table "
                             "« %2 Table ».")
-                 .arg(r.captured(2), r.captured(1));
+                 .arg(QString::number(numero), *projetRobot);
     } else {
-        const auto t = nomTable.match(nomProjet);
-        const QString projet = t.hasMatch() ? t.captured(1) : nomProjet;
+        const QString projet = projetTable.value_or(nomProjet);
         m += QStringLiteral("\nLe simulateur ne lit un robot que sous les noms « <projet> Robot1 » à "
                             "« <projet> Robot9 » :\nenregistrez-le par exemple sous « %1 Robot1 ».")
                  .arg(projet);

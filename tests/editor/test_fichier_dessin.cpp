@@ -381,6 +381,30 @@ private slots:
 
     // A file that cannot be written is reported with its path, and what
     // was at that path stays as it was.
+    // The closing message names the project as "Charger" lists it: the
+    // ending's letter case ignored, as the list and the loaders do.
+    void nomsOfferts_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("robot");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("table") << "Essai Table" << false << "sous le nom de projet « Essai »";
+        QTest::newRow("table, autre casse") << "Essai TABLE" << false << "sous le nom de projet « Essai »";
+        QTest::newRow("table mal nommée") << "Essai" << false << "« Essai Table »";
+        QTest::newRow("robot 3") << "Essai Robot3" << true << "robot 3 du projet « Essai »";
+        QTest::newRow("robot, autre casse") << "Essai robot2" << true << "robot 2 du projet « Essai »";
+        QTest::newRow("robot 10") << "Essai Robot10" << true << "« Essai Robot10 Robot1 »";
+        QTest::newRow("robot nommé en table") << "Essai Table" << true << "« Essai Robot1 »";
+    }
+    void nomsOfferts()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, robot);
+        QFETCH(QString, attendu);
+        const QString m = messageFinDessin(robot ? SorteDessin::Robot : SorteDessin::Table, nom, 0);
+        QVERIFY2(m.contains(attendu), qPrintable(m));
+    }
+
     void echecs_data()
     {
         QTest::addColumn<QString>("sorte");
