@@ -207,38 +207,16 @@ private:
 /// of the saved options, then the command-line choices.
 void demarrer(Simulateur &s, const Reglages &r)
 {
-    s.Installe();
-    s.LoadGeneral();
-    if (r.projet) {
-        s.reglages.Nom_Projet = *r.projet;
-        s.Installe();
-    }
-    s.LoadTable();
-    s.Init_Table();
-    s.Init_Robot();
-    s.Init_Jeu();
-    s.initDamier();
-
-    const OptionsGenerales &o = s.options_generales;
-    s.reglages.Option_AutoRedraw = o[1] == 0;
-    s.reglages.Coeff = o[2] != 0 ? 5 : 1;
-    s.reglages.Nb_Robot = static_cast<Entier>(std::clamp<int>(o[3], 1, 9));
-    if (o[4] != 0) {
-        s.reglages.Option_Horizontal = true;
-        s.horizontal();
-        s.Init_Table();
-    }
+    Simulateur::Demarrage d;
+    d.projet = r.projet;
+    s.demarrer(d);
+    s.appliquerOptionsSauvees();
     if (r.robots)
-        s.reglages.Nb_Robot = static_cast<Entier>(*r.robots);
+        s.fixerNombreRobots(static_cast<Entier>(*r.robots));
     if (r.coeff)
-        s.reglages.Coeff = static_cast<Entier>(*r.coeff);
-
-    s.Table().fixerPersistance(true);
-    s.Dessine_Table();
-    if (!s.reglages.Option_AutoRedraw)
-        s.Table().fixerPersistance(false);
-    s.Dessine_Robot();
-    s.Table().terminer();
+        s.fixerTraitementAllege(*r.coeff == 5);
+    s.redessinerApresReglage();
+    s.surface().terminer();
 }
 
 double centile(const std::vector<double> &tries, double p)
@@ -265,18 +243,18 @@ void imprimer(Simulateur &s, std::vector<double> durees, const MessagesImprimes 
 {
     std::sort(durees.begin(), durees.end());
     std::printf("ticks: %zu\n", durees.size());
-    const QSize image = s.Table().taille();
+    const QSize image = s.surface().taille();
     std::printf("table_px: %dx%d\n", image.width(), image.height());
     std::printf("tick_us: median=%.1f p99=%.1f max=%.1f\n", centile(durees, 0.5), centile(durees, 0.99),
                 durees.empty() ? 0.0 : durees.back());
-    std::printf("status: %s\n", s.legendes.Mess.toUtf8().constData());
-    std::printf("tiles: %d\n", static_cast<int>(s.course.nombreCarreauxComptes));
+    std::printf("status: %s\n", s.legendes().Mess.toUtf8().constData());
+    std::printf("tiles: %d\n", static_cast<int>(s.course().nombreCarreauxComptes));
     // The pictures themselves, to compare runs pixel for pixel.
     std::printf("images: persistent=%016llx shown=%016llx\n",
-                static_cast<unsigned long long>(empreinte(s.Table().imagePersistante())),
-                static_cast<unsigned long long>(empreinte(s.Table().imageAffichee())));
-    for (int i = 1; i <= s.reglages.Nb_Robot && i <= RobotsMax; ++i) {
-        const EtatRobots &e = s.etat;
+                static_cast<unsigned long long>(empreinte(s.surface().imagePersistante())),
+                static_cast<unsigned long long>(empreinte(s.surface().imageAffichee())));
+    for (int i = 1; i <= s.reglages().Nb_Robot && i <= RobotsMax; ++i) {
+        const EtatRobots &e = s.etat();
         std::printf("robot %d: num=%d code=\"%s\" x=%.3f y=%.3f a=%.3f xm=%.3f ym=%.3f xextr=%.3f yextr=%.3f\n", i,
                     static_cast<int>(e.Num_Action[i]), e.Act_Encours[i].texte().toUtf8().constData(),
                     static_cast<double>(e.X_Robot[i]), static_cast<double>(e.Y_Robot[i]),
@@ -292,8 +270,8 @@ std::unique_ptr<PictureBox> afficher(Simulateur &s, const Reglages &r)
 {
     if (!r.peinture)
         return nullptr;
-    auto boite = std::make_unique<PictureBox>(s.Table());
-    boite->setFixedSize(s.Table().taille());
+    auto boite = std::make_unique<PictureBox>(s.surface());
+    boite->setFixedSize(s.surface().taille());
     boite->show();
     QCoreApplication::processEvents();
     return boite;
@@ -341,14 +319,13 @@ int main(int argc, char **argv)
         suivi.activerAvertissements(r.avertissements);
         const auto boite = afficher(s, r);
         if (!s.termine()) {
-            s.reglages.Mode_Tele = 0;
-            s.Run_Jeu();
+            s.demarrerCourse();
         }
         while (minuterie.intervalle() != 0 && !s.termine() && (!r.ticks || static_cast<long>(durees.size()) < *r.ticks)) {
             const auto debut = Horloge::now();
             s.proteger([&] {
                 s.Timer_Timer();
-                s.Table().terminer();
+                s.surface().terminer();
             });
             if (boite)
                 QCoreApplication::processEvents();
@@ -370,16 +347,16 @@ int main(int argc, char **argv)
         const auto debut = Horloge::now();
         sim->proteger([&] {
             sim->Timer_Timer();
-            sim->Table().terminer();
+            sim->surface().terminer();
         });
         if (r.peinture)
             QCoreApplication::processEvents();
         const auto fin = Horloge::now();
         durees.push_back(microsecondes(fin - debut));
-        const bool assez = sim->course.Temps_Ecoule >= cible || (r.ticks && static_cast<long>(durees.size()) >= *r.ticks);
+        const bool assez = sim->course().Temps_Ecoule >= cible || (r.ticks && static_cast<long>(durees.size()) >= *r.ticks);
         if (assez || sim->termine() || minuterie.intervalle() == 0) {
             murSecondes = std::chrono::duration<double>(fin - depart).count();
-            simuleSecondes = sim->course.Temps_Ecoule / 100.0;
+            simuleSecondes = sim->course().Temps_Ecoule / 100.0;
             minuterie.fixerIntervalle(0);
             QCoreApplication::exit(0);
         }
@@ -391,9 +368,8 @@ int main(int argc, char **argv)
     s.proteger([&] { demarrer(s, r); });
     const auto boite = afficher(s, r);
     if (!s.termine()) {
-        s.reglages.Mode_Tele = 0;
         depart = Horloge::now();
-        s.Run_Jeu();
+        s.demarrerCourse();
         app.exec();
     }
     imprimer(s, std::move(durees), messages);

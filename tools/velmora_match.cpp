@@ -154,7 +154,7 @@ QStringList fichiersDuProjet(Simulateur &s)
 {
     SystemeFichiers &fs = systemeFichiersReel();
     const FichiersProjet &f = s.fichiers();
-    const QString &p = s.reglages.Nom_Projet;
+    const QString &p = s.reglages().Nom_Projet;
     QStringList r{f.general(), f.table(p), f.tableTrouvee(fs, p)};
     for (int n = 1; n <= 9; ++n)
         r << f.robot(p, n) << f.robotTrouve(fs, p, n) << f.trajet(p, n) << f.trajetTrouve(fs, p, n);
@@ -185,73 +185,61 @@ int main(int argc, char **argv)
     Simulateur s(dossier, messages, minuterie);
 
     // The start-up of the simulator window, reading only: a project given
-    // by the user is never completed with default files.
-    if (temporaire)
-        s.Installe();
-    const QString general = s.fichiers().general();
-    if (systemeFichiersReel().existe(general)) {
-        const LectureParametres lu = lireParametres(systemeFichiersReel(), general, s.options_generales);
-        if (lu.echec)
-            echecMessages({s.messageLecture(general, lu.ligneEchec)});
-        s.reglages.Nom_Projet = lu.nomProjet;
-    }
-    if (r.projet)
-        s.reglages.Nom_Projet = *r.projet;
-    if (!FichiersProjet::nomAcceptable(s.reglages.Nom_Projet))
-        echec(QStringLiteral("nom de projet refusé : %1").arg(s.reglages.Nom_Projet));
-    if (r.projet && !messageNomProjetRefuse(*r.projet).isEmpty())
-        echec(messageNomProjetRefuse(*r.projet));
-    // The project is only read: a trace never goes over one of its files.
-    if (r.trace)
-        for (const QString &f : fichiersDuProjet(s))
-            if (systemeFichiersReel().memeFichier(*r.trace, f))
-                echec(QStringLiteral("la trace %1 serait écrite sur le fichier %2 du projet, qui n'est que lu : "
-                                     "choisir un autre fichier")
-                          .arg(QDir::toNativeSeparators(*r.trace), f));
-    if (r.trace)
-        if (const EchecEcriture e = systemeFichiersReel().refusRemplacement(*r.trace); e.genre != EchecEcriture::Genre::Aucun)
-            echec(QStringLiteral("impossible d'écrire le fichier %1 : %2")
-                      .arg(QDir::toNativeSeparators(*r.trace), raisonEchec(e)));
-    // The windows' error guard around every step, as around their handlers.
-    s.proteger([&] {
-        if (temporaire)
-            s.Installe();
-        s.LoadTable();
-        s.Init_Table();
-        s.Init_Robot();
-        s.Init_Jeu();
-        s.initDamier();
-    });
+    // by the user is never completed with default files. The windows' error
+    // guard around it, as around their handlers.
+    Simulateur::Demarrage d;
+    d.projet = r.projet;
+    d.installer = temporaire != nullptr;
+    d.avantChargement = [&] {
+        // The settings file could not be read.
+        if (!messages.textes.isEmpty())
+            echecMessages(messages.textes);
+        if (!FichiersProjet::nomAcceptable(s.reglages().Nom_Projet))
+            echec(QStringLiteral("nom de projet refusé : %1").arg(s.reglages().Nom_Projet));
+        if (r.projet && !messageNomProjetRefuse(*r.projet).isEmpty())
+            echec(messageNomProjetRefuse(*r.projet));
+        // The project is only read: a trace never goes over one of its files.
+        if (r.trace)
+            for (const QString &f : fichiersDuProjet(s))
+                if (systemeFichiersReel().memeFichier(*r.trace, f))
+                    echec(QStringLiteral("la trace %1 serait écrite sur le fichier %2 du projet, qui n'est que lu : "
+                                         "choisir un autre fichier")
+                              .arg(QDir::toNativeSeparators(*r.trace), f));
+        if (r.trace)
+            if (const EchecEcriture e = systemeFichiersReel().refusRemplacement(*r.trace);
+                e.genre != EchecEcriture::Genre::Aucun)
+                echec(QStringLiteral("impossible d'écrire le fichier %1 : %2")
+                          .arg(QDir::toNativeSeparators(*r.trace), raisonEchec(e)));
+        return true;
+    };
+    s.proteger([&] { s.demarrer(d); });
     if (!messages.textes.isEmpty() || s.termine())
         echecMessages(messages.textes);
 
-    // The saved options, as the control panel applies them.
-    const OptionsGenerales &o = s.options_generales;
-    s.reglages.Coeff = static_cast<Entier>(r.coeff ? *r.coeff : (o[2] != 0 ? 5 : 1));
-    s.reglages.Nb_Robot = static_cast<Entier>(r.robots ? *r.robots : std::clamp<int>(o[3], 1, 9));
-    if (o[4] != 0)
-        s.proteger([&] {
-            s.reglages.Option_Horizontal = true;
-            s.horizontal();
-            s.Init_Table();
-        });
-    // Nothing is drawn: the persistent drawing stays on, so that neither the
-    // start nor the end of the run repaints, and the ticks skip the drawing.
-    s.reglages.Option_AutoRedraw = true;
-    s.reglages.affichageCourse = false;
+    // The saved options, as the control panel applies them, then the
+    // command line's.
+    s.proteger([&] { s.appliquerOptionsSauvees(); });
+    if (r.coeff)
+        s.fixerTraitementAllege(*r.coeff == 5);
+    if (r.robots)
+        s.fixerNombreRobots(static_cast<Entier>(*r.robots));
+    // Nothing is drawn: without the fast display the persistent drawing
+    // stays on, so that neither the start nor the end of the run repaints,
+    // and the ticks skip the drawing.
+    s.fixerAffichageRapide(false);
+    s.fixerAffichageCourse(false);
 
     SuiviCourse suivi(s);
     suivi.activerAvertissements(true);
     QStringList lignes;
     if (r.trace) {
-        lignes.reserve(9002 * s.reglages.Nb_Robot + 1);
+        lignes.reserve(9002 * s.reglages().Nb_Robot + 1);
         lignes << enteteTrace();
-        suivi.surPas([&] { ajouterLignesTrace(lignes, s.course.Temps_Ecoule, s.reglages.Nb_Robot, s.etat); });
+        suivi.surPas([&] { ajouterLignesTrace(lignes, s.course().Temps_Ecoule, s.reglages().Nb_Robot, s.etat()); });
     }
 
     const auto debut = std::chrono::steady_clock::now();
-    s.reglages.Mode_Tele = 0;
-    s.proteger([&] { s.Run_Jeu(); });
+    s.proteger([&] { s.demarrerCourse(); });
     long tics = 0;
     while (minuterie.intervalle() != 0 && !s.termine() && tics < 10000000) {
         s.proteger([&] { s.Timer_Timer(); });
@@ -259,14 +247,14 @@ int main(int argc, char **argv)
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
 
-    imprimer("status", s.legendes.Mess);
+    imprimer("status", s.legendes().Mess);
     std::printf("ticks: %ld\n", tics);
-    for (int i = 1; i <= s.reglages.Nb_Robot && i <= RobotsMax; ++i) {
-        const EtatRobots &e = s.etat;
+    for (int i = 1; i <= s.reglages().Nb_Robot && i <= RobotsMax; ++i) {
+        const EtatRobots &e = s.etat();
         std::printf("robot %d: x=%.3f y=%.3f heading=%.3f action=%d/%d code=%s\n", i,
                     static_cast<double>(e.X_Robot[i]), static_cast<double>(e.Y_Robot[i]),
                     static_cast<double>(e.A_Robot[i]), static_cast<int>(e.Num_Action[i]),
-                    static_cast<int>(s.listes.nb_actions[i]), e.Act_Encours[i].sansEspaces().toUtf8().constData());
+                    static_cast<int>(s.listes().nb_actions[i]), e.Act_Encours[i].sansEspaces().toUtf8().constData());
     }
     for (const Avertissement &a : suivi.avertissements().liste())
         imprimer("warning", a.texte());

@@ -7,6 +7,22 @@
 
 namespace vel {
 
+namespace {
+
+/// Each option's key in the file, as it is written (read in any case).
+struct CleOption {
+    const char *cle;
+    Entier OptionsGenerales::*valeur;
+};
+constexpr CleOption ClesOptions[] = {
+    {"Rapide", &OptionsGenerales::rapide},
+    {"Allege", &OptionsGenerales::allege},
+    {"NbRobot", &OptionsGenerales::nbRobot},
+    {"Horizontale", &OptionsGenerales::horizontale},
+};
+
+} // namespace
+
 LectureParametres lireParametres(SystemeFichiers &systeme, const QString &chemin, OptionsGenerales &options)
 {
     LectureParametres r;
@@ -20,20 +36,16 @@ LectureParametres lireParametres(SystemeFichiers &systeme, const QString &chemin
             r.nomProjet = nom;
             return true;
         }
-        int index = 0;
-        if (l.cle == QLatin1String("RAPIDE"))
-            index = 1;
-        else if (l.cle == QLatin1String("ALLEGE"))
-            index = 2;
-        else if (l.cle == QLatin1String("NBROBOT"))
-            index = 3;
-        else if (l.cle == QLatin1String("HORIZONTALE"))
-            index = 4;
-        auto v = index ? lireEntier16(l.reste) : std::nullopt;
-        if (!v)
-            return false;
-        options[index] = *v;
-        return true;
+        for (const CleOption &c : ClesOptions) {
+            if (l.cle != QString::fromLatin1(c.cle).toUpper())
+                continue;
+            auto v = lireEntier16(l.reste);
+            if (!v)
+                return false;
+            options.*c.valeur = *v;
+            return true;
+        }
+        return false;
     });
     return r;
 }
@@ -67,14 +79,20 @@ QStringList parametresParDefaut()
     return l;
 }
 
-QStringList parametresSauves(const QString &projet, int check1, int check2,
-                             const QString &nbRobot, int check3)
+QStringList parametresSauves(const QString &projet, const OptionsGenerales &options)
 {
     QStringList l = enteteParametres();
-    l << QStringLiteral("Défaut , ") + projet << QStringLiteral("Rapide,") + QString::number(check1)
-      << QStringLiteral("Allege,") + QString::number(check2) << QStringLiteral("NbRobot,") + nbRobot
-      << QStringLiteral("Horizontale,") + QString::number(check3) << QString();
+    l << QStringLiteral("Défaut , ") + projet;
+    for (const CleOption &c : ClesOptions)
+        l << QString::fromLatin1(c.cle) + u',' + QString::number(options.*c.valeur);
+    l << QString();
     return l;
+}
+
+QStringList parametresSauves(const QString &projet, int check1, int check2, const QString &nbRobot, int check3)
+{
+    return parametresSauves(projet, OptionsGenerales{Entier(check1), Entier(check2), Entier(nbRobot.toInt()),
+                                                     Entier(check3)});
 }
 
 } // namespace vel

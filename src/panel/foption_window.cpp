@@ -2,7 +2,7 @@
 
 #include "editor/foutil_window.h"
 #include "files/parametres.h"
-#include "panel/enregistrement.h"
+#include "pilotage/enregistrement.h"
 #include "panel/telecommande_window.h"
 #include "panel/aide_window.h"
 #include "panel/ouvrir_window.h"
@@ -213,42 +213,28 @@ Simulateur &FOption::sim() { return sim1_.sim(); }
 
 void FOption::appliquerOptions(const OptionsGenerales &options)
 {
-    // Any value other than 0 ticks a box; the robot count is brought into
-    // the scroll bar's range, to the nearest bound.
-    Check1->setChecked(options[1] != 0);
-    Check2->setChecked(options[2] != 0);
-    VScroll1->setValue(std::clamp<int>(options[3], 1, 9));
-    Check3->setChecked(options[4] != 0);
+    Check1->setChecked(options.affichageRapide());
+    Check2->setChecked(options.traitementAllege());
+    VScroll1->setValue(options.nombreRobots());
+    Check3->setChecked(options.tableHorizontale());
 }
 
 void FOption::Check1_Click()
 {
-    sim().reglages.Option_AutoRedraw = !Check1->isChecked();
+    sim().fixerAffichageRapide(Check1->isChecked());
     Sauv_option = true;
 }
 
 void FOption::Check2_Click()
 {
-    sim().reglages.Coeff = Check2->isChecked() ? 5 : 1;
+    sim().fixerTraitementAllege(Check2->isChecked());
     Sauv_option = true;
 }
 
 void FOption::Check3_Click()
 {
-    Simulateur &s = sim();
-    if (Check3->isChecked()) {
-        s.reglages.Option_Horizontal = true;
-        s.horizontal();
-    } else {
-        s.reglages.Option_Horizontal = false;
-        s.vertical();
-    }
-    s.Init_Table();
-    s.Table().fixerPersistance(true);
-    s.Dessine_Table();
-    if (!s.reglages.Option_AutoRedraw)
-        s.Table().fixerPersistance(false);
-    s.Dessine_Robot();
+    sim().tournerTable(Check3->isChecked());
+    sim().redessinerApresReglage();
     Sauv_option = true;
 }
 
@@ -269,10 +255,8 @@ void FOption::VScroll1_Change()
 
 void FOption::NbRO_Change()
 {
-    Simulateur &s = sim();
-    s.reglages.Nb_Robot = static_cast<Entier>(NbRO->caption().toInt());
-    s.Dessine_Table();
-    s.Dessine_Robot();
+    sim().fixerNombreRobots(static_cast<Entier>(NbRO->caption().toInt()));
+    sim().dessiner();
     Sauv_option = true;
 }
 
@@ -281,8 +265,7 @@ void FOption::Command1_Click()
     if (Command1->text() == QStringLiteral("Arrêter")) {
         sim().Fin_Jeu();
     } else {
-        sim().reglages.Mode_Tele = 0;
-        sim().Run_Jeu();
+        sim().demarrerCourse();
     }
 }
 
@@ -307,21 +290,8 @@ void FOption::Command2_Click()
 
 void FOption::chargerProjet()
 {
-    Simulateur &s = sim();
-    // A name from the settings file that would reach outside the
-    // Configuration directory is never loaded.
-    if (!FichiersProjet::nomAcceptable(s.reglages.Nom_Projet))
+    if (!sim().chargerProjet())
         return;
-    s.Installe();
-    s.Fin_Jeu();
-    s.LoadTable();
-    s.Init_Robot();
-    s.Init_Jeu();
-    if (s.reglages.Option_Horizontal)
-        s.horizontal();
-    s.Init_Table();
-    s.Dessine_Table();
-    s.Dessine_Robot();
     sim1_.telecommande().projetCharge();
     Sauv_option = true;
 }
@@ -336,11 +306,11 @@ void FOption::generer_Click() { ouvrirGenerationPicbasic(sim1_); }
 
 void FOption::Aide_Click() { Afficher_Aide(this, 3, QString(), sim().fichiers().repertoireProgramme()); }
 
-void FOption::sauverEnregistrements() { SauvRobot(sim(), systeme_); }
+void FOption::sauverEnregistrements() { sim().SauvRobot(systeme_); }
 
 void FOption::Command4_Click()
 {
-    SaveGeneral(sim().reglages.Nom_Projet);
+    SaveGeneral(sim().reglages().Nom_Projet);
     sauverEnregistrements();
     sim().messages().terminer();
 }

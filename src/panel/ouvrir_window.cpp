@@ -83,7 +83,7 @@ void Ouvrir::Form_Load()
     }
     if (Combo1->count() > 0)
         Combo1->setCurrentIndex(0);
-    const int courant = Combo1->findData(sim_.reglages.Nom_Projet, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int courant = Combo1->findData(sim_.reglages().Nom_Projet, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (courant >= 0)
         Combo1->setCurrentIndex(courant);
     // With nothing to choose, "Ok" could only load a project that is not there.
@@ -103,8 +103,8 @@ void Ouvrir::Command1_Click()
         return;
     }
     panneau_.Reponse = 1;
-    sim_.reglages.Nom_Projet = projet;
-    panneau_.SaveGeneral(sim_.reglages.Nom_Projet);
+    sim_.choisirProjet(projet);
+    panneau_.SaveGeneral(projet);
     accept();
 }
 

@@ -1,7 +1,5 @@
 # Sources of src/panel/, by layer.
 target_sources(velmora_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/enregistrement.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/enregistrement.h
   ${CMAKE_CURRENT_LIST_DIR}/document_aide.cpp
   ${CMAKE_CURRENT_LIST_DIR}/document_aide.h
   ${CMAKE_CURRENT_LIST_DIR}/liste_projets.cpp

@@ -1,7 +1,7 @@
 #include "panel/telecommande_window.h"
 
 #include "model/texte.h"
-#include "panel/enregistrement.h"
+#include "pilotage/enregistrement.h"
 #include "panel/foption_window.h"
 #include "simulation/sim1_window.h"
 #include "ui/qt_placement.h"
@@ -247,7 +247,7 @@ void Telecommande::Command9_Click()
     }
     Debut_Fin_Enr(false);
     sim().tele_set_xya(num_robot, *X, *Y, *A);
-    Set_Sauv_Robot(sim(), num_robot);
+    sim().Set_Sauv_Robot(num_robot);
 }
 
 void Telecommande::Debut_Fin_Enr(bool Status)

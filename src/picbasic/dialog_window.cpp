@@ -48,7 +48,7 @@ ContexteGeneration contexteGeneration(Sim1 &sim1, std::function<QWidget *()> tel
 {
     ContexteGeneration c;
     c.repertoireProgramme = sim1.sim().fichiers().repertoireProgramme();
-    c.nomProjet = [&sim1] { return sim1.sim().reglages.Nom_Projet; };
+    c.nomProjet = [&sim1] { return sim1.sim().reglages().Nom_Projet; };
     c.messages = &sim1.sim().messages();
     c.fichiers = &systemeFichiersReel();
     c.simulateur = [&sim1]() -> QWidget * { return &sim1; };

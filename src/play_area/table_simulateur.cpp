@@ -13,7 +13,7 @@ namespace vel {
 
 void Simulateur::LoadTable()
 {
-    ModeleTable &m = modele;
+    ModeleTable &m = modele_;
     m.nb_rectangles = 0;
     m.nb_disques = 0;
     m.nb_lignes = 0;
@@ -23,7 +23,7 @@ void Simulateur::LoadTable()
     m.longueur = 0;
     m.titre.clear();
 
-    const QString chemin = fichiers_.tableTrouvee(systeme_, reglages.Nom_Projet);
+    const QString chemin = fichiers_.tableTrouvee(systeme_, reglages_.Nom_Projet);
     const LectureFichier lu = lireTable(systeme_, chemin, m);
     titreAffiche_ = texteAffichable(m.titre);
     if (lu.echec) {
@@ -36,26 +36,26 @@ void Simulateur::LoadTable()
 
 void Simulateur::Init_Table_Old()
 {
-    modele.largeur = 200;
-    modele.longueur = 320;
-    modele.nb_rectangles = 0;
+    modele_.largeur = 200;
+    modele_.longueur = 320;
+    modele_.nb_rectangles = 0;
 }
 
 void Simulateur::Init_Table()
 {
     const MesuresFenetre m = vue_ ? vue_->mesures() : mesuresSansFenetre();
-    const ResultatDisposition r = calculerDisposition(m, modele.largeur, modele.longueur);
-    miseEnPage.echelle = r.echelle;
+    const ResultatDisposition r = calculerDisposition(m, modele_.largeur, modele_.longueur);
+    miseEnPage_.echelle = r.echelle;
 
     const Disposition &d = r.disposition;
     table_.redimensionner(QSize(twipsVersPixels(d.largeurTable, m.dpi), twipsVersPixels(d.hauteurTable, m.dpi)));
-    table_.fixerEchelle(-5.0, modele.longueur + 5.0, modele.largeur + 5.0, -5.0);
+    table_.fixerEchelle(-5.0, modele_.longueur + 5.0, modele_.largeur + 5.0, -5.0);
     // The window places the logo and the title through the surface's
     // coordinates, so the surface is laid out first.
     if (vue_)
         vue_->appliquerDisposition(d);
 
-    fixerRedessin(rectangleTableEntiere(modele));
+    fixerRedessin(rectangleTableEntiere(modele_));
 }
 
 void Simulateur::Dessine_Table()
@@ -64,24 +64,24 @@ void Simulateur::Dessine_Table()
     // drawing every element again.
     if (observateur_)
         observateur_->avantTable();
-    imageTable_.dessiner(modele, miseEnPage.echelle, redessin(), table_);
+    imageTable_.dessiner(modele_, miseEnPage_.echelle, redessin(), table_);
 }
 
 RectangleRedessin Simulateur::redessin() const
 {
-    return {miseEnPage.redessin_xmin, miseEnPage.redessin_xmax, miseEnPage.redessin_ymin, miseEnPage.redessin_ymax};
+    return {miseEnPage_.redessin_xmin, miseEnPage_.redessin_xmax, miseEnPage_.redessin_ymin, miseEnPage_.redessin_ymax};
 }
 
 void Simulateur::fixerRedessin(const RectangleRedessin &r)
 {
-    miseEnPage.redessin_xmin = r.xmin;
-    miseEnPage.redessin_xmax = r.xmax;
-    miseEnPage.redessin_ymin = r.ymin;
-    miseEnPage.redessin_ymax = r.ymax;
+    miseEnPage_.redessin_xmin = r.xmin;
+    miseEnPage_.redessin_xmax = r.xmax;
+    miseEnPage_.redessin_ymin = r.ymin;
+    miseEnPage_.redessin_ymax = r.ymax;
 }
 
-void Simulateur::horizontal() { tournerHorizontal(modele, robots, etat); }
+void Simulateur::horizontal() { tournerHorizontal(modele_, robots_, etat_); }
 
-void Simulateur::vertical() { tournerVertical(modele, robots, etat); }
+void Simulateur::vertical() { tournerVertical(modele_, robots_, etat_); }
 
 } // namespace vel

@@ -111,7 +111,7 @@ void ControleCourse::BoutonJournal_Click()
 void ControleCourse::EnregistrerImage_Click()
 {
     // Taken before the dialog, so that the picture is the one the user saw.
-    const QImage image = sim1_.sim().Table().imageAffichee();
+    const QImage image = sim1_.sim().surface().imageAffichee();
     const QString choisi = nomFichierEnregistrement(window(), QStringLiteral("Enregistrer l'image"), QDir::homePath(),
                                                     QStringLiteral("Images PNG (*.png)"), QStringLiteral("png"));
     if (choisi.isEmpty())

@@ -6,7 +6,6 @@
 
 #include "model/num16.h"
 #include "model/robots.h"
-#include "panel/enregistrement.h"
 
 #include <QString>
 
@@ -52,14 +51,6 @@ struct LegendesSimulateur {
     QString Mess = QStringLiteral("Stop     0 mn 00 s     ");
     QString Info;
     bool logoAffiche = true;
-};
-
-/// What the remote control records: the generation table and its rows
-/// used, and the robots whose list of moves is to be offered for saving.
-struct EtatEnregistrement {
-    Entier nbre_a_generer = 0;
-    TableauAGenerer tableau_a_generer{};
-    ParRobot<bool> sauv_robot{};
 };
 
 } // namespace vel

@@ -54,7 +54,7 @@ void HorlogeCourse::Timer_Timer()
 
 // --- The simulator's side: its entry point and what a tick asks of it.
 
-void Simulateur::Timer_Timer() { HorlogeCourse(course, reglages, etat, listes, minuterie_, *this).Timer_Timer(); }
+void Simulateur::Timer_Timer() { HorlogeCourse(course_, reglages_, etat_, listes_, minuterie_, *this).Timer_Timer(); }
 
 void Simulateur::executerActions() { Executer_Actions(); }
 

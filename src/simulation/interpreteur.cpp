@@ -93,7 +93,7 @@ void Interpreteur::prendreActionSuivante(int i)
 
 void Simulateur::Executer_Actions()
 {
-    Interpreteur(etat, robots, modele, listes, reglages, course.AngleEnCours, *this).Executer_Actions();
+    Interpreteur(etat_, robots_, modele_, listes_, reglages_, course_.AngleEnCours, *this).Executer_Actions();
 }
 
 void Simulateur::attendreTelecommande()
@@ -113,14 +113,14 @@ void Simulateur::actionInconnue(const QString &message)
 
 QString Simulateur::lignePosition() const
 {
-    return QStringLiteral("Xm=") + formatZeroZero(etat.Xm[1]) + QStringLiteral(" Ym=") + formatZeroZero(etat.Ym[1])
-        + QStringLiteral(" Xextr=") + formatZeroZero(etat.Xextr[1]) + QStringLiteral(" Yextr=")
-        + formatZeroZero(etat.Yextr[1]);
+    return QStringLiteral("Xm=") + formatZeroZero(etat_.Xm[1]) + QStringLiteral(" Ym=") + formatZeroZero(etat_.Ym[1])
+        + QStringLiteral(" Xextr=") + formatZeroZero(etat_.Xextr[1]) + QStringLiteral(" Yextr=")
+        + formatZeroZero(etat_.Yextr[1]);
 }
 
 void Simulateur::ecrireLignePosition()
 {
-    if (reglages.affichageCourse)
+    if (reglages_.affichageCourse)
         fixerInfo(lignePosition());
 }
 
@@ -128,7 +128,7 @@ void Simulateur::positionChangee() { ecrireLignePosition(); }
 
 void Simulateur::mesureBalise(float d, float dmin, float d2)
 {
-    if (reglages.affichageCourse)
+    if (reglages_.affichageCourse)
         fixerInfo(lignePosition() + QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=")
                   + formatZeroZero(dmin) + QStringLiteral(" d2=") + formatZeroZero(d2));
 }

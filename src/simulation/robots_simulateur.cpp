@@ -17,9 +17,9 @@ void Simulateur::LoadRobot()
     // by this loading, or around (0, 0) before any.
     PoleRobot pole;
     for (int n = 1; n <= RobotsMax; ++n) {
-        const QString chemin = fichiers_.robotTrouve(systeme_, reglages.Nom_Projet, n);
-        robots.ligne_init[n] = 0;
-        LectureFichier lu = lireFichierRobot(systeme_, chemin, n, robots, etat, pole);
+        const QString chemin = fichiers_.robotTrouve(systeme_, reglages_.Nom_Projet, n);
+        robots_.ligne_init[n] = 0;
+        LectureFichier lu = lireFichierRobot(systeme_, chemin, n, robots_, etat_, pole);
         if (lu.echec) {
             messages_.information(messageLecture(chemin, lu.ligneEchec));
             Init_Robot_Old();
@@ -32,9 +32,9 @@ void Simulateur::Init_Robot()
 {
     LoadRobot();
     for (int i = 1; i <= RobotsMax; ++i) {
-        listes.nb_actions[i] = 1;
-        listes.action_code[i][1] = codes::Fin;
-        listes.action_p1[i][1] = 0;
+        listes_.nb_actions[i] = 1;
+        listes_.action_code[i][1] = codes::Fin;
+        listes_.action_p1[i][1] = 0;
     }
 }
 
@@ -52,17 +52,17 @@ void Simulateur::Init_Robot_Old()
     };
     for (int i = 1; i <= RobotsMax; ++i) {
         for (int k = 1; k <= 8; ++k) {
-            robots.dist_point[i][k] = Contour[k - 1].distance;
-            robots.angle_point[i][k] = Contour[k - 1].angle;
+            robots_.dist_point[i][k] = Contour[k - 1].distance;
+            robots_.angle_point[i][k] = Contour[k - 1].angle;
         }
-        robots.nb_points_robot[i] = 8;
-        robots.angle_init[i] = 180;
-        robots.x_init[i] = 100;
-        robots.y_init[i] = 22;
-        robots.ligne_init[i] = 0;
-        robots.vitesse_rotation[i] = static_cast<float>(100 / 100.0);
-        robots.vitesse_lineaire[i] = static_cast<float>(100 / 100.0);
-        robots.axe_a3[i] = 10.0f;
+        robots_.nb_points_robot[i] = 8;
+        robots_.angle_init[i] = 180;
+        robots_.x_init[i] = 100;
+        robots_.y_init[i] = 22;
+        robots_.ligne_init[i] = 0;
+        robots_.vitesse_rotation[i] = static_cast<float>(100 / 100.0);
+        robots_.vitesse_lineaire[i] = static_cast<float>(100 / 100.0);
+        robots_.axe_a3[i] = 10.0f;
     }
 }
 
@@ -71,8 +71,8 @@ void Simulateur::LoadTrajet()
     // The first working value runs on from one file to the next.
     Entier premiereValeur = 0;
     for (int n = 1; n <= RobotsMax; ++n) {
-        const QString chemin = fichiers_.trajetTrouve(systeme_, reglages.Nom_Projet, n);
-        LectureFichier lu = lireFichierTrajet(systeme_, chemin, n, listes, robots, premiereValeur);
+        const QString chemin = fichiers_.trajetTrouve(systeme_, reglages_.Nom_Projet, n);
+        LectureFichier lu = lireFichierTrajet(systeme_, chemin, n, listes_, robots_, premiereValeur);
         if (lu.echec) {
             messages_.information(messageLecture(chemin, lu.ligneEchec));
             Init_Jeu_Old();
@@ -89,20 +89,20 @@ void Simulateur::Dessine_Robot()
     int robot = 0;
     try {
         table_.fixerCouleurTrait(couleurs::Cyan);
-        miseEnPage.redessin_xmin = add16(modele.largeur, 5);
-        miseEnPage.redessin_xmax = -5;
-        miseEnPage.redessin_ymin = add16(modele.longueur, 5);
-        miseEnPage.redessin_ymax = -5;
+        miseEnPage_.redessin_xmin = add16(modele_.largeur, 5);
+        miseEnPage_.redessin_xmax = -5;
+        miseEnPage_.redessin_ymin = add16(modele_.longueur, 5);
+        miseEnPage_.redessin_ymax = -5;
 
-        const int nbRobots = reglages.Nb_Robot;
+        const int nbRobots = reglages_.Nb_Robot;
         for (int i = 1; i <= nbRobots; ++i) {
             verifierIndiceRobot(i);
             robot = i;
-            const float a = radians(etat.A_Robot[i]);
-            const float xr = etat.X_Robot[i];
-            const float yr = etat.Y_Robot[i];
-            const auto &dist = robots.dist_point[i];
-            const auto &angle = robots.angle_point[i];
+            const float a = radians(etat_.A_Robot[i]);
+            const float xr = etat_.X_Robot[i];
+            const float yr = etat_.Y_Robot[i];
+            const auto &dist = robots_.dist_point[i];
+            const auto &angle = robots_.angle_point[i];
             auto point = [&](int k, float &x, float &y) {
                 const float b = a + angle[k];
                 x = static_cast<float>(xr + dist[k] * std::cos(static_cast<double>(b)));
@@ -118,20 +118,20 @@ void Simulateur::Dessine_Robot()
                 if (depasse)
                     borne = cint16(v);
             };
-            for (int k = 1; k <= robots.nb_points_robot[i]; k += 2) {
+            for (int k = 1; k <= robots_.nb_points_robot[i]; k += 2) {
                 if (k + 1 > PointsMax)
                     throw ErreurExecution("point hors du contour");
                 float x1, y1, x2, y2;
                 point(k, x1, y1);
                 point(k + 1, x2, y2);
-                grandir(miseEnPage.redessin_xmin, miseEnPage.redessin_xmin >= x1, x1 - 1);
-                grandir(miseEnPage.redessin_xmin, miseEnPage.redessin_xmin >= x2, x2 - 1);
-                grandir(miseEnPage.redessin_ymin, miseEnPage.redessin_ymin >= y1, y1 - 1);
-                grandir(miseEnPage.redessin_ymin, miseEnPage.redessin_ymin >= y2, y2 - 1);
-                grandir(miseEnPage.redessin_xmax, miseEnPage.redessin_xmax <= x1, x1 + 1);
-                grandir(miseEnPage.redessin_xmax, miseEnPage.redessin_xmax <= x2, x2 + 1);
-                grandir(miseEnPage.redessin_ymax, miseEnPage.redessin_ymax <= y1, y1 + 1);
-                grandir(miseEnPage.redessin_ymax, miseEnPage.redessin_ymax <= y2, y2 + 1);
+                grandir(miseEnPage_.redessin_xmin, miseEnPage_.redessin_xmin >= x1, x1 - 1);
+                grandir(miseEnPage_.redessin_xmin, miseEnPage_.redessin_xmin >= x2, x2 - 1);
+                grandir(miseEnPage_.redessin_ymin, miseEnPage_.redessin_ymin >= y1, y1 - 1);
+                grandir(miseEnPage_.redessin_ymin, miseEnPage_.redessin_ymin >= y2, y2 - 1);
+                grandir(miseEnPage_.redessin_xmax, miseEnPage_.redessin_xmax <= x1, x1 + 1);
+                grandir(miseEnPage_.redessin_xmax, miseEnPage_.redessin_xmax <= x2, x2 + 1);
+                grandir(miseEnPage_.redessin_ymax, miseEnPage_.redessin_ymax <= y1, y1 + 1);
+                grandir(miseEnPage_.redessin_ymax, miseEnPage_.redessin_ymax <= y2, y2 + 1);
                 table_.ligne(x1, y1, x2, y2);
             }
         }
@@ -163,8 +163,8 @@ bool Simulateur::poseTenable(int I, double x, double y, double rayon) const
     // The drawing widens its rectangle by one unit each side of a point,
     // plus one for rounding; a quarter turn writes W - x, so x may go no
     // lower than W - 32767 for either extent W.
-    const double r = rayon + porteeContour(robots, I) + 2;
-    const double bas = std::max<double>(modele.largeur, modele.longueur) - 32767;
+    const double r = rayon + porteeContour(robots_, I) + 2;
+    const double bas = std::max<double>(modele_.largeur, modele_.longueur) - 32767;
     return x - r >= bas && y - r >= bas && x + r <= 32767 && y + r <= 32767;
 }
 
@@ -173,13 +173,13 @@ QString Simulateur::messageDessinHorsValeurs(int i) const
     const QString debut = QStringLiteral("Erreur majeure d'exécution : ");
     // When the outline fits anywhere on the table, the pose took it out:
     // from the start pose a file gave, when one gave it.
-    if (i < 1 || i > RobotsMax || robots.ligne_init[i] <= 0
-        || porteeContour(robots, i) + 2 > 32767 - std::max(modele.largeur, modele.longueur))
+    if (i < 1 || i > RobotsMax || robots_.ligne_init[i] <= 0
+        || porteeContour(robots_, i) + 2 > 32767 - std::max(modele_.largeur, modele_.longueur))
         return debut + QStringLiteral("Vérifier les fichiers de configuration Robot.ini");
-    const QString fichier = robots.init_du_trajet[i] ? fichiers_.trajet(reglages.Nom_Projet, i)
-                                                     : fichiers_.robot(reglages.Nom_Projet, i);
+    const QString fichier = robots_.init_du_trajet[i] ? fichiers_.trajet(reglages_.Nom_Projet, i)
+                                                     : fichiers_.robot(reglages_.Nom_Projet, i);
     return debut + QStringLiteral("Vérifier le fichier de configuration") + CRLF + fichier + QStringLiteral(" Ligne ")
-        + QString::number(robots.ligne_init[i]) + CRLF + QStringLiteral("Parti de cette position de départ, le robot ")
+        + QString::number(robots_.ligne_init[i]) + CRLF + QStringLiteral("Parti de cette position de départ, le robot ")
         + QString::number(i) + QStringLiteral(" sort des coordonnées possibles (de -32768 à 32767).");
 }
 

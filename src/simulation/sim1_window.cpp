@@ -1,6 +1,6 @@
 #include "simulation/sim1_window.h"
 
-#include "panel/enregistrement.h"
+#include "pilotage/enregistrement.h"
 #include "panel/foption_window.h"
 #include "panel/telecommande_window.h"
 #include "simulation/journal_window.h"
@@ -47,7 +47,7 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
     // What was recorded is offered for saving before a fatal error ends the program.
     sim_->surFinFatale([this] {
         try {
-            SauvRobot(*sim_, sim_->systemeFichiers());
+            sim_->SauvRobot();
         } catch (const std::exception &) {
         }
     });
@@ -68,7 +68,7 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
     }
     Mess->setWordWrap(true);
     hauteurMess_ = Mess->height();
-    Table = new PictureBox(sim_->Table(), this);
+    Table = new PictureBox(sim_->surface(), this);
     Table->setAccessibleName(QStringLiteral("Aire de jeu"));
     logo = new ClickableLabel(Table);
     logo->setPixmap(logoVelmora());
@@ -117,39 +117,18 @@ void Sim1::Form_Load()
     Simulateur &s = *sim_;
     show();
     attendreCadre();
-    // CRLF, AngleEnCours, nbre_a_generer, Option_AutoRedraw and
-    // Option_Horizontal, Nom_Projet, the title, Info and Coeff take their
-    // start values.
-    s.course.AngleEnCours = 0;
-    s.enregistrement.nbre_a_generer = 0;
-    s.reglages.Option_AutoRedraw = false;
-    s.reglages.Option_Horizontal = false;
-    s.reglages.Nom_Projet = QStringLiteral("Defaut");
-    s.modele.titre = titreParDefaut();
-    s.fixerInfo(QString());
-    s.reglages.Coeff = 1;
-    s.Table().fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
     move(0, 0);
-    s.reglages.Nb_Robot = 1;
-
-    s.Installe();
-    s.LoadGeneral();
-    s.LoadTable();
-    s.Init_Table();
-    s.Init_Robot();
-    s.Init_Jeu();
-    s.initDamier();
+    s.demarrer();
     if (s.termine())
         return;
 
     FOption &p = panneau();
-    p.appliquerOptions(s.options_generales);
+    p.appliquerOptions(s.optionsGenerales());
     p.Sauv_option = false;
     if (s.termine())
         return;
 
-    s.Dessine_Table();
-    s.Dessine_Robot();
+    s.dessiner();
     if (s.termine())
         return;
     show();
@@ -235,8 +214,8 @@ void Sim1::montrerLegendes()
 {
     // Each label is set, and the status line measured, only when its text
     // changed: setting a label repaints it.
-    if (Mess->text() != sim_->legendes.Mess) {
-        Mess->setText(sim_->legendes.Mess);
+    if (Mess->text() != sim_->legendes().Mess) {
+        Mess->setText(sim_->legendes().Mess);
         if (dispose_) {
             // A line wider than the window goes on a second line; the window
             // grows for it and keeps that height until the next layout, so
@@ -250,8 +229,8 @@ void Sim1::montrerLegendes()
             }
         }
     }
-    if (Info->text() != sim_->legendes.Info)
-        Info->setText(sim_->legendes.Info);
+    if (Info->text() != sim_->legendes().Info)
+        Info->setText(sim_->legendes().Info);
     // The title changes only with the table: most calls are status lines.
     if (LNom->text() != sim_->titreAffiche()) {
         LNom->setText(sim_->titreAffiche());
@@ -345,7 +324,7 @@ void Sim1::placerControles()
 
 void Sim1::placerTitre()
 {
-    QPointF coin = sim_->Table().versPixels(disposition_.xLogo, disposition_.yLogo);
+    QPointF coin = sim_->surface().versPixels(disposition_.xLogo, disposition_.yLogo);
     QPoint p(static_cast<int>(coin.x()), static_cast<int>(coin.y()));
     logo->move(p);
     LNom->adjustSize();

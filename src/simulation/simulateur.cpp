@@ -9,8 +9,8 @@ Simulateur::Simulateur(const QString &repertoireProgramme, ServiceMessages &mess
                        MinuteriePeriodique &minuterie, SystemeFichiers &systeme)
     : fichiers_(repertoireProgramme), systeme_(systeme), messages_(messages), minuterie_(minuterie)
 {
-    modele.titre = titreParDefaut();
-    titreAffiche_ = texteAffichable(modele.titre);
+    modele_.titre = titreParDefaut();
+    titreAffiche_ = texteAffichable(modele_.titre);
     table_.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
 }
 
@@ -27,36 +27,142 @@ void Simulateur::Installe()
     rappels.avantTrajet = [this] { Init_Jeu_Old(); };
     // Work files left by a program of ours that was killed mid-write.
     systeme_.nettoyerTemporaires(fichiers_.repertoireConfiguration());
-    installerProjet(systeme_, fichiers_, reglages.Nom_Projet, rappels);
+    installerProjet(systeme_, fichiers_, reglages_.Nom_Projet, rappels);
 }
 
-void Simulateur::LoadGeneral()
+void Simulateur::LoadGeneral() { lireReglagesGeneraux(true); }
+
+void Simulateur::lireReglagesGeneraux(bool installer)
 {
-    const QString precedent = reglages.Nom_Projet;
-    LectureParametres lu = lireParametres(systeme_, fichiers_.general(), options_generales);
-    reglages.Nom_Projet = lu.nomProjet;
+    const QString precedent = reglages_.Nom_Projet;
+    LectureParametres lu = lireParametres(systeme_, fichiers_.general(), optionsGenerales_);
+    reglages_.Nom_Projet = lu.nomProjet;
     if (lu.echec)
         messages_.information(messageLecture(fichiers_.general(), lu.ligneEchec));
-    if (reglages.Nom_Projet != precedent)
+    if (installer && reglages_.Nom_Projet != precedent)
         Installe();
+}
+
+bool Simulateur::demarrer(const Demarrage &d)
+{
+    if (d.installer)
+        Installe();
+    // Without installing, a missing settings file leaves the default
+    // project and options.
+    if (d.installer || systeme_.existe(fichiers_.general()))
+        lireReglagesGeneraux(d.installer);
+    if (d.projet)
+        reglages_.Nom_Projet = *d.projet;
+    if (d.avantChargement && !d.avantChargement())
+        return false;
+    if (!FichiersProjet::nomAcceptable(reglages_.Nom_Projet))
+        return false;
+    if (d.projet && d.installer)
+        Installe();
+    chargerFichiersProjet();
+    return true;
+}
+
+void Simulateur::choisirProjet(const QString &nom) { reglages_.Nom_Projet = nom; }
+
+bool Simulateur::chargerProjet()
+{
+    // A name from the settings file that would reach outside the
+    // Configuration directory is never loaded.
+    if (!FichiersProjet::nomAcceptable(reglages_.Nom_Projet))
+        return false;
+    Installe();
+    Fin_Jeu();
+    chargerFichiersProjet();
+    dessiner();
+    return true;
+}
+
+void Simulateur::chargerFichiersProjet()
+{
+    LoadTable();
+    Init_Robot();
+    Init_Jeu();
+    if (reglages_.Option_Horizontal)
+        horizontal();
+    Init_Table();
+    initDamier();
+}
+
+void Simulateur::appliquerOptionsSauvees()
+{
+    const OptionsGenerales &o = optionsGenerales_;
+    fixerAffichageRapide(o.affichageRapide());
+    fixerTraitementAllege(o.traitementAllege());
+    fixerNombreRobots(o.nombreRobots());
+    if (o.tableHorizontale())
+        tournerTable(true);
+}
+
+void Simulateur::tournerTable(bool horizontale)
+{
+    reglages_.Option_Horizontal = horizontale;
+    if (horizontale)
+        horizontal();
+    else
+        vertical();
+    Init_Table();
+}
+
+void Simulateur::redessinerApresReglage()
+{
+    table_.fixerPersistance(true);
+    Dessine_Table();
+    if (!reglages_.Option_AutoRedraw)
+        table_.fixerPersistance(false);
+    Dessine_Robot();
+}
+
+void Simulateur::dessiner()
+{
+    Dessine_Table();
+    Dessine_Robot();
+}
+
+void Simulateur::fixerAffichageRapide(bool rapide) { reglages_.Option_AutoRedraw = !rapide; }
+
+void Simulateur::fixerTraitementAllege(bool allege) { reglages_.Coeff = allege ? 5 : 1; }
+
+void Simulateur::fixerNombreRobots(Entier n) { reglages_.Nb_Robot = n; }
+
+void Simulateur::fixerAffichageCourse(bool affiche) { reglages_.affichageCourse = affiche; }
+
+void Simulateur::demarrerCourse()
+{
+    reglages_.Mode_Tele = 0;
+    Run_Jeu();
+}
+
+void Simulateur::Set_Sauv_Robot(Entier I) { vel::Set_Sauv_Robot(enregistrement_, I); }
+
+void Simulateur::SauvRobot(SystemeFichiers &fs)
+{
+    const ProjetEnregistre projet{fichiers_, reglages_.Nom_Projet, modele_, robots_, listes_,
+                                  reglages_.Option_Horizontal};
+    vel::SauvRobot(enregistrement_, projet, fs, messages_, [this](const QString &texte) { fixerMess(texte); });
 }
 
 void Simulateur::Init_Jeu()
 {
     LoadTrajet();
     for (int i = 1; i <= RobotsMax; ++i) {
-        etat.A_Robot[i] = robots.angle_init[i];
-        etat.X_Robot[i] = robots.x_init[i];
-        etat.Y_Robot[i] = robots.y_init[i];
+        etat_.A_Robot[i] = robots_.angle_init[i];
+        etat_.X_Robot[i] = robots_.x_init[i];
+        etat_.Y_Robot[i] = robots_.y_init[i];
     }
 }
 
 void Simulateur::Init_Jeu_Old()
 {
     for (int i = 1; i <= RobotsMax; ++i) {
-        listes.nb_actions[i] = 1;
-        listes.action_code[i][1] = codes::Fin;
-        listes.action_p1[i][1] = 0;
+        listes_.nb_actions[i] = 1;
+        listes_.action_code[i][1] = codes::Fin;
+        listes_.action_p1[i][1] = 0;
     }
 }
 
@@ -67,50 +173,50 @@ void Simulateur::Run_Jeu()
     if (panneau_) {
         panneau_->fixerNbreCarreaux(QStringLiteral("0"));
     }
-    course.nombreCarreauxComptes = 0;
+    course_.nombreCarreauxComptes = 0;
     if (panneau_) {
         panneau_->activerOptionsCourse(false);
         panneau_->fixerLegendeCommande1(QStringLiteral("Arrêter"));
     }
-    if (!reglages.Option_AutoRedraw) {
+    if (!reglages_.Option_AutoRedraw) {
         Dessine_Table();
         table_.fixerPersistance(false);
     }
-    legendes.logoAffiche = false;
+    legendes_.logoAffiche = false;
     if (vue_)
         vue_->logoVisible(false);
-    course.Temps_Ecoule = 0;
-    for (int i = 1; i <= reglages.Nb_Robot && i <= RobotsMax; ++i) {
-        etat.Num_Action[i] = 0;
-        etat.Act_Encours[i] = codes::Aucun;
-        etat.Par_Encours[i] = 0;
-        etat.Par2_Encours[i] = 0;
-        etat.A_Robot[i] = robots.angle_init[i];
-        etat.X_Robot[i] = robots.x_init[i];
-        etat.Y_Robot[i] = robots.y_init[i];
-        etat.Xm[i] = robots.centre_x_fichier[i];
-        etat.Ym[i] = robots.centre_y_fichier[i];
-        etat.Xextr[i] = robots.extr_x_fichier[i];
-        etat.Yextr[i] = robots.extr_y_fichier[i];
-        course.AngleEnCours = 0;
+    course_.Temps_Ecoule = 0;
+    for (int i = 1; i <= reglages_.Nb_Robot && i <= RobotsMax; ++i) {
+        etat_.Num_Action[i] = 0;
+        etat_.Act_Encours[i] = codes::Aucun;
+        etat_.Par_Encours[i] = 0;
+        etat_.Par2_Encours[i] = 0;
+        etat_.A_Robot[i] = robots_.angle_init[i];
+        etat_.X_Robot[i] = robots_.x_init[i];
+        etat_.Y_Robot[i] = robots_.y_init[i];
+        etat_.Xm[i] = robots_.centre_x_fichier[i];
+        etat_.Ym[i] = robots_.centre_y_fichier[i];
+        etat_.Xextr[i] = robots_.extr_x_fichier[i];
+        etat_.Yextr[i] = robots_.extr_y_fichier[i];
+        course_.AngleEnCours = 0;
     }
-    fixerRedessin(rectangleTableEntiere(modele));
-    minuterie_.fixerIntervalle(mul16(reglages.Coeff, 10));
+    fixerRedessin(rectangleTableEntiere(modele_));
+    minuterie_.fixerIntervalle(mul16(reglages_.Coeff, 10));
 }
 
 void Simulateur::Fin_Jeu()
 {
-    etat.Act_Encours[1] = codes::Fin;
-    etat.Par_Encours[1] = 0;
-    etat.Par2_Encours[1] = 0;
-    etat.Avancement[1] = 0;
+    etat_.Act_Encours[1] = codes::Fin;
+    etat_.Par_Encours[1] = 0;
+    etat_.Par2_Encours[1] = 0;
+    etat_.Avancement[1] = 0;
     minuterie_.fixerIntervalle(0);
-    legendes.logoAffiche = true;
+    legendes_.logoAffiche = true;
     if (vue_)
         vue_->logoVisible(true);
     if (!table_.persistance()) {
         table_.fixerPersistance(true);
-        fixerRedessin(rectangleTableEntiere(modele));
+        fixerRedessin(rectangleTableEntiere(modele_));
         Dessine_Table();
         Dessine_Robot();
     }
@@ -124,14 +230,14 @@ void Simulateur::Fin_Jeu()
 
 void Simulateur::fixerInfo(const QString &texte)
 {
-    legendes.Info = texte;
+    legendes_.Info = texte;
     if (vue_)
         vue_->legendesChangees();
 }
 
 void Simulateur::fixerMess(const QString &texte)
 {
-    legendes.Mess = texte;
+    legendes_.Mess = texte;
     if (vue_)
         vue_->legendesChangees();
 }

@@ -15,7 +15,7 @@
 #include "model/robots.h"
 #include "simulation/damier.h"
 #include "simulation/etat_simulateur.h"
-#include "panel/enregistrement.h"
+#include "pilotage/enregistrement.h"
 #include "simulation/observateur_course.h"
 #include "play_area/dessin_table.h"
 #include "play_area/image_table.h"
@@ -28,6 +28,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace vel {
 
@@ -49,29 +50,114 @@ public:
     const FichiersProjet &fichiers() const { return fichiers_; }
     SystemeFichiers &systemeFichiers() { return systeme_; }
     ServiceMessages &messages() { return messages_; }
-    MinuteriePeriodique &Timer() { return minuterie_; }
-    SurfaceDessin &Table() { return table_; }
+    const MinuteriePeriodique &Timer() const { return minuterie_; }
+    /// The drawing surface of the table, which the window shows.
+    SurfaceDessin &surface() { return table_; }
+    const SurfaceDessin &surface() const { return table_; }
     /// The table drawn, kept between ticks, with the traced paths.
     ImageTable &imageTable() { return imageTable_; }
 
-    // --- Public state shared with the other windows ------------------------
+    // --- Reading the state, group by group ----------------------------------
+    const ReglagesSimulation &reglages() const { return reglages_; }
+    /// The four options read from Velmora.ini, as the file gives them.
+    const OptionsGenerales &optionsGenerales() const { return optionsGenerales_; }
+    /// The table's model: extents, elements, beacons, title.
+    const ModeleTable &modele() const { return modele_; }
+    const DonneesRobots &robots() const { return robots_; }
+    const ListesActions &listes() const { return listes_; }
+    const EtatRobots &etat() const { return etat_; }
+    const EtatCourse &course() const { return course_; }
+    const MiseEnPageTable &miseEnPage() const { return miseEnPage_; }
+    const DamierCarreaux &damier() const { return damier_; }
+    const LegendesSimulateur &legendes() const { return legendes_; }
+    const EtatEnregistrement &enregistrement() const { return enregistrement_; }
+
+    // --- Whole operations: what the windows, the tools and the tests call ---
+
+    /// How a start-up finds its project.
+    struct Demarrage {
+        /// Played instead of the project Velmora.ini names.
+        std::optional<QString> projet;
+        /// False: nothing is written, the default project is not installed
+        /// and a missing Velmora.ini is no error: a project given by the user
+        /// is only read.
+        bool installer = true;
+        /// Called once the settings are read and the project is chosen,
+        /// before anything of it is loaded; false stops the start-up there.
+        std::function<bool()> avantChargement;
+    };
+    /// The start-up: the settings file, the default project's missing files,
+    /// then the project loaded (table, robots, trajectories, layout,
+    /// checkerboard). The saved options are not applied: see
+    /// appliquerOptionsSauvees. False when it stopped before the loading.
+    bool demarrer(const Demarrage &d);
+    bool demarrer() { return demarrer(Demarrage{}); }
+    /// The project that chargerProjet loads and the settings file names.
+    void choisirProjet(const QString &nom);
+    /// Loads the chosen project (the "Charger" path): ends a run, installs
+    /// its missing files, loads it in the table's current orientation and
+    /// draws it. False, nothing done, for a name reaching outside the
+    /// Configuration directory.
+    bool chargerProjet();
+    /// Choose then load.
+    bool ouvrirProjet(const QString &nom)
+    {
+        choisirProjet(nom);
+        return chargerProjet();
+    }
+
+    /// The saved options as the control panel applies them, without a
+    /// window: fast display, light processing, number of robots, and the
+    /// table turned (and laid out again) when the file says so. Nothing is
+    /// drawn: see redessinerApresReglage.
+    void appliquerOptionsSauvees();
+    /// Turns the table horizontal or back upright and lays it out again.
+    void tournerTable(bool horizontale);
+    /// The whole table and the robots drawn again after a setting changed,
+    /// leaving the surface persistent only with the fast display.
+    void redessinerApresReglage();
+    /// The table's redraw rectangle, then the robots over it.
+    void dessiner();
+
+    // Settings of the control panel.
+    /// "Affichage rapide": the robots' moves drawn on a persistent surface.
+    void fixerAffichageRapide(bool rapide);
+    /// "Traitement allégé": five hundredths of a second per tick instead of one.
+    void fixerTraitementAllege(bool allege);
+    void fixerNombreRobots(Entier n);
+    /// False: runs play for their numbers only (see ReglagesSimulation).
+    void fixerAffichageCourse(bool affiche);
+
+    /// Starts a run of every robot from its start, none driven ("Démarrer").
+    void demarrerCourse();
+    /// Ends the run ("Arrêter"): Fin_Jeu.
+    void arreterCourse() { Fin_Jeu(); }
+
+    /// Marks robot I's list of moves to be offered for saving.
+    void Set_Sauv_Robot(Entier I);
+    /// Offers the marked lists for saving, then the generation file, written
+    /// through `fs` (by default the simulator's own file system).
+    void SauvRobot(SystemeFichiers &fs);
+    void SauvRobot() { SauvRobot(systeme_); }
+
+    // --- The state, written only by the operations -----------------------
     const QString CRLF = QStringLiteral("\r\n");
-    ReglagesSimulation reglages;   // project, number of robots, driven robot, options
-    OptionsGenerales options_generales{};
-    ModeleTable modele;        // largeur, longueur, element lists, beacons, title
-    DonneesRobots robots;      // loaded robot data
-    ListesActions listes;      // lists of moves
-    EtatRobots etat;           // pose, sensor frame and move state
-    EtatCourse course;         // clock, incidence, tiles counted
-    MiseEnPageTable miseEnPage;   // scale and redraw rectangle
+    ReglagesSimulation reglages_;   // project, number of robots, driven robot, options
+    OptionsGenerales optionsGenerales_{};
+    ModeleTable modele_;       // largeur, longueur, element lists, beacons, title
+    DonneesRobots robots_;     // loaded robot data
+    ListesActions listes_;     // lists of moves
+    EtatRobots etat_;          // pose, sensor frame and move state
+    EtatCourse course_;        // clock, incidence, tiles counted
+    MiseEnPageTable miseEnPage_;  // scale and redraw rectangle
     RectangleRedessin redessin() const;
     void fixerRedessin(const RectangleRedessin &r);
 
     // Checkerboard
-    DamierCarreaux damier;
+    DamierCarreaux damier_;
 
-    LegendesSimulateur legendes;       // Mess, Info, logo shown
-    EtatEnregistrement enregistrement;   // what the remote control recorded
+    LegendesSimulateur legendes_;      // Mess, Info, logo shown
+    EtatEnregistrement enregistrement_;  // what the remote control recorded
 
     /// True once the program has been ended (after a fatal error): nothing
     /// else may run.
@@ -114,7 +200,7 @@ public:
     void predireCarreaux(int i);
 
     /// The caption of LNom (the table's title).
-    const QString &LNom() const { return modele.titre; }
+    const QString &LNom() const { return modele_.titre; }
     /// The title as the window shows it: line breaks as "\n", cut to what
     /// a window can show. Worked out once per loading, not at every tick.
     const QString &titreAffiche() const { return titreAffiche_; }
@@ -164,6 +250,12 @@ public:
     QString messageLecture(const QString &chemin, int ligne) const;
 
 private:
+    /// Velmora.ini read; a project it names anew is installed when `installer`.
+    void lireReglagesGeneraux(bool installer);
+    /// Table, robots, trajectories, the turn of a horizontal table, layout
+    /// and checkerboard of the chosen project.
+    void chargerFichiersProjet();
+
     /// The diagnostic line of robot 1's sensor frame and tip.
     QString lignePosition() const;
     void ecrireLignePosition();
@@ -210,5 +302,10 @@ private:
     ImageTable imageTable_;   // the drawn table, kept between ticks
     bool termine_ = false;
 };
+
+/// The recording's operations on a whole simulator, until every caller
+/// calls the members.
+inline void Set_Sauv_Robot(Simulateur &sim, Entier I) { sim.Set_Sauv_Robot(I); }
+inline void SauvRobot(Simulateur &sim, SystemeFichiers &fs) { sim.SauvRobot(fs); }
 
 } // namespace vel

@@ -27,7 +27,7 @@ void SuiviCourse::finCourse()
 
 SuiviCourse::Support SuiviCourse::support() const
 {
-    return {s_.reglages.Nom_Projet, s_.modele.largeur, s_.modele.longueur, s_.reglages.Option_Horizontal};
+    return {s_.reglages().Nom_Projet, s_.modele().largeur, s_.modele().longueur, s_.reglages().Option_Horizontal};
 }
 
 void SuiviCourse::departCourse()
@@ -45,15 +45,15 @@ void SuiviCourse::apresPas()
 {
     if (avertir_) {
         const int avant = avertissements_.nombre();
-        const int nouveaux = avertissements_.examiner(s_.course.Temps_Ecoule, s_.reglages.Nb_Robot, s_.modele.largeur,
-                                                      s_.modele.longueur, s_.robots, s_.etat, s_.listes);
+        const int nouveaux = avertissements_.examiner(s_.course().Temps_Ecoule, s_.reglages().Nb_Robot, s_.modele().largeur,
+                                                      s_.modele().longueur, s_.robots(), s_.etat(), s_.listes());
         if (rappelAvertissement_)
             for (int k = avant; k < avant + nouveaux; ++k)
                 rappelAvertissement_(avertissements_.liste()[static_cast<size_t>(k)]);
     }
-    if (tracer_ && s_.reglages.affichageCourse)
-        for (int i = 1; i <= s_.reglages.Nb_Robot && i <= RobotsMax; ++i)
-            traces_.suivre(s_.Table(), i, s_.etat.X_Robot[i], s_.etat.Y_Robot[i], couleurTrace(i));
+    if (tracer_ && s_.reglages().affichageCourse)
+        for (int i = 1; i <= s_.reglages().Nb_Robot && i <= RobotsMax; ++i)
+            traces_.suivre(s_.surface(), i, s_.etat().X_Robot[i], s_.etat().Y_Robot[i], couleurTrace(i));
     if (rappelPas_)
         rappelPas_();
 }
@@ -65,7 +65,7 @@ void SuiviCourse::avantTable()
     if (!traces_.vide() && !(support() == supportTraces_))
         traces_.effacer();
     if (tracer_ && !traces_.vide())
-        traces_.montrer(s_.Table(), s_.imageTable());
+        traces_.montrer(s_.surface(), s_.imageTable());
     else
         traces_.cacher(s_.imageTable());
 }

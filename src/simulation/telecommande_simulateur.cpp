@@ -42,12 +42,12 @@ double etendueMouvement(const CodeAction &c, Entier Par, Entier Par2)
 Simulateur::PoseTexte Simulateur::tele_get_xya(Entier I) const
 {
     verifierIndice(I);
-    double A = arrondiPair(robots.angle_init[I]);
-    float X = robots.x_init[I];
-    float Y = robots.y_init[I];
-    if (reglages.Option_Horizontal) {
+    double A = arrondiPair(robots_.angle_init[I]);
+    float X = robots_.x_init[I];
+    float Y = robots_.y_init[I];
+    if (reglages_.Option_Horizontal) {
         const float ancienX = X;
-        X = verifieFloat(double(modele.longueur) - Y);
+        X = verifieFloat(double(modele_.longueur) - Y);
         Y = static_cast<float>(arrondiPair(ancienX));
         A += 90;
     }
@@ -58,8 +58,8 @@ QString Simulateur::refusPoseTelecommande(Entier I, Entier X, Entier Y, Entier A
 {
     verifierIndice(I);
     double x = X, y = Y;
-    if (reglages.Option_Horizontal) {
-        const long ty = long(modele.longueur) - X, ta = long(A) - 90;
+    if (reglages_.Option_Horizontal) {
+        const long ty = long(modele_.longueur) - X, ta = long(A) - 90;
         if (ty < -32768 || ty > 32767 || ta < -32768 || ta > 32767)
             return QStringLiteral("La position initiale ne peut pas être tournée avec la table : "
                                   "les valeurs de X et de A doivent rester de -32768 à 32767 après la rotation.");
@@ -76,25 +76,25 @@ QString Simulateur::refusPoseTelecommande(Entier I, Entier X, Entier Y, Entier A
 void Simulateur::tele_set_xya(Entier I, Entier X, Entier Y, Entier A)
 {
     verifierIndice(I);
-    if (reglages.Option_Horizontal) {
+    if (reglages_.Option_Horizontal) {
         // The quarter turn of `horizontal`, before anything is stored.
         const Entier x = Y;
-        const Entier y = sub16(modele.longueur, X);
+        const Entier y = sub16(modele_.longueur, X);
         A = sub16(A, 90);
         X = x;
         Y = y;
     }
-    robots.x_init[I] = X;
-    robots.y_init[I] = Y;
-    robots.angle_init[I] = A;
-    robots.ligne_init[I] = 0;   // typed, no longer the file's
-    etat.X_Robot[I] = X;
-    etat.Y_Robot[I] = Y;
-    etat.A_Robot[I] = A;
-    reglages.Mode_Tele = I;
+    robots_.x_init[I] = X;
+    robots_.y_init[I] = Y;
+    robots_.angle_init[I] = A;
+    robots_.ligne_init[I] = 0;   // typed, no longer the file's
+    etat_.X_Robot[I] = X;
+    etat_.Y_Robot[I] = Y;
+    etat_.A_Robot[I] = A;
+    reglages_.Mode_Tele = I;
     // A recording replaces the list: one with no move leaves it empty, not
     // the previous moves under the new start pose.
-    listes.nb_actions[I] = 0;
+    listes_.nb_actions[I] = 0;
     Run_Jeu();
     Dessine_Table();
     Dessine_Robot();
@@ -107,55 +107,55 @@ Entier Simulateur::carreauxPrevus(int I, const CodeAction &code, Entier Par, Ent
     struct Sauvegarde {
         Simulateur &s;
         int I;
-        Entier compte = s.course.nombreCarreauxComptes;
-        bool nouvelle = s.course.nouvelleCouleurDetectee;
-        float angle = s.course.AngleEnCours;
-        float xextr = s.etat.Xextr[1], yextr = s.etat.Yextr[1], cap = s.etat.A_Robot[I];
-        CodeAction act = s.etat.Act_Encours[I];
-        Entier p = s.etat.Par_Encours[I], p2 = s.etat.Par2_Encours[I];
+        Entier compte = s.course_.nombreCarreauxComptes;
+        bool nouvelle = s.course_.nouvelleCouleurDetectee;
+        float angle = s.course_.AngleEnCours;
+        float xextr = s.etat_.Xextr[1], yextr = s.etat_.Yextr[1], cap = s.etat_.A_Robot[I];
+        CodeAction act = s.etat_.Act_Encours[I];
+        Entier p = s.etat_.Par_Encours[I], p2 = s.etat_.Par2_Encours[I];
         PanneauCommande *panneau = s.panneau_;
         ~Sauvegarde()
         {
-            s.course.nombreCarreauxComptes = compte;
-            s.course.nouvelleCouleurDetectee = nouvelle;
-            s.course.AngleEnCours = angle;
-            s.etat.Xextr[1] = xextr;
-            s.etat.Yextr[1] = yextr;
-            s.etat.A_Robot[I] = cap;
-            s.etat.Act_Encours[I] = act;
-            s.etat.Par_Encours[I] = p;
-            s.etat.Par2_Encours[I] = p2;
+            s.course_.nombreCarreauxComptes = compte;
+            s.course_.nouvelleCouleurDetectee = nouvelle;
+            s.course_.AngleEnCours = angle;
+            s.etat_.Xextr[1] = xextr;
+            s.etat_.Yextr[1] = yextr;
+            s.etat_.A_Robot[I] = cap;
+            s.etat_.Act_Encours[I] = act;
+            s.etat_.Par_Encours[I] = p;
+            s.etat_.Par2_Encours[I] = p2;
             s.panneau_ = panneau;
         }
     } sauvegarde{*this, I};
 
-    if (legendes.logoAffiche) {
+    if (legendes_.logoAffiche) {
         // The values Run_Jeu will give them before the move is taken.
-        course.nombreCarreauxComptes = 0;
-        if (reglages.Nb_Robot >= 1) {
-            course.AngleEnCours = 0;
-            etat.Xextr[1] = robots.extr_x_fichier[1];
-            etat.Yextr[1] = robots.extr_y_fichier[1];
+        course_.nombreCarreauxComptes = 0;
+        if (reglages_.Nb_Robot >= 1) {
+            course_.AngleEnCours = 0;
+            etat_.Xextr[1] = robots_.extr_x_fichier[1];
+            etat_.Yextr[1] = robots_.extr_y_fichier[1];
         }
-        if (I <= reglages.Nb_Robot)
-            etat.A_Robot[I] = robots.angle_init[I];
+        if (I <= reglages_.Nb_Robot)
+            etat_.A_Robot[I] = robots_.angle_init[I];
     }
     if (avecPrediction(code)) {
-        etat.Act_Encours[I] = code;
-        etat.Par_Encours[I] = Par;
-        etat.Par2_Encours[I] = Par2;
+        etat_.Act_Encours[I] = code;
+        etat_.Par_Encours[I] = Par;
+        etat_.Par2_Encours[I] = Par2;
         panneau_ = nullptr;
         predireCarreaux(I);
     }
-    return course.nombreCarreauxComptes;
+    return course_.nombreCarreauxComptes;
 }
 
 QString Simulateur::refusTeleAction(int I, const QString &Act, Entier Par, Entier Par2,
                                     const SaisiesEnregistrement &saisies)
 {
     // With no run under way, Run_Jeu puts the robot back to its start.
-    const bool depart = legendes.logoAffiche && I <= reglages.Nb_Robot;
-    const int numero = depart ? 0 : etat.Num_Action[I];
+    const bool depart = legendes_.logoAffiche && I <= reglages_.Nb_Robot;
+    const int numero = depart ? 0 : etat_.Num_Action[I];
     const QString robot = QStringLiteral("Le trajet du robot ") + QString::number(I) + QStringLiteral(" compte déjà ");
     if (numero >= ActionsMax)
         return robot + QString::number(ActionsMax) + QStringLiteral(" mouvements : ce mouvement n'est pas enregistré.");
@@ -164,13 +164,13 @@ QString Simulateur::refusTeleAction(int I, const QString &Act, Entier Par, Entie
     if (numero >= ActionsMax - 1 && CodeAction::depuis(majuscules(Act)) != codes::Fin)
         return robot + QString::number(ActionsMax - 1)
             + QStringLiteral(" mouvements : seul « Fin » peut encore être enregistré.");
-    if (enregistrement.nbre_a_generer + lignesPourAction(Act, saisies.utiliDamier) > LignesGeneration)
+    if (enregistrement_.nbre_a_generer + lignesPourAction(Act, saisies.utiliDamier) > LignesGeneration)
         return QStringLiteral("Le tableau à générer est plein (") + QString::number(LignesGeneration)
             + QStringLiteral(" lignes) : ce mouvement n'est pas enregistré.");
     QString refus = refusValeursGeneration(Act, saisies);
     if (!refus.isEmpty())
         return refus;
-    if (!poseTenable(I, depart ? robots.x_init[I] : etat.X_Robot[I], depart ? robots.y_init[I] : etat.Y_Robot[I],
+    if (!poseTenable(I, depart ? robots_.x_init[I] : etat_.X_Robot[I], depart ? robots_.y_init[I] : etat_.Y_Robot[I],
                      etendueMouvement(CodeAction::depuis(majuscules(Act)), Par, Par2)))
         return QStringLiteral("Ce mouvement mènerait le robot ") + QString::number(I)
             + QStringLiteral(" hors des coordonnées possibles (-32768 à 32767) : il n'est pas joué.");
@@ -193,36 +193,36 @@ bool Simulateur::tele_action(Entier I, const QString &Act, Entier Par, Entier Pa
         return false;
     }
 
-    if (legendes.logoAffiche)
+    if (legendes_.logoAffiche)
         Run_Jeu();
     else
-        minuterie_.fixerIntervalle(mul16(reglages.Coeff, 10));   // stopped when the previous move ended
+        minuterie_.fixerIntervalle(mul16(reglages_.Coeff, 10));   // stopped when the previous move ended
     const CodeAction code = CodeAction::depuis(majuscules(Act));
-    etat.Act_Encours[I] = code;
-    etat.Par_Encours[I] = Par;
-    etat.Par2_Encours[I] = Par2;
-    etat.Avancement[I] = 0;
-    reglages.Mode_Tele = I;
+    etat_.Act_Encours[I] = code;
+    etat_.Par_Encours[I] = Par;
+    etat_.Par2_Encours[I] = Par2;
+    etat_.Avancement[I] = 0;
+    reglages_.Mode_Tele = I;
 
     // The recording replaces the list: Run_Jeu started it again at 0.
-    const Entier k = add16(etat.Num_Action[I], 1);
+    const Entier k = add16(etat_.Num_Action[I], 1);
     if (k < 1 || k > ActionsMax)
         throw ErreurExecution("Indice d'action hors des listes");
-    etat.Num_Action[I] = k;
-    listes.action_code[I][k] = code;
-    listes.action_p1[I][k] = Par;
-    listes.action_p2[I][k] = Par2;
-    listes.nb_actions[I] = k;
+    etat_.Num_Action[I] = k;
+    listes_.action_code[I][k] = code;
+    listes_.action_p1[I][k] = Par;
+    listes_.action_p2[I][k] = Par2;
+    listes_.nb_actions[I] = k;
 
     if (saisies.utiliDamier) {
         if (avecPrediction(code))
             predireCarreaux(I);
         else if (panneau_)
-            panneau_->fixerNbreCarreaux(QString::number(course.nombreCarreauxComptes));
+            panneau_->fixerNbreCarreaux(QString::number(course_.nombreCarreauxComptes));
     }
 
-    enregistrerPourGeneration(enregistrement.tableau_a_generer, enregistrement.nbre_a_generer, Act, saisies,
-                              QString::number(course.nombreCarreauxComptes), messages_);
+    enregistrerPourGeneration(enregistrement_.tableau_a_generer, enregistrement_.nbre_a_generer, Act, saisies,
+                              QString::number(course_.nombreCarreauxComptes), messages_);
     return true;
 }
 

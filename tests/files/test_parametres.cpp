@@ -52,10 +52,10 @@ private slots:
         Banc b;
         b.ecrire("Velmora.ini", lignes);
         b.sim->LoadGeneral();
-        QCOMPARE(b.sim->reglages.Nom_Projet, projet);
+        QCOMPARE(b.sim->reglages_.Nom_Projet, projet);
         QList<int> lu;
-        for (int i = 1; i <= 4; ++i)
-            lu << b.sim->options_generales[i];
+        const OptionsGenerales &o = b.sim->optionsGenerales();
+        lu << o.rapide << o.allege << o.nbRobot << o.horizontale;
         QCOMPARE(lu, options);
         if (ligneErreur == 0) {
             QCOMPARE(b.messages.textes, QStringList());
@@ -72,7 +72,7 @@ private slots:
         b.sim->LoadGeneral();
         QCOMPARE(b.messages.textes, QStringList{QStringLiteral("Erreur lors de la lecture du fichier ")
                                                 + b.configuration("Velmora.ini") + QStringLiteral(" Ligne 0")});
-        QCOMPARE(b.sim->reglages.Nom_Projet, QStringLiteral("Defaut"));
+        QCOMPARE(b.sim->reglages_.Nom_Projet, QStringLiteral("Defaut"));
     }
 
     void nouveauProjetInstalle()
@@ -93,12 +93,12 @@ private slots:
     void optionsAbsentesGardentLeurValeur()
     {
         Banc b;
-        b.sim->options_generales = {0, 1, 1, 5, 1};
+        b.sim->optionsGenerales_ = {1, 1, 5, 1};
         b.ecrire("Velmora.ini", {"Allege, 0"});
         b.sim->LoadGeneral();
-        QCOMPARE(int(b.sim->options_generales[1]), 1);
-        QCOMPARE(int(b.sim->options_generales[2]), 0);
-        QCOMPARE(int(b.sim->options_generales[3]), 5);
+        QCOMPARE(int(b.sim->optionsGenerales().rapide), 1);
+        QCOMPARE(int(b.sim->optionsGenerales().allege), 0);
+        QCOMPARE(int(b.sim->optionsGenerales().nbRobot), 5);
     }
 
     void ecritureRelue()
@@ -107,11 +107,11 @@ private slots:
         Banc b;
         b.ecrire("Velmora.ini", parametresSauves(QStringLiteral("Mon projet"), 0, 1, QStringLiteral("7"), 1));
         b.sim->LoadGeneral();
-        QCOMPARE(b.sim->reglages.Nom_Projet, QStringLiteral("Mon projet"));
-        QCOMPARE(int(b.sim->options_generales[1]), 0);
-        QCOMPARE(int(b.sim->options_generales[2]), 1);
-        QCOMPARE(int(b.sim->options_generales[3]), 7);
-        QCOMPARE(int(b.sim->options_generales[4]), 1);
+        QCOMPARE(b.sim->reglages_.Nom_Projet, QStringLiteral("Mon projet"));
+        QCOMPARE(int(b.sim->optionsGenerales().rapide), 0);
+        QCOMPARE(int(b.sim->optionsGenerales().allege), 1);
+        QCOMPARE(int(b.sim->optionsGenerales().nbRobot), 7);
+        QCOMPARE(int(b.sim->optionsGenerales().horizontale), 1);
         QVERIFY(b.messages.textes.isEmpty());
     }
 

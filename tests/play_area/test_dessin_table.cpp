@@ -24,14 +24,14 @@ struct Table {
     Banc b;
     Table() { b.demarrer(); }
     Simulateur &s() { return *b.sim; }
-    ModeleTable &m() { return b.sim->modele; }
+    ModeleTable &m() { return b.sim->modele_; }
     QPoint px(double x, double y)
     {
-        QPointF p = s().Table().versPixels(x, y);
+        QPointF p = s().surface().versPixels(x, y);
         return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
     }
-    QRgb pixel(double x, double y) { return s().Table().imageAffichee().pixel(px(x, y)) & 0xFFFFFF; }
-    QRgb pixelPx(QPoint p) { return s().Table().imageAffichee().pixel(p) & 0xFFFFFF; }
+    QRgb pixel(double x, double y) { return s().surface().imageAffichee().pixel(px(x, y)) & 0xFFFFFF; }
+    QRgb pixelPx(QPoint p) { return s().surface().imageAffichee().pixel(p) & 0xFFFFFF; }
     void disque(const char *type, Entier x, Entier y, Entier r)
     {
         int i = ++m().nb_disques;
@@ -105,7 +105,7 @@ private slots:
         Table t;
         t.s().Dessine_Table();
         const QPoint haut = t.px(80, 21);
-        auto arrondi = [&](double y) { return int(std::floor(t.s().Table().versPixels(80, y).y() + 0.5)); };
+        auto arrondi = [&](double y) { return int(std::floor(t.s().surface().versPixels(80, y).y() + 0.5)); };
         QList<QRgb> colonne;
         for (int y = arrondi(21) - 1; y <= arrondi(19) + 1; ++y)
             colonne << t.pixelPx(QPoint(haut.x(), y));
@@ -165,7 +165,7 @@ private slots:
         // From the centre outwards: the fill, a red outline, then the floor.
         QCOMPARE(t.versLaDroite(100, 160, 30), (QList<QRgb>{remplissage, Rouge, Sol}));
         // The state the robot drawing starts from.
-        SurfaceDessin &s = t.s().Table();
+        SurfaceDessin &s = t.s().surface();
         QCOMPARE(s.couleurTrait(), couleurs::Rouge);
         QCOMPARE(s.epaisseur(), 1);
         QCOMPARE(s.styleTrait(), SurfaceDessin::StyleTrait::Plein);
@@ -182,7 +182,7 @@ private slots:
         // The top edge alternates black dots and floor.
         const QPoint gauche = t.px(63, 98), droite = t.px(77, 98);
         // The edge's row: the one of the rounded pixel position.
-        const int ligne = int(std::floor(t.s().Table().versPixels(63, 98).y() + 0.5));
+        const int ligne = int(std::floor(t.s().surface().versPixels(63, 98).y() + 0.5));
         int noirs = 0, total = 0;
         for (int x = gauche.x(); x <= droite.x(); ++x, ++total) {
             QRgb c = t.pixelPx(QPoint(x, ligne));
@@ -223,7 +223,7 @@ private slots:
     {
         Table t;
         t.ellipse(50, 105, 150, 195);
-        t.s().miseEnPage.echelle = 2;   // nearest(2 / 6) is 0
+        t.s().miseEnPage_.echelle = 2;   // nearest(2 / 6) is 0
         t.s().Dessine_Table();
         QCOMPARE(t.versLaDroite(48, 150, 8), (QList<QRgb>{Sol, Blanc, Sol}));
     }
@@ -236,12 +236,12 @@ private slots:
         t.s().Dessine_Table();
         QCOMPARE(t.pixel(160, 260), Rouge);
         // Cover everything, then repaint only the bottom-left corner.
-        t.s().Table().rectanglePlein(-5, -5, 205, 325, couleurs::Cyan);
+        t.s().surface().rectanglePlein(-5, -5, 205, 325, couleurs::Cyan);
         Simulateur &s = t.s();
-        s.miseEnPage.redessin_xmin = 0;
-        s.miseEnPage.redessin_xmax = 50;
-        s.miseEnPage.redessin_ymin = 0;
-        s.miseEnPage.redessin_ymax = 50;
+        s.miseEnPage_.redessin_xmin = 0;
+        s.miseEnPage_.redessin_xmax = 50;
+        s.miseEnPage_.redessin_ymin = 0;
+        s.miseEnPage_.redessin_ymax = 50;
         s.Dessine_Table();
         QCOMPARE(t.pixel(10, 10), Sol);      // floor inside the rectangle
         QCOMPARE(t.pixel(20, 40), Blanc);    // a strip reaching into it

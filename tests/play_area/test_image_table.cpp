@@ -21,7 +21,7 @@ namespace {
 /// when they differ.
 bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *traces = nullptr)
 {
-    SurfaceDessin &t = s.Table();
+    SurfaceDessin &t = s.surface();
     static SurfaceDessin reference;
     if (reference.taille() != t.taille())
         reference.redimensionner(t.taille());
@@ -34,7 +34,7 @@ bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *t
     reference.fixerStyleTrait(t.styleTrait());
     reference.fixerStyleRemplissage(t.styleRemplissage());
 
-    dessinerTable(s.modele, s.miseEnPage.echelle, s.redessin(), reference);
+    dessinerTable(s.modele_, s.miseEnPage_.echelle, s.redessin(), reference);
     if (traces) {
         QImage &image = reference.accesDirect().image;
         for (const TracesTrajets::Pixel &p : traces->pixels())
@@ -148,10 +148,10 @@ Simulateur &preparerMatch(Banc &banc, bool chargee, bool persistant)
     banc.demarrer();
     Simulateur &s = *banc.sim;
     if (chargee)
-        tableChargee(s.modele, 200, 320);
+        tableChargee(s.modele_, 200, 320);
     s.Init_Table();
-    s.reglages.Option_AutoRedraw = persistant;
-    s.reglages.Nb_Robot = 9;
+    s.reglages_.Option_AutoRedraw = persistant;
+    s.reglages_.Nb_Robot = 9;
     return s;
 }
 
@@ -180,11 +180,11 @@ private slots:
         QString ecart;
         int ticks = 0;
         while (banc.minuterie.valeur != 0 && ticks < 20000) {
-            s.course.Temps_Ecoule += s.reglages.Coeff;
+            s.course_.Temps_Ecoule += s.reglages_.Coeff;
             s.Executer_Actions();
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("tick %1, ").arg(ticks) + ecart));
             s.Dessine_Robot();
-            if (s.course.Temps_Ecoule > 9000)
+            if (s.course_.Temps_Ecoule > 9000)
                 s.Fin_Jeu();
             ++ticks;
         }
@@ -216,13 +216,13 @@ private slots:
             s.Run_Jeu();
             // The second run starts on a clean table (its robots wait first).
             for (int tick = 0; tick < (course == 0 ? 9001 : 100) && banc.minuterie.valeur != 0; ++tick) {
-                s.course.Temps_Ecoule += s.reglages.Coeff;
+                s.course_.Temps_Ecoule += s.reglages_.Coeff;
                 s.Executer_Actions();
                 suivi.apresPas();
                 QVERIFY2(dessinerDesDeuxFacons(s, ecart, &suivi.traces()),
                          qPrintable(QStringLiteral("course %1, tick %2, ").arg(course).arg(tick) + ecart));
                 s.Dessine_Robot();
-                if (s.course.Temps_Ecoule > 9000)
+                if (s.course_.Temps_Ecoule > 9000)
                     s.Fin_Jeu();
             }
             QCOMPARE(suivi.traces().vide(), course == 1);
@@ -259,12 +259,12 @@ private slots:
         QString ecart;
         s.Dessine_Table();
         s.Dessine_Robot();
-        QVERIFY(affichage.suivre(s.Table(), ecart));
+        QVERIFY(affichage.suivre(s.surface(), ecart));
         s.Run_Jeu();
         int ticks = 0;
         while (banc.minuterie.valeur != 0 && ticks < 20000) {
             s.Timer_Timer();
-            QVERIFY2(affichage.suivre(s.Table(), ecart), qPrintable(QStringLiteral("tick %1, ").arg(ticks) + ecart));
+            QVERIFY2(affichage.suivre(s.surface(), ecart), qPrintable(QStringLiteral("tick %1, ").arg(ticks) + ecart));
             ++ticks;
         }
         QVERIFY(ticks > 9000);
@@ -291,15 +291,15 @@ private slots:
         banc.demarrer();
         Simulateur &s = *banc.sim;
         if (table == 1)
-            tableChargee(s.modele, 200, 320);
+            tableChargee(s.modele_, 200, 320);
         else if (table == 2)
-            tableChargee(s.modele, 3000, 4000);
+            tableChargee(s.modele_, 3000, 4000);
         else if (table == 3)
-            tableChargee(s.modele, 200, 320, '?', "ZZ");
+            tableChargee(s.modele_, 200, 320, '?', "ZZ");
         s.Init_Table();
-        SurfaceDessin &t = s.Table();
+        SurfaceDessin &t = s.surface();
         QRandomGenerator g(42 + static_cast<quint32>(table));
-        const int l = s.modele.largeur, h = s.modele.longueur;
+        const int l = s.modele_.largeur, h = s.modele_.longueur;
         auto x = [&] { return g.bounded(-l / 10 - 10, l + l / 10 + 10); };
         auto y = [&] { return g.bounded(-h / 10 - 10, h + h / 10 + 10); };
         const Couleur palette[] = {couleurs::Cyan, couleurs::Jaune, couleurs::Noir, couleurs::Sol, rgb(12, 34, 56)};
@@ -335,15 +335,15 @@ private slots:
             }
             // Mostly small moves of the rectangle, as ticks make them.
             if (k == 0 || g.bounded(4) == 0) {
-                s.miseEnPage.redessin_xmin = static_cast<Entier>(x());
-                s.miseEnPage.redessin_xmax = static_cast<Entier>(x());
-                s.miseEnPage.redessin_ymin = static_cast<Entier>(y());
-                s.miseEnPage.redessin_ymax = static_cast<Entier>(y());
+                s.miseEnPage_.redessin_xmin = static_cast<Entier>(x());
+                s.miseEnPage_.redessin_xmax = static_cast<Entier>(x());
+                s.miseEnPage_.redessin_ymin = static_cast<Entier>(y());
+                s.miseEnPage_.redessin_ymax = static_cast<Entier>(y());
             } else {
-                s.miseEnPage.redessin_xmin = static_cast<Entier>(s.miseEnPage.redessin_xmin + g.bounded(-3, 4));
-                s.miseEnPage.redessin_xmax = static_cast<Entier>(s.miseEnPage.redessin_xmax + g.bounded(-3, 4));
-                s.miseEnPage.redessin_ymin = static_cast<Entier>(s.miseEnPage.redessin_ymin + g.bounded(-3, 4));
-                s.miseEnPage.redessin_ymax = static_cast<Entier>(s.miseEnPage.redessin_ymax + g.bounded(-3, 4));
+                s.miseEnPage_.redessin_xmin = static_cast<Entier>(s.miseEnPage_.redessin_xmin + g.bounded(-3, 4));
+                s.miseEnPage_.redessin_xmax = static_cast<Entier>(s.miseEnPage_.redessin_xmax + g.bounded(-3, 4));
+                s.miseEnPage_.redessin_ymin = static_cast<Entier>(s.miseEnPage_.redessin_ymin + g.bounded(-3, 4));
+                s.miseEnPage_.redessin_ymax = static_cast<Entier>(s.miseEnPage_.redessin_ymax + g.bounded(-3, 4));
             }
             QVERIFY2(ecran.suivre(t, ecart), qPrintable(QStringLiteral("avant le dessin %1, ").arg(k) + ecart));
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("dessin %1, ").arg(k) + ecart));
@@ -368,10 +368,10 @@ private slots:
         banc.demarrer();
         Simulateur &s = *banc.sim;
         s.Init_Table();
-        SurfaceDessin &t = s.Table();
+        SurfaceDessin &t = s.surface();
         QString ecart;
-        const int l = s.modele.largeur, h = s.modele.longueur;
-        s.fixerRedessin(rectangleTableEntiere(s.modele));
+        const int l = s.modele_.largeur, h = s.modele_.longueur;
+        s.fixerRedessin(rectangleTableEntiere(s.modele_));
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         s.fixerRedessin({Entier(l / 10), Entier(l / 5), Entier(h / 10), Entier(h / 5)});
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
@@ -381,7 +381,7 @@ private slots:
         const QImage avecTrait = t.imageAffichee().copy();
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         QCOMPARE(t.imageAffichee(), avecTrait);
-        s.fixerRedessin(rectangleTableEntiere(s.modele));
+        s.fixerRedessin(rectangleTableEntiere(s.modele_));
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         QVERIFY(t.imageAffichee() != avecTrait);
     }
@@ -394,17 +394,17 @@ private slots:
         Simulateur &s = *banc.sim;
         QString ecart;
         s.Dessine_Table();
-        s.modele.rect[3].type = QChar('O');
+        s.modele_.rect[3].type = QChar('O');
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         s.horizontal();
         s.Init_Table();
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
-        disque(s.modele, "BJ", 50, 50, 10);
+        disque(s.modele_, "BJ", 50, 50, 10);
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
-        s.miseEnPage.echelle = 90;   // wider ellipses
-        tableChargee(s.modele, 320, 200);
+        s.miseEnPage_.echelle = 90;   // wider ellipses
+        tableChargee(s.modele_, 320, 200);
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
-        s.Table().fixerEpaisseur(3);   // lines and zones take the width found
+        s.surface().fixerEpaisseur(3);   // lines and zones take the width found
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
     }
 
@@ -431,15 +431,15 @@ private slots:
         banc.vue.m.dpi = dpi;
         banc.demarrer();
         Simulateur &s = *banc.sim;
-        tableChargee(s.modele, static_cast<Entier>(largeur), static_cast<Entier>(longueur));
+        tableChargee(s.modele_, static_cast<Entier>(largeur), static_cast<Entier>(longueur));
         s.Init_Table();
         const bool memeTaille = largeur == longueur;
         QString ecart;
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         TracesTrajets traces;
-        traces.suivre(s.Table(), 1, largeur / 5.0f, longueur / 7.0f, couleurs::Jaune);
-        traces.suivre(s.Table(), 1, largeur * 0.8f, longueur * 0.6f, couleurs::Jaune);
-        traces.montrer(s.Table(), s.imageTable());
+        traces.suivre(s.surface(), 1, largeur / 5.0f, longueur / 7.0f, couleurs::Jaune);
+        traces.suivre(s.surface(), 1, largeur * 0.8f, longueur * 0.6f, couleurs::Jaune);
+        traces.montrer(s.surface(), s.imageTable());
         QVERIFY(!s.imageTable().sansTraces());
         QVERIFY2(dessinerDesDeuxFacons(s, ecart, &traces), qPrintable(ecart));
         for (int tour = 1; tour <= 6; ++tour) {
@@ -449,8 +449,8 @@ private slots:
                 s.vertical();
             s.Init_Table();
             if (tour == 3)
-                s.modele.rect[2].x2 += 5;   // the layout before is out of date
-            traces.montrer(s.Table(), s.imageTable());
+                s.modele_.rect[2].x2 += 5;   // the layout before is out of date
+            traces.montrer(s.surface(), s.imageTable());
             const QString etape = QStringLiteral("tour %1, ").arg(tour);
             QVERIFY2(dessinerDesDeuxFacons(s, ecart, memeTaille ? &traces : nullptr), qPrintable(etape + ecart));
             QCOMPARE(s.imageTable().sansTraces(), !memeTaille);
@@ -461,7 +461,7 @@ private slots:
         }
         // Cleared, the paths leave the table as it was under them.
         traces.cacher(s.imageTable());
-        s.fixerRedessin(rectangleTableEntiere(s.modele));
+        s.fixerRedessin(rectangleTableEntiere(s.modele_));
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("sans traces, ") + ecart));
     }
 
@@ -484,9 +484,9 @@ private slots:
             banc.demarrer();
             Simulateur &s = *banc.sim;
             QString ecart;
-            tableChargee(s.modele, 200, 320);
+            tableChargee(s.modele_, 200, 320);
             s.Dessine_Table();
-            changer(s.modele);
+            changer(s.modele_);
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QString::fromLatin1(nom) + QStringLiteral(": ") + ecart));
         }
     }

@@ -30,15 +30,15 @@ struct Piste {
     explicit Piste(int nbRobots = 1, Entier coeff = 1) : s(*banc.sim)
     {
         banc.demarrer();
-        s.reglages.Nb_Robot = static_cast<Entier>(nbRobots);
-        s.reglages.Coeff = coeff;
-        s.reglages.Mode_Tele = 0;
+        s.reglages_.Nb_Robot = static_cast<Entier>(nbRobots);
+        s.reglages_.Coeff = coeff;
+        s.reglages_.Mode_Tele = 0;
         for (int i = 1; i <= RobotsMax; ++i) {
             robot(i, 100, 100, 0);
-            s.robots.vitesse_lineaire[i] = 1;
-            s.robots.vitesse_rotation[i] = 1;
-            s.robots.axe_a3[i] = 10;
-            s.robots.nb_points_robot[i] = 0;
+            s.robots_.vitesse_lineaire[i] = 1;
+            s.robots_.vitesse_rotation[i] = 1;
+            s.robots_.axe_a3[i] = 10;
+            s.robots_.nb_points_robot[i] = 0;
             capteur(i, 100, 100, 0);
             liste(i, {{"FIN"}});
         }
@@ -47,19 +47,19 @@ struct Piste {
 
     void robot(int i, float x, float y, float angle)
     {
-        s.robots.x_init[i] = x;
-        s.robots.y_init[i] = y;
-        s.robots.angle_init[i] = angle;
+        s.robots_.x_init[i] = x;
+        s.robots_.y_init[i] = y;
+        s.robots_.angle_init[i] = angle;
     }
 
     /// Sensor-frame centre (x, y) with the tip e3 further along x.
     void capteur(int i, float x, float y, float e3)
     {
-        s.robots.centre_x_fichier[i] = x;
-        s.robots.centre_y_fichier[i] = y;
-        s.robots.extr_x_fichier[i] = x + e3;
-        s.robots.extr_y_fichier[i] = y;
-        s.robots.extr_e3[i] = e3;
+        s.robots_.centre_x_fichier[i] = x;
+        s.robots_.centre_y_fichier[i] = y;
+        s.robots_.extr_x_fichier[i] = x + e3;
+        s.robots_.extr_y_fichier[i] = y;
+        s.robots_.extr_e3[i] = e3;
     }
 
     void liste(int i, std::initializer_list<Mouvement> mouvements)
@@ -67,11 +67,11 @@ struct Piste {
         int k = 0;
         for (const Mouvement &m : mouvements) {
             ++k;
-            s.listes.action_code[i][k] = CodeAction::depuis(QString::fromUtf8(m.code));
-            s.listes.action_p1[i][k] = static_cast<Entier>(m.p1);
-            s.listes.action_p2[i][k] = static_cast<Entier>(m.p2);
+            s.listes_.action_code[i][k] = CodeAction::depuis(QString::fromUtf8(m.code));
+            s.listes_.action_p1[i][k] = static_cast<Entier>(m.p1);
+            s.listes_.action_p2[i][k] = static_cast<Entier>(m.p2);
         }
-        s.listes.nb_actions[i] = static_cast<Entier>(k);
+        s.listes_.nb_actions[i] = static_cast<Entier>(k);
     }
 
     bool enCourse() const { return banc.minuterie.valeur != 0; }
@@ -95,7 +95,7 @@ struct Piste {
     int jouerMouvement(int i)
     {
         int joues = jouer(1);   // takes the move
-        while (enCourse() && !s.termine() && s.etat.Act_Encours[i] != codes::Aucun && joues < 100000)
+        while (enCourse() && !s.termine() && s.etat_.Act_Encours[i] != codes::Aucun && joues < 100000)
             joues += jouer(1);
         return joues;
     }

@@ -25,11 +25,11 @@ void carre(Simulateur &s, int i)
             ++k;
             // Polar form about the reference point: angle from the robot's
             // forward direction (+y), positive toward -x.
-            s.robots.dist_point[i][k] = std::hypot(p[0], p[1]);
-            s.robots.angle_point[i][k] = std::atan2(-p[0], p[1]);
+            s.robots_.dist_point[i][k] = std::hypot(p[0], p[1]);
+            s.robots_.angle_point[i][k] = std::atan2(-p[0], p[1]);
         }
     }
-    s.robots.nb_points_robot[i] = static_cast<Entier>(k);
+    s.robots_.nb_points_robot[i] = static_cast<Entier>(k);
 }
 
 ContourRobot contour(std::initializer_list<SegmentContour> segments, std::initializer_list<CercleContour> cercles = {})

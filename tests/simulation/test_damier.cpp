@@ -17,23 +17,23 @@ int compterPasAPas(const Simulateur &s, float x0, float y0, float x1, float y1)
 {
     auto colonne = [&](float x) {
         for (int c = 0; c <= 5; ++c)
-            if (s.damier.Lignes_X[c] < x && x < s.damier.Lignes_X[c] + 30)
+            if (s.damier_.Lignes_X[c] < x && x < s.damier_.Lignes_X[c] + 30)
                 return c;
         return 6;
     };
     auto rangee = [&](float y) {
         for (int r = 0; r <= 8; ++r)
-            if (s.damier.Lignes_Y[r] < y && y < s.damier.Lignes_Y[r] + 30)
+            if (s.damier_.Lignes_Y[r] < y && y < s.damier_.Lignes_Y[r] + 30)
                 return r;
         return 9;
     };
-    const double theta = radians(s.course.AngleEnCours);
+    const double theta = radians(s.course_.AngleEnCours);
     const double c = std::cos(theta), sn = std::sin(theta);
-    bool couleur = s.damier.Damier[colonne(x0)][rangee(y0)];
+    bool couleur = s.damier_.Damier[colonne(x0)][rangee(y0)];
     int n = 0;
     float x = x0, y = y0;
     for (int k = 0; x < x1 || y < y1; ++k) {
-        const bool d = s.damier.Damier[colonne(x)][rangee(y)];
+        const bool d = s.damier_.Damier[colonne(x)][rangee(y)];
         if (d != couleur) {
             couleur = d;
             ++n;
@@ -64,16 +64,16 @@ void TestDamier::damier()
 {
     Piste p;
     Simulateur &s = p.s;
-    s.damier.Damier[7][3] = true;   // outside the board: rebuilding leaves it alone
+    s.damier_.Damier[7][3] = true;   // outside the board: rebuilding leaves it alone
     s.initDamier();
-    QCOMPARE(s.damier.Lignes_X[1], Entier(30));
-    QCOMPARE(s.damier.Lignes_X[6], Entier(180));
-    QCOMPARE(s.damier.Lignes_Y[9], Entier(270));
-    QCOMPARE(s.damier.Damier[0][0], true);
-    QCOMPARE(s.damier.Damier[1][0], false);
-    QCOMPARE(s.damier.Damier[6][9], false);
-    QCOMPARE(s.damier.Damier[6][8], true);
-    QCOMPARE(s.damier.Damier[0][10], false);
+    QCOMPARE(s.damier_.Lignes_X[1], Entier(30));
+    QCOMPARE(s.damier_.Lignes_X[6], Entier(180));
+    QCOMPARE(s.damier_.Lignes_Y[9], Entier(270));
+    QCOMPARE(s.damier_.Damier[0][0], true);
+    QCOMPARE(s.damier_.Damier[1][0], false);
+    QCOMPARE(s.damier_.Damier[6][9], false);
+    QCOMPARE(s.damier_.Damier[6][8], true);
+    QCOMPARE(s.damier_.Damier[0][10], false);
 
     bool couleur = true, nouvelle = true;
     s.detecterCouleur(0, 0, nouvelle, couleur);
@@ -113,11 +113,11 @@ void TestDamier::marche()
     QFETCH(float, y1);
     QFETCH(int, attendu);
     Piste p;
-    p.s.course.AngleEnCours = incidence;
-    p.s.course.nombreCarreauxComptes = 7;
+    p.s.course_.AngleEnCours = incidence;
+    p.s.course_.nombreCarreauxComptes = 7;
     p.s.calculer_nbre_carreaux(x0, y0, x1, y1);
-    QCOMPARE(p.s.course.nombreCarreauxComptes, Entier(7 + attendu));
-    QCOMPARE(p.s.course.nouvelleCouleurDetectee, false);
+    QCOMPARE(p.s.course_.nombreCarreauxComptes, Entier(7 + attendu));
+    QCOMPARE(p.s.course_.nouvelleCouleurDetectee, false);
     QCOMPARE(compterPasAPas(p.s, x0, y0, x1, y1), attendu);
 }
 
@@ -137,21 +137,21 @@ void TestDamier::marcheCommeLePasAPas()
         }
     };
     for (int n = 0; n < 600; ++n) {
-        s.course.AngleEnCours = n % 3 == 0 ? float(alea.generateDouble() * 360) : incidences[n % std::size(incidences)];
+        s.course_.AngleEnCours = n % 3 == 0 ? float(alea.generateDouble() * 360) : incidences[n % std::size(incidences)];
         const float x0 = coordonnee(230), y0 = coordonnee(320);
         const float x1 = alea.bounded(4) == 0 ? x0 : coordonnee(230);
         const float y1 = alea.bounded(4) == 0 ? y0 : coordonnee(320);
-        s.course.nombreCarreauxComptes = 0;
+        s.course_.nombreCarreauxComptes = 0;
         s.calculer_nbre_carreaux(x0, y0, x1, y1);
         const int attendu = compterPasAPas(s, x0, y0, x1, y1);
-        if (s.course.nombreCarreauxComptes != attendu)
+        if (s.course_.nombreCarreauxComptes != attendu)
             QFAIL(qPrintable(QStringLiteral("incidence %1 from (%2, %3) to (%4, %5): %6 instead of %7")
-                                 .arg(s.course.AngleEnCours)
+                                 .arg(s.course_.AngleEnCours)
                                  .arg(x0)
                                  .arg(y0)
                                  .arg(x1)
                                  .arg(y1)
-                                 .arg(s.course.nombreCarreauxComptes)
+                                 .arg(s.course_.nombreCarreauxComptes)
                                  .arg(attendu)));
     }
 }
@@ -188,18 +188,18 @@ void TestDamier::prediction()
     QFETCH(int, attendu);
     Piste p(2);
     Simulateur &s = p.s;
-    s.etat.Xextr[1] = xTip1;
-    s.etat.Yextr[1] = yTip1;
-    s.etat.Xextr[2] = 100;
-    s.etat.Yextr[2] = 100;
-    s.etat.A_Robot[robot] = 0;
-    s.course.AngleEnCours = incidence;
-    s.etat.Act_Encours[robot] = CodeAction::depuis(code);
-    s.etat.Par_Encours[robot] = Entier(p1);
-    s.etat.Par2_Encours[robot] = Entier(p2);
-    s.course.nombreCarreauxComptes = 4;
+    s.etat_.Xextr[1] = xTip1;
+    s.etat_.Yextr[1] = yTip1;
+    s.etat_.Xextr[2] = 100;
+    s.etat_.Yextr[2] = 100;
+    s.etat_.A_Robot[robot] = 0;
+    s.course_.AngleEnCours = incidence;
+    s.etat_.Act_Encours[robot] = CodeAction::depuis(code);
+    s.etat_.Par_Encours[robot] = Entier(p1);
+    s.etat_.Par2_Encours[robot] = Entier(p2);
+    s.course_.nombreCarreauxComptes = 4;
     s.predireCarreaux(robot);
-    QCOMPARE(s.course.nombreCarreauxComptes, Entier(4 + attendu));
+    QCOMPARE(s.course_.nombreCarreauxComptes, Entier(4 + attendu));
     QCOMPARE(p.banc.panneau.nbreCarreaux, QString::number(4 + attendu));
 }
 

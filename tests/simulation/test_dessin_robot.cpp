@@ -16,7 +16,7 @@ using Rectangle = QList<int>;   // xmin, xmax, ymin, ymax
 
 Rectangle rectangle(const Simulateur &s)
 {
-    return {s.miseEnPage.redessin_xmin, s.miseEnPage.redessin_xmax, s.miseEnPage.redessin_ymin, s.miseEnPage.redessin_ymax};
+    return {s.miseEnPage_.redessin_xmin, s.miseEnPage_.redessin_xmax, s.miseEnPage_.redessin_ymin, s.miseEnPage_.redessin_ymax};
 }
 
 const QString MessageFatal = QStringLiteral("Erreur majeure d'exécution : Vérifier les fichiers de configuration Robot.ini");
@@ -29,21 +29,21 @@ struct BancDessin : Banc {
         for (int n = 1; n <= RobotsMax; ++n)
             ecrire(QStringLiteral("Defaut Robot%1.ini").arg(n), robotParDefaut(QStringLiteral("Defaut"), n));
         sim->LoadRobot();
-        sim->modele.largeur = 200;
-        sim->modele.longueur = 320;
-        sim->Table().redimensionner(QSize(200, 320));
-        sim->Table().fixerEchelle(0, 320, 200, 0);
-        sim->reglages.Nb_Robot = 1;
+        sim->modele_.largeur = 200;
+        sim->modele_.longueur = 320;
+        sim->surface().redimensionner(QSize(200, 320));
+        sim->surface().fixerEchelle(0, 320, 200, 0);
+        sim->reglages_.Nb_Robot = 1;
     }
     void placer(int i, float x, float y, float a)
     {
-        sim->etat.X_Robot[i] = x;
-        sim->etat.Y_Robot[i] = y;
-        sim->etat.A_Robot[i] = a;
+        sim->etat_.X_Robot[i] = x;
+        sim->etat_.Y_Robot[i] = y;
+        sim->etat_.A_Robot[i] = a;
     }
     QColor pixel(const QImage &image, double x, double y) const
     {
-        QPointF p = sim->Table().versPixels(x, y);
+        QPointF p = sim->surface().versPixels(x, y);
         return image.pixelColor(qFloor(p.x()), qFloor(p.y()));
     }
 };
@@ -100,10 +100,10 @@ void TestDessinRobot::rectangleDeRedessin()
     BancDessin b;
     if (!parDefaut) {
         const int points = int(contour.size() / 2);
-        b.sim->robots.nb_points_robot[1] = Entier(points);
+        b.sim->robots_.nb_points_robot[1] = Entier(points);
         for (int k = 1; k <= points; ++k) {
-            b.sim->robots.dist_point[1][k] = contour[2 * k - 2];
-            b.sim->robots.angle_point[1][k] = contour[2 * k - 1];
+            b.sim->robots_.dist_point[1][k] = contour[2 * k - 2];
+            b.sim->robots_.angle_point[1][k] = contour[2 * k - 1];
         }
     }
     b.placer(1, pose[0], pose[1], pose[2]);
@@ -119,11 +119,11 @@ void TestDessinRobot::seulsLesRobotsEnJeu()
     b.placer(2, 100, 200, 90);
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 41}));
-    b.sim->reglages.Nb_Robot = 2;
+    b.sim->reglages_.Nb_Robot = 2;
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 221}));
     // A robot without outline leaves the others' rectangle as it is.
-    b.sim->robots.nb_points_robot[2] = 0;
+    b.sim->robots_.nb_points_robot[2] = 0;
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 41}));
 }
@@ -132,22 +132,22 @@ void TestDessinRobot::contourCyanSurLaTable()
 {
     BancDessin b;
     int changements = 0;
-    b.sim->Table().surChangement([&changements] { ++changements; });
+    b.sim->surface().surChangement([&changements] { ++changements; });
     b.placer(1, 100, 30, 0);
     b.sim->Dessine_Robot();
     QVERIFY(changements > 0);
-    QCOMPARE(b.sim->Table().couleurTrait(), couleurs::Cyan);
+    QCOMPARE(b.sim->surface().couleurTrait(), couleurs::Cyan);
     // The front bar "R, 0,28,20,28" runs across x = 114 at heading 0.
-    const QImage &image = b.sim->Table().imagePersistante();
+    const QImage &image = b.sim->surface().imagePersistante();
     QCOMPARE(b.pixel(image, 114, 30), QColor(0, 255, 255));
     QCOMPARE(b.pixel(image, 100, 30), QColor(Qt::white));
 
     // With persistent drawing off the robot goes to the screen only.
-    b.sim->Table().redimensionner(QSize(200, 320));
-    b.sim->Table().fixerPersistance(false);
+    b.sim->surface().redimensionner(QSize(200, 320));
+    b.sim->surface().fixerPersistance(false);
     b.sim->Dessine_Robot();
-    QCOMPARE(b.pixel(b.sim->Table().imageAffichee(), 114, 30), QColor(0, 255, 255));
-    QCOMPARE(b.pixel(b.sim->Table().imagePersistante(), 114, 30), QColor(Qt::white));
+    QCOMPARE(b.pixel(b.sim->surface().imageAffichee(), 114, 30), QColor(0, 255, 255));
+    QCOMPARE(b.pixel(b.sim->surface().imagePersistante(), 114, 30), QColor(Qt::white));
 }
 
 void TestDessinRobot::cap540CommeCap180()
@@ -155,15 +155,15 @@ void TestDessinRobot::cap540CommeCap180()
     BancDessin b;
     b.placer(1, 100, 150, 180);
     b.sim->Dessine_Robot();
-    const QImage a180 = b.sim->Table().imagePersistante().copy();
+    const QImage a180 = b.sim->surface().imagePersistante().copy();
     const Rectangle r180 = rectangle(*b.sim);
 
-    b.sim->Table().redimensionner(QSize(200, 320));
+    b.sim->surface().redimensionner(QSize(200, 320));
     b.placer(1, 100, 150, 540);
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), r180);
     QCOMPARE(rectangle(*b.sim), (Rectangle{79, 115, 139, 161}));
-    QVERIFY(b.sim->Table().imagePersistante() == a180);
+    QVERIFY(b.sim->surface().imagePersistante() == a180);
 }
 
 void TestDessinRobot::erreurFatale_data()
@@ -181,7 +181,7 @@ void TestDessinRobot::erreurFatale()
     QFETCH(float, x);
     QFETCH(int, largeur);
     BancDessin b;
-    b.sim->modele.largeur = Entier(largeur);
+    b.sim->modele_.largeur = Entier(largeur);
     b.placer(1, x, 30, 0);
     b.sim->Dessine_Robot();
     QCOMPARE(b.messages.textes, QStringList{MessageFatal});
@@ -231,7 +231,7 @@ void TestDessinRobot::rienApresLaFinDuProgramme()
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), avant);
     QCOMPARE(b.messages.textes.size(), 1);
-    QCOMPARE(b.pixel(b.sim->Table().imagePersistante(), 114, 30), QColor(Qt::white));
+    QCOMPARE(b.pixel(b.sim->surface().imagePersistante(), 114, 30), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestDessinRobot)

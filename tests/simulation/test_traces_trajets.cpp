@@ -56,36 +56,36 @@ void TestTracesTrajets::traceSousLeRobot()
     const float coins[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
     for (int k = 0; k < 8; ++k) {
         const float *c = coins[((k / 2) + (k % 2)) % 4];
-        s.robots.dist_point[1][k + 1] = std::hypot(c[0], c[1]);
-        s.robots.angle_point[1][k + 1] = std::atan2(-c[0], c[1]);
+        s.robots_.dist_point[1][k + 1] = std::hypot(c[0], c[1]);
+        s.robots_.angle_point[1][k + 1] = std::atan2(-c[0], c[1]);
     }
-    s.robots.nb_points_robot[1] = 8;
+    s.robots_.nb_points_robot[1] = 8;
     p.robot(1, 50, 110, 0);
     p.liste(1, {{"AVANCE", 60}});
-    s.reglages.Option_AutoRedraw = !affichageRapide;
+    s.reglages_.Option_AutoRedraw = !affichageRapide;
     SuiviCourse suivi(s);
     suivi.activerTraces(tracer);
 
     s.Run_Jeu();
     p.jouer(1);
-    const QRgb sol = pixel(s.Table(), s.Table().imageAffichee(), 85, 110);
+    const QRgb sol = pixel(s.surface(), s.surface().imageAffichee(), 85, 110);
     QVERIFY(sol != Trace);
     p.jouer(40);   // the robot stands at x = 90: x = 85 is under its body
-    QCOMPARE(s.etat.X_Robot[1], 90.f);
-    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 85, 110), tracer ? Trace : sol);
-    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 55, 110), tracer ? Trace : sol);
+    QCOMPARE(s.etat_.X_Robot[1], 90.f);
+    QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 85, 110), tracer ? Trace : sol);
+    QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 55, 110), tracer ? Trace : sol);
     // Ahead of the robot nothing yet.
-    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 95, 110), sol);
+    QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 95, 110), sol);
 
     s.Fin_Jeu();
-    QCOMPARE(pixel(s.Table(), s.Table().imagePersistante(), 85, 110), tracer ? Trace : sol);
-    s.Table().rafraichir();
-    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 85, 110), tracer ? Trace : sol);
+    QCOMPARE(pixel(s.surface(), s.surface().imagePersistante(), 85, 110), tracer ? Trace : sol);
+    s.surface().rafraichir();
+    QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 85, 110), tracer ? Trace : sol);
 
     // Démarrer again: the floor is clean from the first tick.
     s.Run_Jeu();
     p.jouer(1);
-    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 85, 110), sol);
+    QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 85, 110), sol);
     QVERIFY(suivi.traces().vide());
 }
 
@@ -105,7 +105,7 @@ void TestTracesTrajets::quartDeTour()
     QVERIFY(!suivi.traces().vide());
     s.Dessine_Table();
     QVERIFY(!suivi.traces().vide());
-    s.reglages.Option_Horizontal = true;
+    s.reglages_.Option_Horizontal = true;
     s.horizontal();
     s.Init_Table();
     s.Dessine_Table();
@@ -133,15 +133,15 @@ void TestTracesTrajets::arretEnCourse()
     suivi->activerTraces(true);
     s.Run_Jeu();
     p.jouer(1);
-    const QRgb sol = pixel(s.Table(), s.Table().imageAffichee(), 70, 110);
+    const QRgb sol = pixel(s.surface(), s.surface().imageAffichee(), 70, 110);
     p.jouer(30);   // the robot stands at x = 80
-    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 70, 110), Trace);
+    QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 70, 110), Trace);
     if (detruire)
         suivi.reset();
     else
         suivi->activerTraces(false);
     p.jouer(1);
-    QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 70, 110), sol);
+    QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 70, 110), sol);
 }
 
 // Each robot's path in its own colour, the nine told apart from each other
@@ -172,7 +172,7 @@ void TestTracesTrajets::couleurParRobot()
     s.Run_Jeu();
     p.jouer(30);
     for (int i = 1; i <= 3; ++i)
-        QCOMPARE(pixel(s.Table(), s.Table().imageAffichee(), 60, 60 + 40 * i), versQColor(couleurTrace(i)).rgb());
+        QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 60, 60 + 40 * i), versQColor(couleurTrace(i)).rgb());
 }
 
 QTEST_GUILESS_MAIN(TestTracesTrajets)

@@ -31,15 +31,26 @@ void Banc::ecrire(const QString &nom, const QStringList &lignes) const
     systemeFichiersReel().ecrireLignes(configuration(nom), lignes);
 }
 
-void Banc::demarrer()
+void Banc::demarrer() { sim->demarrer(); }
+
+QString ProjetEnMemoire::configuration(const QString &nom) const
 {
-    sim->Installe();
-    sim->LoadGeneral();
-    sim->LoadTable();
-    sim->Init_Table();
-    sim->Init_Robot();
-    sim->Init_Jeu();
-    sim->initDamier();
+    return sim->fichiers().repertoireConfiguration() + u'/' + nom;
+}
+
+void ProjetEnMemoire::ecrire(const QString &nom, const QStringList &lignes)
+{
+    fs.creerRepertoire(sim->fichiers().repertoireConfiguration());
+    fs.ecrireLignes(configuration(nom), lignes);
+}
+
+void ProjetEnMemoire::poser(const QString &nom, const QByteArray &octets) { fs.poserFichier(configuration(nom), octets); }
+
+ProjetEnMemoire::ProjetEnMemoire(BornesLecture bornes) : fs(bornes)
+{
+    sim = std::make_unique<Simulateur>(QStringLiteral("/prog"), messages, minuterie, fs);
+    sim->brancherVue(&vue);
+    sim->brancherPanneau(&panneau);
 }
 
 } // namespace vel::test

@@ -107,8 +107,32 @@ struct Banc {
     QString configuration(const QString &nom) const;
     /// Writes a file of the Configuration directory (lines joined by CR LF).
     void ecrire(const QString &nom, const QStringList &lignes) const;
-    /// Runs the core's part of the start-up up to the loaders.
+    /// The start-up of the core, up to the loaders (the saved options not applied).
     void demarrer();
+};
+
+/// A simulator over a file system in memory, program directory "/prog",
+/// with all the stand-ins plugged in. A test writes the files of the
+/// project it needs (table, robots, trajectories, Velmora.ini), then calls
+/// demarrer() or sim->ouvrirProjet(nom): whatever it did not write, the
+/// start-up installs from the default project.
+struct ProjetEnMemoire {
+    SystemeFichiersMemoire fs;
+    MessagesEnregistres messages;
+    MinuterieEnregistree minuterie;
+    PanneauEnregistre panneau;
+    VueEnregistree vue;
+    std::unique_ptr<Simulateur> sim;
+
+    explicit ProjetEnMemoire(BornesLecture bornes = {});
+    /// Path of a file of the Configuration directory.
+    QString configuration(const QString &nom) const;
+    /// Writes a file of the Configuration directory (lines ended by CR LF).
+    void ecrire(const QString &nom, const QStringList &lignes);
+    /// Puts these bytes as a file of the Configuration directory.
+    void poser(const QString &nom, const QByteArray &octets);
+    /// The start-up, as the window runs it.
+    void demarrer() { sim->demarrer(); }
 };
 
 } // namespace vel::test

@@ -7,6 +7,7 @@
 
 #include "files/fichiers_projet.h"
 #include "files/systeme_fichiers.h"
+#include "model/modele_table.h"
 #include "model/robots.h"
 #include "ui/services.h"
 
@@ -14,15 +15,22 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace vel {
 
-class Simulateur;
-
 constexpr int LignesGeneration = 1001;   // rows 0 to 1000
 using LigneGeneration = std::array<std::uint8_t, 4>;
 using TableauAGenerer = std::array<LigneGeneration, LignesGeneration>;
+
+/// What the remote control records: the generation table and its rows
+/// used, and the robots whose list of moves is to be offered for saving.
+struct EtatEnregistrement {
+    Entier nbre_a_generer = 0;
+    TableauAGenerer tableau_a_generer{};
+    ParRobot<bool> sauv_robot{};
+};
 
 /// The remote control's boxes and the panel's tile option, as a move
 /// button reads them.
@@ -62,11 +70,26 @@ QStringList lignesGeneration(const QString &projet, const TableauAGenerer &table
 QString cheminGeneration(const FichiersProjet &fichiers, const QString &projet);
 
 /// Marks robot I's list of moves to be offered for saving.
-void Set_Sauv_Robot(Simulateur &sim, Entier I);
+void Set_Sauv_Robot(EtatEnregistrement &enregistrement, Entier I);
+
+/// What SauvRobot writes from: the project, its table (for a turned one)
+/// and its robots' start poses and lists of moves.
+struct ProjetEnregistre {
+    const FichiersProjet &fichiers;
+    const QString &projet;
+    const ModeleTable &modele;
+    const DonneesRobots &robots;
+    const ListesActions &listes;
+    /// The table is horizontal: poses are written turned back upright.
+    bool tournee = false;
+};
 
 /// Asks about each marked robot, writes the trajectory files accepted and,
-/// when the last answer was Yes, the generation file. A file that cannot be
-/// written is reported with its path and the others are still written.
-void SauvRobot(Simulateur &sim, SystemeFichiers &fs);
+/// when the last answer was Yes, the generation file. Each question is
+/// shown by `montrer` (the status line) before it is asked. A file that
+/// cannot be written is reported with its path and the others are still
+/// written.
+void SauvRobot(EtatEnregistrement &enregistrement, const ProjetEnregistre &p, SystemeFichiers &fs,
+               ServiceMessages &messages, const std::function<void(const QString &)> &montrer);
 
 } // namespace vel

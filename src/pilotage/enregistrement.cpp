@@ -1,9 +1,8 @@
-#include "panel/enregistrement.h"
+#include "pilotage/enregistrement.h"
 
 #include "files/auteurs.h"
 #include "model/texte.h"
 #include "play_area/orientation_table.h"
-#include "simulation/simulateur.h"
 
 #include <QDir>
 #include <charconv>
@@ -270,44 +269,44 @@ QString cheminGeneration(const FichiersProjet &fichiers, const QString &projet)
                                     + QStringLiteral(" PourGenerer10.ini"));
 }
 
-void Set_Sauv_Robot(Simulateur &sim, Entier I)
+void Set_Sauv_Robot(EtatEnregistrement &enregistrement, Entier I)
 {
     if (I < 0 || I >= IndicesRobots)
         throw ErreurExecution("Indice de robot hors des tableaux");
-    sim.enregistrement.sauv_robot[I] = true;
+    enregistrement.sauv_robot[I] = true;
 }
 
-void SauvRobot(Simulateur &sim, SystemeFichiers &fs)
+void SauvRobot(EtatEnregistrement &enregistrement, const ProjetEnregistre &p, SystemeFichiers &fs,
+               ServiceMessages &messages, const std::function<void(const QString &)> &montrer)
 {
-    ServiceMessages &messages = sim.messages();
+    const QString CRLF = QStringLiteral("\r\n");
     // Poses are written in the frame of the trajectory file. Only the
     // written pose is turned back upright, never the model: the questions
     // below let the window repaint, and it must show the table as it is.
-    const bool tournee = sim.reglages.Option_Horizontal;
-
     bool derniereReponse = false;
     for (int I = 0; I <= RobotsMax; ++I) {
-        if (!sim.enregistrement.sauv_robot[I])
+        if (!enregistrement.sauv_robot[I])
             continue;
-        const QString F = sim.fichiers().trajetTrouve(fs, sim.reglages.Nom_Projet, I);
-        sim.fixerMess(QStringLiteral("Vous avez modifié le trajet du robot ") + QString::number(I) + sim.CRLF
-                      + QStringLiteral("Doit-on le sauvegarder ?") + sim.CRLF + QStringLiteral("( Fichier : ") + F);
-        derniereReponse = messages.question(sim.legendes.Mess);
+        const QString F = p.fichiers.trajetTrouve(fs, p.projet, I);
+        const QString question = QStringLiteral("Vous avez modifié le trajet du robot ") + QString::number(I) + CRLF
+            + QStringLiteral("Doit-on le sauvegarder ?") + CRLF + QStringLiteral("( Fichier : ") + F;
+        montrer(question);
+        derniereReponse = messages.question(question);
         if (derniereReponse) {
-            float x = sim.robots.x_init[I], y = sim.robots.y_init[I], a = sim.robots.angle_init[I];
-            if (tournee)
-                poseVerticale(sim.modele, x, y, a);
-            const QStringList lignes = lignesTrajet(sim.reglages.Nom_Projet, I, x, y, a, sim.listes);
+            float x = p.robots.x_init[I], y = p.robots.y_init[I], a = p.robots.angle_init[I];
+            if (p.tournee)
+                poseVerticale(p.modele, x, y, a);
+            const QStringList lignes = lignesTrajet(p.projet, I, x, y, a, p.listes);
             if (!fs.ecrireLignes(F, lignes))
                 signalerEchec(messages, fs, F);
         }
-        sim.enregistrement.sauv_robot[I] = false;
+        enregistrement.sauv_robot[I] = false;
     }
 
     if (derniereReponse) {
-        const QString G = cheminGeneration(sim.fichiers(), sim.reglages.Nom_Projet);
+        const QString G = cheminGeneration(p.fichiers, p.projet);
         messages.information(G);
-        if (!fs.ecrireLignes(G, lignesGeneration(sim.reglages.Nom_Projet, sim.enregistrement.tableau_a_generer)))
+        if (!fs.ecrireLignes(G, lignesGeneration(p.projet, enregistrement.tableau_a_generer)))
             signalerEchec(messages, fs, G);
     }
 }
