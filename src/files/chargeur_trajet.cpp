@@ -7,7 +7,7 @@ namespace vel {
 
 LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin, int n, ListesActions &listes,
                                  DonneesRobots &robots,
-                                 Entier &premiereValeur)
+                                 Entier &premiereValeur, std::vector<int> *lignes)
 {
     LectureFichier r;
     if (n < 1 || n >= IndicesRobots) {
@@ -15,6 +15,8 @@ LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin
         return r;
     }
     listes.nb_actions[n] = 0;
+    if (lignes)
+        lignes->clear();
 
     auto lecteur = systeme.ouvrirLecture(chemin);
     if (!lecteur) {
@@ -86,6 +88,8 @@ LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin
         listes.action_code[n][k] = code;
         listes.action_p1[n][k] = premiereValeur;
         listes.action_p2[n][k] = secondeValeur;
+        if (lignes)
+            lignes->push_back(compteur);
     }
     if (lecteur->enErreur()) {
         // The line that could not be read, or that went past a bound.

@@ -131,14 +131,16 @@ bool dedans(const ContourRobot &a, const ContourRobot &b)
     return !pa.empty() && std::all_of(pa.begin(), pa.end(), [&](Point q) { return dansEnveloppe(h, q); });
 }
 
-QString texteTemps(qint32 temps, QChar separateur)
+QString texteTemps(qint32 temps, QChar separateur) { return texteSecondes(temps, separateur) + QStringLiteral(" s : "); }
+
+} // namespace
+
+QString texteSecondes(qint32 temps, QChar separateur)
 {
     const qint32 centiemes = temps % 100;
     return QString::number(temps / 100) + separateur + (centiemes < 10 ? QStringLiteral("0") : QString())
-        + QString::number(centiemes) + QStringLiteral(" s : ");
+        + QString::number(centiemes);
 }
-
-} // namespace
 
 void ContourRobot::calculerBoite()
 {

@@ -60,6 +60,9 @@ bool horsTable(const ContourRobot &c, double largeur, double longueur);
 /// True when the two outlines share a point, or one lies inside the other.
 bool contoursSeTouchent(const ContourRobot &a, const ContourRobot &b);
 
+/// Hundredths of a second as seconds with two decimals: "74,30".
+QString texteSecondes(qint32 temps, QChar separateur = separateurDecimal());
+
 struct Avertissement {
     enum class Genre { Sortie, Contact };
     Genre genre = Genre::Sortie;

@@ -111,26 +111,26 @@ void Simulateur::actionInconnue(const QString &message)
     Fin_Jeu();
 }
 
-QString Simulateur::lignePosition() const
-{
-    return QStringLiteral("Xm=") + formatZeroZero(etat_.Xm[1]) + QStringLiteral(" Ym=") + formatZeroZero(etat_.Ym[1])
-        + QStringLiteral(" Xextr=") + formatZeroZero(etat_.Xextr[1]) + QStringLiteral(" Yextr=")
-        + formatZeroZero(etat_.Yextr[1]);
-}
+QString Simulateur::lignePosition() const { return MesurePosition{etat_.Xm[1], etat_.Ym[1], etat_.Xextr[1], etat_.Yextr[1]}.texte(); }
 
+// A run not shown keeps what the line would say, for a moment shown later.
 void Simulateur::ecrireLignePosition()
 {
     if (reglages_.affichageCourse)
         fixerInfo(lignePosition());
+    else
+        positionDifferee_ = MesurePosition{etat_.Xm[1], etat_.Ym[1], etat_.Xextr[1], etat_.Yextr[1]};
 }
 
 void Simulateur::positionChangee() { ecrireLignePosition(); }
 
 void Simulateur::mesureBalise(float d, float dmin, float d2)
 {
+    const MesurePosition m{etat_.Xm[1], etat_.Ym[1], etat_.Xextr[1], etat_.Yextr[1], true, d, dmin, d2};
     if (reglages_.affichageCourse)
-        fixerInfo(lignePosition() + QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=")
-                  + formatZeroZero(dmin) + QStringLiteral(" d2=") + formatZeroZero(d2));
+        fixerInfo(m.texte());
+    else
+        positionDifferee_ = m;
 }
 
 } // namespace vel

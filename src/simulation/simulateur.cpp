@@ -228,9 +228,57 @@ void Simulateur::Fin_Jeu()
         observateur_->finCourse();
 }
 
+Simulateur::Instantane Simulateur::capturer() const
+{
+    return {etat_, course_, miseEnPage_, legendes_, positionDifferee_, minuterie_.intervalle(), table_.persistance()};
+}
+
+void Simulateur::restaurer(const Instantane &i)
+{
+    etat_ = i.etat;
+    course_ = i.course;
+    miseEnPage_ = i.miseEnPage;
+    legendes_ = i.legendes;
+    positionDifferee_ = i.positionDifferee;
+    minuterie_.fixerIntervalle(i.intervalle);
+    table_.fixerPersistance(i.persistance);
+    if (vue_) {
+        vue_->logoVisible(legendes_.logoAffiche);
+        vue_->legendesChangees();
+    }
+    if (panneau_) {
+        panneau_->fixerNbreCarreaux(QString::number(course_.nombreCarreauxComptes));
+        panneau_->activerOptionsCourse(legendes_.logoAffiche);
+        panneau_->fixerLegendeCommande1(legendes_.logoAffiche ? QStringLiteral("Démarrer") : QStringLiteral("Arrêter"));
+    }
+}
+
+void Simulateur::reprendreCourse()
+{
+    if (!termine_ && !legendes_.logoAffiche && course_.Temps_Ecoule <= DureeMatch)
+        minuterie_.fixerIntervalle(mul16(reglages_.Coeff, 10));
+}
+
+void Simulateur::montrerLignePosition()
+{
+    if (positionDifferee_)
+        fixerInfo(positionDifferee_->texte());
+}
+
+QString Simulateur::MesurePosition::texte() const
+{
+    QString t = QStringLiteral("Xm=") + formatZeroZero(xm) + QStringLiteral(" Ym=") + formatZeroZero(ym)
+        + QStringLiteral(" Xextr=") + formatZeroZero(xextr) + QStringLiteral(" Yextr=") + formatZeroZero(yextr);
+    if (balise)
+        t += QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=") + formatZeroZero(dmin)
+            + QStringLiteral(" d2=") + formatZeroZero(d2);
+    return t;
+}
+
 void Simulateur::fixerInfo(const QString &texte)
 {
     legendes_.Info = texte;
+    positionDifferee_.reset();
     if (vue_)
         vue_->legendesChangees();
 }

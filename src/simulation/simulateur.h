@@ -140,6 +140,42 @@ public:
     void SauvRobot(SystemeFichiers &fs);
     void SauvRobot() { SauvRobot(systeme_); }
 
+    // --- Moments of a run: what a seek restores ----------------------------
+    /// Robot 1's sensor frame at the last step that moved a robot while the
+    /// run was not shown, and the distances of a beacon step: the position
+    /// line a shown run would have written.
+    struct MesurePosition {
+        float xm = 0, ym = 0, xextr = 0, yextr = 0;
+        bool balise = false;
+        float d = 0, dmin = 0, d2 = 0;
+        QString texte() const;
+    };
+    /// Everything a run changes: the robots, the clock, the redraw
+    /// rectangle, the captions, the timer's interval and the surface's
+    /// persistence. The table, the robots' data, the lists and the settings
+    /// stay as loaded while a run plays.
+    struct Instantane {
+        EtatRobots etat;
+        EtatCourse course;
+        MiseEnPageTable miseEnPage;
+        LegendesSimulateur legendes;
+        std::optional<MesurePosition> positionDifferee;
+        int intervalle = 0;
+        bool persistance = true;
+    };
+    Instantane capturer() const;
+    /// The run as it was captured; the windows are told (captions, logo,
+    /// panel), nothing is drawn.
+    void restaurer(const Instantane &i);
+    /// Stops the clock of a run without ending it (a moment shown).
+    void suspendreCourse() { minuterie_.fixerIntervalle(0); }
+    /// Starts the clock again at the run's pace, unless no run is under way
+    /// (the logo shows) or the match is over.
+    void reprendreCourse();
+    /// Writes the position line that the steps played without showing
+    /// would have written, if any.
+    void montrerLignePosition();
+
     // --- The state, written only by the operations -----------------------
     const QString CRLF = QStringLiteral("\r\n");
     ReglagesSimulation reglages_;   // project, number of robots, driven robot, options
@@ -301,6 +337,7 @@ private:
     SurfaceDessin table_;
     ImageTable imageTable_;   // the drawn table, kept between ticks
     bool termine_ = false;
+    std::optional<MesurePosition> positionDifferee_;
 };
 
 /// The recording's operations on a whole simulator, until every caller

@@ -27,6 +27,8 @@ target_sources(velmora_windows PRIVATE
 target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/avertissements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cadence.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chronologie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chronologie.h
   ${CMAKE_CURRENT_LIST_DIR}/lignes_trace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/suivi_course.cpp
   ${CMAKE_CURRENT_LIST_DIR}/traces_trajets.cpp

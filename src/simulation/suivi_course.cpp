@@ -47,15 +47,25 @@ void SuiviCourse::apresPas()
         const int avant = avertissements_.nombre();
         const int nouveaux = avertissements_.examiner(s_.course().Temps_Ecoule, s_.reglages().Nb_Robot, s_.modele().largeur,
                                                       s_.modele().longueur, s_.robots(), s_.etat(), s_.listes());
-        if (rappelAvertissement_)
+        if (rappelAvertissement_ && !rejeu_)
             for (int k = avant; k < avant + nouveaux; ++k)
                 rappelAvertissement_(avertissements_.liste()[static_cast<size_t>(k)]);
     }
-    if (tracer_ && s_.reglages().affichageCourse)
+    if (tracer_ && (s_.reglages().affichageCourse || rejeu_))
         for (int i = 1; i <= s_.reglages().Nb_Robot && i <= RobotsMax; ++i)
             traces_.suivre(s_.surface(), i, s_.etat().X_Robot[i], s_.etat().Y_Robot[i], couleurTrace(i));
-    if (rappelPas_)
+    if (rappelPas_ && !rejeu_)
         rappelPas_();
+}
+
+SuiviCourse::Instantane SuiviCourse::capturer() const { return {supportTraces_, avertissements_, traces_}; }
+
+void SuiviCourse::restaurer(const Instantane &i)
+{
+    supportTraces_ = i.support;
+    avertissements_ = i.avertissements;
+    traces_ = i.traces;
+    traces_.cacher(s_.imageTable());
 }
 
 void SuiviCourse::avantTable()

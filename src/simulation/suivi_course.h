@@ -38,6 +38,18 @@ public:
     /// Called when Fin_Jeu has ended a run.
     void surFin(std::function<void()> rappel) { rappelFin_ = std::move(rappel); }
 
+    /// What a moment of a run holds here: the warnings and their episodes
+    /// under way, the traced lines.
+    struct Instantane;
+    Instantane capturer() const;
+    /// The warnings and lines of that moment; the table drops the lines it
+    /// shows, the next repaint shows the restored ones.
+    void restaurer(const Instantane &i);
+    /// While a run is replayed to a moment: the lines are traced although
+    /// the run is not shown, and the callbacks of warnings and steps stay
+    /// quiet (the windows read the whole list afterwards).
+    void fixerRejeu(bool rejeu) { rejeu_ = rejeu; }
+
     // ObservateurCourse
     void departCourse() override;
     void apresPas() override;
@@ -59,12 +71,19 @@ private:
     Support supportTraces_;
     bool avertir_ = false;
     bool tracer_ = false;
+    bool rejeu_ = false;
     Avertissements avertissements_;
     TracesTrajets traces_;
     std::function<void(const Avertissement &)> rappelAvertissement_;
     std::function<void()> rappelPas_;
     std::function<void()> rappelDepart_;
     std::function<void()> rappelFin_;
+};
+
+struct SuiviCourse::Instantane {
+    Support support;
+    Avertissements avertissements;
+    TracesTrajets traces;
 };
 
 } // namespace vel
