@@ -4,7 +4,7 @@ foreach(t IN ITEMS test_damier test_dessin_robot test_horloge test_horloge_seule
 endforeach()
 
 # Following a run: warnings, speed, traced paths, per-tick rows.
-foreach(t IN ITEMS test_avertissements test_cadence test_image_png test_traces_trajets)
+foreach(t IN ITEMS test_avertissements test_cadence test_chronologie test_image_png test_traces_trajets)
   velmora_test(simulation/${t} velmora_core)
 endforeach()
 velmora_test(simulation/test_velmora_match velmora_core)
