@@ -13,6 +13,7 @@
 #include "files/parametres.h"
 #include "files/systeme_fichiers.h"
 #include "model/texte.h"
+#include "simulation/chronologie.h"
 #include "simulation/lignes_trace.h"
 #include "simulation/simulateur.h"
 #include "simulation/suivi_course.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -51,6 +53,10 @@ const char *const Aide =
     "  --trace FICHIER     écrit une ligne CSV par pas et par robot : temps en\n"
     "                      centièmes, robot, x, y, cap, numéro et code de l'action\n"
     "  --timing            affiche aussi la durée du match en millisecondes\n"
+    "  --at TEMPS          affiche l'état à ce temps simulé, en centièmes (4530)\n"
+    "                      ou en mn:ss,cc (0:45,30), au lieu de la fin du match\n"
+    "  --moves             affiche les actions de chaque robot : ligne du fichier\n"
+    "                      de trajet, temps de début, et la fin de la liste\n"
     "  --help              affiche cette aide\n"
     "  --version           affiche la version\n"
     "\n"
@@ -65,6 +71,8 @@ struct Reglages {
     std::optional<int> coeff;
     std::optional<QString> trace;
     bool duree = false;
+    std::optional<qint32> moment;
+    bool deplacements = false;
 };
 
 [[noreturn]] void echec(const QString &message)
@@ -82,6 +90,22 @@ std::optional<int> entier(const char *texte)
     return static_cast<int>(v);
 }
 
+/// "4530" (hundredths) or "0:45,30" (minutes, seconds, hundredths).
+std::optional<qint32> temps(const QString &texte)
+{
+    static const QRegularExpression forme(QStringLiteral("^(?:(\\d{1,2}):(\\d{1,2})(?:[,.](\\d{1,2}))?|(\\d{1,5}))$"));
+    const QRegularExpressionMatch m = forme.match(texte);
+    if (!m.hasMatch())
+        return std::nullopt;
+    if (!m.captured(4).isEmpty())
+        return m.captured(4).toInt();
+    const QString cc = m.captured(3);
+    const int secondes = m.captured(2).toInt();
+    if (secondes >= 60)
+        return std::nullopt;
+    return m.captured(1).toInt() * 6000 + secondes * 100 + (cc.size() == 1 ? cc.toInt() * 10 : cc.toInt());
+}
+
 Reglages lireArguments(int argc, char **argv)
 {
     Reglages r;
@@ -95,11 +119,12 @@ Reglages lireArguments(int argc, char **argv)
             std::printf("version: %s\n", VELMORA_VERSION);
             std::exit(0);
         }
-        if (a == "--timing") {
-            r.duree = true;
+        if (a == "--timing" || a == "--moves") {
+            (a == "--timing" ? r.duree : r.deplacements) = true;
             continue;
         }
-        if (a != "--project-dir" && a != "--project" && a != "--robots" && a != "--coeff" && a != "--trace")
+        if (a != "--project-dir" && a != "--project" && a != "--robots" && a != "--coeff" && a != "--trace"
+            && a != "--at")
             echec(QStringLiteral("option inconnue : %1 (voir --help)").arg(QString::fromLocal8Bit(argv[i])));
         if (i + 1 >= argc)
             echec(QStringLiteral("valeur manquante après %1").arg(QString::fromStdString(a)));
@@ -110,6 +135,11 @@ Reglages lireArguments(int argc, char **argv)
             r.projet = QString::fromLocal8Bit(v);
         else if (a == "--trace")
             r.trace = QString::fromLocal8Bit(v);
+        else if (a == "--at") {
+            r.moment = temps(QString::fromLocal8Bit(v));
+            if (!r.moment || *r.moment > DureeMatch + 5)
+                echec(QStringLiteral("--at attend un temps de 0 à 9005 centièmes, ou mn:ss,cc jusqu'à 1:30,05"));
+        }
         else if (a == "--robots") {
             r.robots = entier(v);
             if (!r.robots || *r.robots < 1 || *r.robots > 9)
@@ -120,6 +150,8 @@ Reglages lireArguments(int argc, char **argv)
                 echec(QStringLiteral("--coeff attend 1 ou 5"));
         }
     }
+    if (r.trace && (r.moment || r.deplacements))
+        echec(QStringLiteral("--trace ne se combine pas avec --at ni avec --moves"));
     return r;
 }
 
@@ -239,14 +271,36 @@ int main(int argc, char **argv)
     }
 
     const auto debut = std::chrono::steady_clock::now();
-    s.proteger([&] { s.demarrerCourse(); });
     long tics = 0;
-    while (minuterie.intervalle() != 0 && !s.termine() && tics < 10000000) {
-        s.proteger([&] { s.Timer_Timer(); });
-        ++tics;
+    Chronologie chronologie(s, &suivi);
+    if (r.moment || r.deplacements) {
+        // Played without drawing, the moment asked drawn once.
+        s.proteger([&] { r.moment ? chronologie.aller(*r.moment) : void(chronologie.deplacements(1)); });
+        tics = s.course().Temps_Ecoule / s.reglages().Coeff;
+    } else {
+        s.proteger([&] { s.demarrerCourse(); });
+        while (minuterie.intervalle() != 0 && !s.termine() && tics < 10000000) {
+            s.proteger([&] { s.Timer_Timer(); });
+            ++tics;
+        }
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
 
+    for (int i = 1; r.deplacements && i <= s.reglages().Nb_Robot && i <= RobotsMax; ++i) {
+        const ListeDeplacements &l = chronologie.deplacements(i);
+        for (size_t k = 0; k < l.deplacements.size(); ++k) {
+            const Deplacement &d = l.deplacements[k];
+            std::printf("robot %d move %zu: line=%d start=%s action=%s\n", i, k + 1, d.ligne,
+                        d.debut < 0 ? "-" : texteSecondes(d.debut).toUtf8().constData(), d.texte().toUtf8().constData());
+        }
+        imprimer(QStringLiteral("robot %1 end").arg(i).toUtf8().constData(), l.texteFin());
+    }
+    if (r.deplacements && !r.moment) {
+        std::fflush(stdout);
+        return s.termine() ? 1 : 0;
+    }
+    if (r.moment)
+        imprimer("time", texteSecondes(s.course().Temps_Ecoule) + QStringLiteral(" s"));
     imprimer("status", s.legendes().Mess);
     std::printf("ticks: %ld\n", tics);
     for (int i = 1; i <= s.reglages().Nb_Robot && i <= RobotsMax; ++i) {
