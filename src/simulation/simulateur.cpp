@@ -138,6 +138,33 @@ void Simulateur::demarrerCourse()
     Run_Jeu();
 }
 
+void Simulateur::reprendreChargement(const Simulateur &neuf, ListesReprises listes)
+{
+    reglages_.Nb_Robot = neuf.reglages_.Nb_Robot;
+    reglages_.Nom_Projet = neuf.reglages_.Nom_Projet;
+    optionsGenerales_ = neuf.optionsGenerales_;
+    modele_ = neuf.modele_;
+    robots_ = neuf.robots_;
+    etat_ = neuf.etat_;
+    // The lists are the largest part: Installe's fallback writes only the
+    // first move of each robot.
+    switch (listes) {
+    case ListesReprises::Aucune:
+        break;
+    case ListesReprises::PremiersMouvements:
+        listes_.nb_actions = neuf.listes_.nb_actions;
+        for (int n = 0; n < IndicesRobots; ++n) {
+            listes_.action_code[n][1] = neuf.listes_.action_code[n][1];
+            listes_.action_p1[n][1] = neuf.listes_.action_p1[n][1];
+            listes_.action_p2[n][1] = neuf.listes_.action_p2[n][1];
+        }
+        break;
+    case ListesReprises::Toutes:
+        listes_ = neuf.listes_;
+        break;
+    }
+}
+
 void Simulateur::Set_Sauv_Robot(Entier I) { vel::Set_Sauv_Robot(enregistrement_, I); }
 
 void Simulateur::SauvRobot(SystemeFichiers &fs)

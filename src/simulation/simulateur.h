@@ -133,6 +133,14 @@ public:
     /// Ends the run ("Arrêter"): Fin_Jeu.
     void arreterCourse() { Fin_Jeu(); }
 
+    /// How much of the lists of moves reprendreChargement takes back.
+    enum class ListesReprises { Aucune, PremiersMouvements, Toutes };
+    /// Takes back what the loaders write (project, options, number of
+    /// robots, table, robots, poses, and the lists as asked) from another
+    /// simulator: each input of a fuzzer starts from a fresh simulator's
+    /// state without building one.
+    void reprendreChargement(const Simulateur &neuf, ListesReprises listes);
+
     /// Marks robot I's list of moves to be offered for saving.
     void Set_Sauv_Robot(Entier I);
     /// Offers the marked lists for saving, then the generation file, written
