@@ -8,14 +8,18 @@
 //
 //   velmora-bench [--project-dir DIR] [--project NAME] [--robots N]
 //                 [--coeff 1|5] [--ticks N] [--realtime S] [--screen WxH]
-//                 [--traces] [--warnings] [--paint]
+//                 [--traces] [--warnings] [--paint] [--seek]
 //
 // --paint shows the table in the simulator's picture box on an offscreen
 // window, and each tick's time includes its repaint of what the tick
 // changed, as the real window does it.
+//
+// --seek times seeks to 50 moments spread over the match, warnings on,
+// instead of playing it: the first one plays the whole match once.
 
 #include "files/fichiers_projet.h"
 #include "model/texte.h"
+#include "simulation/chronologie.h"
 #include "simulation/ports.h"
 #include "play_area/disposition_table.h"
 #include "simulation/simulateur.h"
@@ -52,6 +56,7 @@ struct Reglages {
     bool traces = false;
     bool avertissements = false;
     bool peinture = false;
+    bool recherche = false;
     QSize ecran{1920, 1080};
 };
 
@@ -60,7 +65,7 @@ struct Reglages {
     static const char *const aide =
         "usage : velmora-bench [--project-dir DOSSIER] [--project NOM] [--robots 1-9] [--coeff 1|5]\n"
         "                      [--ticks N] [--realtime SECONDES] [--screen LxH] [--traces] [--warnings]\n"
-        "                      [--paint]\n"
+        "                      [--paint] [--seek]\n"
         "\n"
         "Joue un match du projet à travers le tic de la minuterie, avec l'interpréteur et le\n"
         "dessin réels, et affiche la durée des tics (tick_us), la ligne d'état, les carreaux\n"
@@ -78,6 +83,8 @@ struct Reglages {
         "  --warnings             suit les sorties de table et les contacts entre robots\n"
         "  --paint                chaque tic compte aussi le réaffichage de la table dans une\n"
         "                         fenêtre hors écran\n"
+        "  --seek                 mesure l'accès à 50 moments répartis sur le match\n"
+        "                         (avertissements suivis) au lieu de le jouer\n"
         "  --help                 affiche cette aide\n"
         "  --version              affiche la version\n";
     if (!erreur) {
@@ -121,6 +128,10 @@ Reglages lireArguments(int argc, char **argv)
         if (a == "--version") {
             std::printf("version: %s\n", VELMORA_VERSION);
             std::exit(0);
+        }
+        if (a == "--seek") {
+            r.recherche = r.avertissements = true;
+            continue;
         }
         if (a == "--traces" || a == "--warnings" || a == "--paint") {
             (a == "--traces" ? r.traces : a == "--warnings" ? r.avertissements : r.peinture) = true;
@@ -279,6 +290,31 @@ std::unique_ptr<PictureBox> afficher(Simulateur &s, const Reglages &r)
 
 double microsecondes(Horloge::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
+/// 50 moments over the whole match, out of order, each seek timed; the
+/// first one plays the match once.
+void mesurerRecherches(Simulateur &s, SuiviCourse &suivi)
+{
+    Chronologie c(s, &suivi);
+    std::vector<double> durees;
+    double premiere = 0;
+    for (int k = 0; k < 50; ++k) {
+        const qint32 t = static_cast<qint32>((k * 37 % 50) * (DureeMatch + 1) / 49);
+        const auto debut = Horloge::now();
+        s.proteger([&] {
+            c.aller(t);
+            s.surface().terminer();
+        });
+        durees.push_back(microsecondes(Horloge::now() - debut) / 1000);
+        if (k == 0)
+            premiere = durees.back();
+    }
+    std::sort(durees.begin(), durees.end());
+    std::printf("seeks: 50\n");
+    std::printf("seek_ms: first=%.2f median=%.2f max=%.2f\n", premiere, centile(durees, 0.5), durees.back());
+    std::printf("status: %s\n", s.legendes().Mess.toUtf8().constData());
+    std::printf("warnings: %d\n", suivi.avertissements().nombre());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -318,6 +354,10 @@ int main(int argc, char **argv)
         suivi.activerTraces(r.traces);
         suivi.activerAvertissements(r.avertissements);
         const auto boite = afficher(s, r);
+        if (r.recherche) {
+            mesurerRecherches(s, suivi);
+            return s.termine() ? 1 : 0;
+        }
         if (!s.termine()) {
             s.demarrerCourse();
         }
