@@ -49,6 +49,9 @@ void Chronologie::oublier()
     cle_.reset();
     reperes_.clear();
     listes_.clear();
+    front_.reset();
+    complet_ = false;
+    prises_.fill(0);
 }
 
 Chronologie::Cle Chronologie::cle() const
@@ -73,41 +76,56 @@ void Chronologie::restaurer(const Repere &r)
         suivi_->restaurer(*r.suivi);
 }
 
-void Chronologie::construire()
+void Chronologie::commencer()
 {
     oublier();
-    const int n = std::clamp<int>(s_.reglages().Nb_Robot, 0, RobotsMax);
-    listes_.assign(static_cast<size_t>(n), {});
+    listes_.assign(static_cast<size_t>(std::clamp<int>(s_.reglages().Nb_Robot, 0, RobotsMax)), {});
     lireLignes();
+    s_.demarrerCourse();
+    reperes_.push_back(capturer());
+    front_ = reperes_.back();
+    cle_ = cle();
+}
 
+void Chronologie::etendre(qint32 t)
+{
+    if (complet_ || front_->sim.course.Temps_Ecoule >= t)
+        return;
+    restaurer(*front_);
+    const int n = static_cast<int>(listes_.size());
+    while (s_.course().Temps_Ecoule < t && s_.Timer().intervalle() != 0 && !s_.termine()) {
+        s_.Timer_Timer();
+        const qint32 temps = s_.course().Temps_Ecoule;
+        if (temps <= DureeMatch)
+            for (int i = 1; i <= n; ++i) {
+                ListeDeplacements &l = listes_[static_cast<size_t>(i - 1)];
+                const Entier num = s_.etat().Num_Action[i];
+                for (int k = prises_[i] + 1; k <= num && k <= static_cast<int>(l.deplacements.size()); ++k)
+                    l.deplacements[static_cast<size_t>(k - 1)].debut = temps;
+                prises_[i] = std::max(prises_[i], num);
+                l.actionFinMatch = num;
+                if (l.finListe < 0 && s_.etat().Act_Encours[i] == codes::Fin)
+                    l.finListe = temps;
+            }
+        if (temps % ecart_ == 0 && s_.Timer().intervalle() != 0)
+            reperes_.push_back(capturer());
+    }
+    complet_ = s_.Timer().intervalle() == 0;
+    front_ = capturer();
+}
+
+void Chronologie::preparer(qint32 t)
+{
     const bool affiche = s_.reglages().affichageCourse;
     s_.fixerAffichageCourse(false);
     if (suivi_)
         suivi_->fixerRejeu(true);
-    s_.demarrerCourse();
-    reperes_.push_back(capturer());
-    ParRobot<Entier> avant{};
-    while (s_.Timer().intervalle() != 0 && !s_.termine()) {
-        s_.Timer_Timer();
-        const qint32 t = s_.course().Temps_Ecoule;
-        if (t <= DureeMatch)
-            for (int i = 1; i <= n; ++i) {
-                ListeDeplacements &l = listes_[static_cast<size_t>(i - 1)];
-                const Entier num = s_.etat().Num_Action[i];
-                for (int k = avant[i] + 1; k <= num && k <= static_cast<int>(l.deplacements.size()); ++k)
-                    l.deplacements[static_cast<size_t>(k - 1)].debut = t;
-                avant[i] = std::max(avant[i], num);
-                l.actionFinMatch = num;
-                if (l.finListe < 0 && s_.etat().Act_Encours[i] == codes::Fin)
-                    l.finListe = t;
-            }
-        if (t % ecart_ == 0 && s_.Timer().intervalle() != 0)
-            reperes_.push_back(capturer());
-    }
+    if (!cle_ || !(*cle_ == cle()))
+        commencer();
+    etendre(t);
     s_.fixerAffichageCourse(affiche);
     if (suivi_)
         suivi_->fixerRejeu(false);
-    cle_ = cle();
 }
 
 void Chronologie::lireLignes()
@@ -141,17 +159,16 @@ void Chronologie::aller(qint32 t)
 {
     if (s_.termine())
         return;
-    if (!cle_ || !(*cle_ == cle()))
-        construire();
     const qint32 p = pas();
     t = std::clamp<qint32>(t, 0, fin());
     t -= t % p;
+    // The last tick is played shown, from the kept state before it.
+    const qint32 avantDernier = std::max<qint32>(t - p, 0);
+    preparer(avantDernier);
 
     const bool affiche = s_.reglages().affichageCourse;
     if (suivi_)
         suivi_->fixerRejeu(true);
-    // The last tick is played shown, from the kept state before it.
-    const qint32 avantDernier = std::max<qint32>(t - p, 0);
     const size_t k = std::min(static_cast<size_t>(avantDernier / ecart_), reperes_.size() - 1);
     restaurer(reperes_[k]);
     s_.fixerAffichageCourse(false);
@@ -192,10 +209,10 @@ std::optional<qint32> Chronologie::deplacementPrecedent(int i)
 const ListeDeplacements &Chronologie::deplacements(int i)
 {
     static const ListeDeplacements Aucune;
-    if (!cle_ || !(*cle_ == cle())) {
+    if (!cle_ || !(*cle_ == cle()) || !complet_) {
         // The first pass leaves the run at its end: what was shown comes back.
         const Repere avant = capturer();
-        construire();
+        preparer(fin());
         restaurer(avant);
         s_.fixerRedessin(rectangleTableEntiere(s_.modele()));
         s_.dessiner();

@@ -4,9 +4,10 @@
 //
 // The match is deterministic, so a moment is found by playing it from its
 // start on the core without drawing, then drawing once. A first pass plays
-// the whole match, keeping the state every few seconds (and the start of
-// every move); a seek then starts from the last kept state before the
-// moment, so that it never plays more than those few seconds. The state
+// the match as far as it is asked, keeping the state every few seconds
+// (and the start of every move); a seek then starts from the last kept
+// state before the moment, so that it never plays more than those few
+// seconds again. The lists of moves need the whole first pass. The state
 // after a seek is the state a run shown on screen has at that moment: the
 // robots, the clock, the status and position lines, the warnings, the
 // traced lines and the picture, the last tick being played shown.
@@ -106,7 +107,12 @@ private:
         bool operator==(const Cle &) const = default;
     };
     Cle cle() const;
-    void construire();
+    /// The run started anew for the first pass.
+    void commencer();
+    /// The first pass played on to time t, unless it has been.
+    void etendre(qint32 t);
+    /// Started and played to t, without drawing and with the followers quiet.
+    void preparer(qint32 t);
     void lireLignes();
     Repere capturer() const;
     void restaurer(const Repere &r);
@@ -118,6 +124,10 @@ private:
     qint32 ecart_;
     std::optional<Cle> cle_;
     std::vector<Repere> reperes_;   // at 0, ecart, 2 ecart...
+    // Where the first pass stands, and whether it reached the end.
+    std::optional<Repere> front_;
+    bool complet_ = false;
+    ParRobot<Entier> prises_{};   // moves taken so far by the first pass
     std::vector<ListeDeplacements> listes_;   // robots 1 to n at 0 to n-1
 };
 
