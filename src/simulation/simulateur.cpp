@@ -22,7 +22,7 @@ Simulateur::Simulateur(const QString &repertoireProgramme, ServiceMessages &mess
 {
     modele_.titre = titreParDefaut();
     titreAffiche_ = texteAffichable(modele_.titre);
-    surface_.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
+    table_.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
 }
 
 QString Simulateur::messageLecture(const QString &chemin, int ligne) const
@@ -122,10 +122,10 @@ void Simulateur::tournerTable(bool horizontale)
 
 void Simulateur::redessinerApresReglage()
 {
-    surface_.fixerPersistance(true);
+    table_.fixerPersistance(true);
     Dessine_Table();
     if (!reglages_.Option_AutoRedraw)
-        surface_.fixerPersistance(false);
+        table_.fixerPersistance(false);
     Dessine_Robot();
 }
 
@@ -218,7 +218,7 @@ void Simulateur::Run_Jeu()
     }
     if (!reglages_.Option_AutoRedraw) {
         Dessine_Table();
-        surface_.fixerPersistance(false);
+        table_.fixerPersistance(false);
     }
     legendes_.logoAffiche = false;
     if (vue_)
@@ -252,8 +252,8 @@ void Simulateur::Fin_Jeu()
     legendes_.logoAffiche = true;
     if (vue_)
         vue_->logoVisible(true);
-    if (!surface_.persistance()) {
-        surface_.fixerPersistance(true);
+    if (!table_.persistance()) {
+        table_.fixerPersistance(true);
         fixerRedessin(rectangleTableEntiere(modele_));
         Dessine_Table();
         Dessine_Robot();
@@ -332,8 +332,8 @@ void Simulateur::Init_Table()
     miseEnPage_.echelle = r.echelle;
 
     const Disposition &d = r.disposition;
-    surface_.redimensionner(QSize(twipsVersPixels(d.largeurTable, m.dpi), twipsVersPixels(d.hauteurTable, m.dpi)));
-    surface_.fixerEchelle(-5.0, modele_.longueur + 5.0, modele_.largeur + 5.0, -5.0);
+    table_.redimensionner(QSize(twipsVersPixels(d.largeurTable, m.dpi), twipsVersPixels(d.hauteurTable, m.dpi)));
+    table_.fixerEchelle(-5.0, modele_.longueur + 5.0, modele_.largeur + 5.0, -5.0);
     // The window places the logo and the title through the surface's
     // coordinates, so the surface is laid out first.
     if (vue_)
@@ -348,7 +348,7 @@ void Simulateur::Dessine_Table()
     // drawing every element again.
     if (observateur_)
         observateur_->avantTable();
-    imageTable_.dessiner(modele_, miseEnPage_.echelle, redessin(), surface_);
+    imageTable_.dessiner(modele_, miseEnPage_.echelle, redessin(), table_);
 }
 
 RectangleRedessin Simulateur::redessin() const
@@ -448,7 +448,7 @@ void Simulateur::Dessine_Robot()
     bool echec = false;
     int robot = 0;
     try {
-        surface_.fixerCouleurTrait(couleurs::Cyan);
+        table_.fixerCouleurTrait(couleurs::Cyan);
         miseEnPage_.redessin_xmin = add16(modele_.largeur, 5);
         miseEnPage_.redessin_xmax = -5;
         miseEnPage_.redessin_ymin = add16(modele_.longueur, 5);
@@ -492,13 +492,13 @@ void Simulateur::Dessine_Robot()
                 grandir(miseEnPage_.redessin_xmax, miseEnPage_.redessin_xmax <= x2, x2 + 1);
                 grandir(miseEnPage_.redessin_ymax, miseEnPage_.redessin_ymax <= y1, y1 + 1);
                 grandir(miseEnPage_.redessin_ymax, miseEnPage_.redessin_ymax <= y2, y2 + 1);
-                surface_.ligne(x1, y1, x2, y2);
+                table_.ligne(x1, y1, x2, y2);
             }
         }
     } catch (const ErreurExecution &) {
         echec = true;
     }
-    surface_.terminer();
+    table_.terminer();
     if (echec)
         erreurFatale(messageDessinHorsValeurs(robot));
 }

@@ -53,8 +53,8 @@ public:
     ServiceMessages &messages() { return messages_; }
     const MinuteriePeriodique &Timer() const { return minuterie_; }
     /// The drawing surface of the table, which the window shows.
-    SurfaceDessin &surface() override { return surface_; }
-    const SurfaceDessin &surface() const { return surface_; }
+    SurfaceDessin &surface() override { return table_; }
+    const SurfaceDessin &surface() const { return table_; }
     /// The table drawn, kept between ticks, with the traced paths.
     ImageTable &imageTable() override { return imageTable_; }
 
@@ -300,7 +300,7 @@ private:
     PorteTelecommande *tele_ = nullptr;
     ObservateurCourse *observateur_ = nullptr;
     std::function<void()> avantFinFatale_;
-    SurfaceDessin surface_;
+    SurfaceDessin table_;
     ImageTable imageTable_;   // the drawn table, kept between ticks
     bool termine_ = false;
 };
