@@ -33,8 +33,10 @@ struct Match {
     std::unique_ptr<SuiviCourse> suivi;
     Simulateur &s;
 
-    Match(int coeff, bool tourne) : s(*p.sim)
+    Match(int coeff, bool tourne, const QStringList &table = {}) : s(*p.sim)
     {
+        if (!table.isEmpty())
+            p.ecrire(QStringLiteral("Defaut Table.ini"), table);
         p.demarrer();
         s.fixerNombreRobots(9);
         s.fixerTraitementAllege(coeff == 5);
@@ -113,10 +115,17 @@ void TestChronologie::commeJoue_data()
 {
     QTest::addColumn<int>("coeff");
     QTest::addColumn<bool>("tourne");
-    QTest::newRow("Coeff 1") << 1 << false;
-    QTest::newRow("Coeff 5") << 5 << false;
-    QTest::newRow("Coeff 1, table tournée") << 1 << true;
-    QTest::newRow("Coeff 5, table tournée") << 5 << true;
+    QTest::addColumn<QStringList>("table");
+    // Painted rectangles over each other: a repaint of part of the floor
+    // leaves pictures that a whole repaint would not.
+    const std::optional<QStringList> grands =
+        systemeFichiersReel().lireLignes(QStringLiteral(VELMORA_SOURCES "/bench/tables/grands_rectangles.ini"));
+    QVERIFY(grands);
+    QTest::newRow("Coeff 1") << 1 << false << QStringList();
+    QTest::newRow("Coeff 5") << 5 << false << QStringList();
+    QTest::newRow("Coeff 1, table tournée") << 1 << true << QStringList();
+    QTest::newRow("Coeff 5, table tournée") << 5 << true << QStringList();
+    QTest::newRow("rectangles superposés") << 1 << false << *grands;
 }
 
 // Moments across the whole match, each reached from a later or an earlier
@@ -127,7 +136,8 @@ void TestChronologie::commeJoue()
 {
     QFETCH(int, coeff);
     QFETCH(bool, tourne);
-    Match joue(coeff, tourne), vu(coeff, tourne);
+    QFETCH(QStringList, table);
+    Match joue(coeff, tourne, table), vu(coeff, tourne, table);
     Chronologie c(vu.s, vu.suivi.get());
     QCOMPARE(c.fin(), qint32(9000 + coeff));
 
