@@ -134,6 +134,13 @@ public:
     /// Ends the run ("Arrêter"): Fin_Jeu.
     void arreterCourse() { Fin_Jeu(); }
 
+    /// A project given in memory instead of its files (a tool trying
+    /// variants, a test): the table, the robots' data or the lists of moves
+    /// as a loader leaves them.
+    void poserTable(const ModeleTable &modele);
+    void poserRobots(const DonneesRobots &robots);
+    void poserListes(const ListesActions &listes);
+
     /// How much of the lists of moves reprendreChargement takes back.
     enum class ListesReprises { Aucune, PremiersMouvements, Toutes };
     /// Takes back what the loaders write (project, options, number of
