@@ -5,7 +5,7 @@
 #include "panel/telecommande_window.h"
 #include "picbasic/ouvgeneration_window.h"
 #include "picbasic/visualiser_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "ui/qt_placement.h"
 #include "ui/qt_widgets.h"
 

@@ -8,7 +8,7 @@
 #include "editor/foutil_window.h"
 #include "editor/nouveauprojet_window.h"
 #include "panel/foption_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "support/stand_ins.h"
 
 #include <QAbstractButton>

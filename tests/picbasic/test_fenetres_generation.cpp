@@ -10,7 +10,7 @@
 #include "picbasic/visualiser_window.h"
 #include "panel/foption_window.h"
 #include "panel/telecommande_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "support/stand_ins.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 // its count following the warnings of the run.
 
 #include "panel/foption_window.h"
-#include "simulation/controle_course_window.h"
-#include "simulation/journal_window.h"
+#include "panel/controle_course_window.h"
+#include "panel/journal_window.h"
 #include "simulation/traces_trajets.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "support/stand_ins.h"
 
 #include <QFile>
