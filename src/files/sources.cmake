@@ -9,6 +9,8 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ligne_config.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parametres.cpp
   ${CMAKE_CURRENT_LIST_DIR}/projet_defaut.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/surveillance_fichiers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/surveillance_fichiers.h
   ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/auteurs.h
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_robot.h

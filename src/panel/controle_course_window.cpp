@@ -79,10 +79,24 @@ QSettings ControleCourse::reglagesUtilisateur()
 
 void ControleCourse::Pause_Click()
 {
-    Cadence &c = sim1_.cadence();
-    c.fixerPause(!c.enPause());
-    Pause->setText(c.enPause() ? QStringLiteral("Reprendre") : QStringLiteral("Pause"));
+    const bool reprise = sim1_.cadence().enPause();
+    fixerPause(!reprise);
+    // A moment sought on the timeline stopped the clock too.
+    if (reprise)
+        sim1_.sim().reprendreCourse();
+}
+
+void ControleCourse::fixerPause(bool pause)
+{
+    sim1_.cadence().fixerPause(pause);
+    Pause->setText(pause ? QStringLiteral("Reprendre") : QStringLiteral("Pause"));
     Pause->setAccessibleName(Pause->text());
+}
+
+void ControleCourse::retablir(bool enCourse, bool pause)
+{
+    fixerPause(enCourse && pause);
+    Pause->setEnabled(enCourse);
 }
 
 void ControleCourse::Vitesse_Change()
@@ -129,10 +143,7 @@ void ControleCourse::EnregistrerImage_Click()
 void ControleCourse::courseChangee(bool enCourse)
 {
     // A new run, or the end of one, is never paused.
-    sim1_.cadence().fixerPause(false);
-    Pause->setText(QStringLiteral("Pause"));
-    Pause->setAccessibleName(Pause->text());
-    Pause->setEnabled(enCourse);
+    retablir(enCourse, false);
 }
 
 void ControleCourse::compteChange(int nombre)

@@ -31,6 +31,9 @@ public:
     void courseChangee(bool enCourse);
     /// The number of warnings of the run.
     void compteChange(int nombre);
+    /// A moment of a run shown again, maybe paused ("Reprendre" goes on
+    /// from it), or no run under way.
+    void retablir(bool enCourse, bool pause);
 
     QPushButton *Pause = nullptr;
     QLabel *lbVitesse = nullptr;
@@ -43,8 +46,10 @@ public:
     static QSettings reglagesUtilisateur();
     static inline const QString CleVitesse = QStringLiteral("course/vitesse");
     static inline const QString CleTracer = QStringLiteral("course/tracer");
+    static inline const QString CleRecharger = QStringLiteral("course/rechargerAuto");
 
 private:
+    void fixerPause(bool pause);
     Sim1 &sim1_;
 };
 

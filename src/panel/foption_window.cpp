@@ -7,6 +7,7 @@
 #include "panel/aide_window.h"
 #include "panel/ouvrir_window.h"
 #include "picbasic/dialog_window.h"
+#include "panel/chronologie_window.h"
 #include "panel/controle_course_window.h"
 #include "panel/sim1_window.h"
 #include "ui/qt_placement.h"
@@ -176,13 +177,17 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
     Course = new ControleCourse(sim1_, this);
     sim1_.brancherControleCourse(Course);
     colonne->insertWidget(colonne->indexOf(Command1), Course);
+    Chronologie = new BarreTemps(sim1_, *Course, this);
+    colonne->insertWidget(colonne->indexOf(Command1), Chronologie);
     // Tab follows the column from top to bottom: the run controls were
     // made last but stand above "Démarrer".
     QWidget *avant = nullptr;
-    for (QWidget *w : std::initializer_list<QWidget *>{Check1, Check2, VScroll1, Check4, Check3, utiliDamier,
-                                                       nbre_carreaux, Course->Pause, Course->Vitesse, Course->Tracer,
-                                                       Course->BoutonJournal, Course->EnregistrerImage, Command1,
-                                                       Command2, Command5, dessinAire, generer, Aide, Command4}) {
+    QList<QWidget *> ordre{Check1,        Check2,         VScroll1,       Check4,
+                           Check3,        utiliDamier,    nbre_carreaux,  Course->Pause,
+                           Course->Vitesse, Course->Tracer, Course->BoutonJournal, Course->EnregistrerImage};
+    ordre << Chronologie->ordreTabulation();
+    ordre << QList<QWidget *>{Command1, Command2, Command5, dessinAire, generer, Aide, Command4};
+    for (QWidget *w : ordre) {
         if (avant)
             setTabOrder(avant, w);
         avant = w;

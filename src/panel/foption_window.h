@@ -19,6 +19,7 @@ namespace vel {
 class Sim1;
 class Simulateur;
 class ControleCourse;
+class BarreTemps;
 
 /// A vertical scroll bar used as a counter: its highest value at the top,
 /// so that its up arrow, a click above the slider, the Up key and the wheel
@@ -80,6 +81,7 @@ public:
     QLineEdit *nbre_carreaux = nullptr;
     QPushButton *Command1 = nullptr;
     ControleCourse *Course = nullptr;   // pause, speed, traces, journal, picture
+    BarreTemps *Chronologie = nullptr;  // the match's timeline, its moves, reloading
     QPushButton *Command2 = nullptr;
     QPushButton *Command5 = nullptr;
     QPushButton *dessinAire = nullptr;

@@ -39,6 +39,14 @@ public:
     SuiviCourse &suivi() { return *suivi_; }
     Journal &journal();
     void brancherControleCourse(ControleCourse *c) { controle_ = c; }
+    /// Runs f with the status lines shown once, at its end (a moment
+    /// sought plays many ticks).
+    template <typename F>
+    void legendesUneFois(F &&f)
+    {
+        const RetenueLegendes retenue(*this);
+        f();
+    }
 
     void Form_Load();
     void Form_Unload();

@@ -24,6 +24,8 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chronologie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chronologie.h
   ${CMAKE_CURRENT_LIST_DIR}/lignes_trace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rechargement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rechargement.h
   ${CMAKE_CURRENT_LIST_DIR}/suivi_course.cpp
   ${CMAKE_CURRENT_LIST_DIR}/traces_trajets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/avertissements.h

@@ -28,8 +28,27 @@ SuiviCourse::Support SuiviCourse::support() const
     return {s_.reglages().Nom_Projet, s_.modele().largeur, s_.modele().longueur, s_.reglages().Option_Horizontal};
 }
 
+void SuiviCourse::garderFantome()
+{
+    fantome_.clear();
+    if (!tracer_)
+        return;
+    fantome_.reserve(traces_.pixels().size());
+    for (const TracesTrajets::Pixel &p : traces_.pixels())
+        fantome_.push_back({p.x, p.y, couleurFantome(p.couleur)});
+    supportFantome_ = supportTraces_;
+    // The table takes the lines again, over the ghost, at its next repaint.
+    traces_.cacher(s_.imageTable());
+}
+
 void SuiviCourse::departCourse()
 {
+    if (!rejeu_) {
+        ++departsManuels_;
+        if (!fantome_.empty())
+            traces_.cacher(s_.imageTable());
+        fantome_.clear();
+    }
     avertissements_.reinitialiser();
     // Cleared before Run_Jeu repaints the table, so that the new run starts
     // on a clean floor.
@@ -72,8 +91,12 @@ void SuiviCourse::avantTable()
     // another project's table or after a quarter turn.
     if (!traces_.vide() && !(support() == supportTraces_))
         traces_.effacer();
-    if (tracer_ && !traces_.vide())
-        traces_.montrer(s_.surface(), s_.imageTable());
+    if (!fantome_.empty() && !(support() == supportFantome_)) {
+        fantome_.clear();
+        traces_.cacher(s_.imageTable());
+    }
+    if (tracer_ && (!traces_.vide() || !fantome_.empty()))
+        traces_.montrer(s_.surface(), s_.imageTable(), fantome_);
     else
         traces_.cacher(s_.imageTable());
 }

@@ -49,6 +49,14 @@ public:
     /// quiet (the windows read the whole list afterwards).
     void fixerRejeu(bool rejeu) { rejeu_ = rejeu; }
 
+    /// After a reload: the lines traced so far stay drawn, paler, under
+    /// those of the runs that follow, until a run is started by hand.
+    void garderFantome();
+    const std::vector<TracesTrajets::Pixel> &fantome() const { return fantome_; }
+    /// Runs started other than by a replay to a moment ("Démarrer", the
+    /// remote control), counted.
+    int departsManuels() const { return departsManuels_; }
+
     // ObservateurCourse
     void departCourse() override;
     void apresPas() override;
@@ -68,6 +76,9 @@ private:
 
     SourceCourse &s_;
     Support supportTraces_;
+    Support supportFantome_;
+    std::vector<TracesTrajets::Pixel> fantome_;
+    int departsManuels_ = 0;
     bool avertir_ = false;
     bool tracer_ = false;
     bool rejeu_ = false;

@@ -35,6 +35,7 @@ void TracesTrajets::oublierLignes()
 {
     traces_.clear();
     montres_ = 0;
+    pose_ = false;
     dernier_.fill(std::nullopt);
 }
 
@@ -97,15 +98,27 @@ void TracesTrajets::suivre(const SurfaceDessin &table, int i, float x, float y, 
     }
 }
 
-void TracesTrajets::montrer(const SurfaceDessin &surface, ImageTable &table)
+Couleur couleurFantome(Couleur c)
+{
+    // Most of the way to white: the same hue, plainly not a line of this run.
+    auto pale = [](int v) { return (v + 255 * 3) / 4; };
+    return rgb(pale(c & 0xFF), pale((c >> 8) & 0xFF), pale((c >> 16) & 0xFF));
+}
+
+void TracesTrajets::montrer(const SurfaceDessin &surface, ImageTable &table, const std::vector<Pixel> &dessous)
 {
     // The table drops its lines on a new layout: they all go again.
     if (table.jetonTraces() != jetonTable_)
-        montres_ = 0;
+        pose_ = false;
     if (taille_ != surface.taille())
         return;
-    if (montres_ == 0)
+    if (!pose_) {
         table.effacerTraces();
+        for (const Pixel &p : dessous)
+            table.tracer(p.x, p.y, p.couleur);
+        montres_ = 0;
+        pose_ = true;
+    }
     for (size_t k = montres_; k < traces_.size(); ++k)
         table.tracer(traces_[k].x, traces_[k].y, traces_[k].couleur);
     montres_ = traces_.size();
@@ -116,6 +129,7 @@ void TracesTrajets::cacher(ImageTable &table)
 {
     table.effacerTraces();
     montres_ = 0;
+    pose_ = false;
 }
 
 } // namespace vel

@@ -21,6 +21,8 @@ namespace vel {
 /// The colour of robot i's traced path (1 to 9): nine colours told apart
 /// from each other and from the table's floor, white and red.
 Couleur couleurTrace(int i);
+/// The paler colour a path of the version before a reload is drawn in.
+Couleur couleurFantome(Couleur c);
 
 class TracesTrajets {
 public:
@@ -35,16 +37,18 @@ public:
     void suivre(const SurfaceDessin &table, int i, float x, float y, Couleur couleur);
 
     /// Before a repaint of the table drawn on that surface: the pixels it
-    /// does not hold yet become part of it.
-    void montrer(const SurfaceDessin &surface, ImageTable &table);
-    /// Before a repaint: the table drops the lines (they stay kept here).
-    void cacher(ImageTable &table);
-
-    bool vide() const { return traces_.empty(); }
+    /// does not hold yet become part of it, over `dessous` (the ghost of
+    /// another version's paths) when the table takes them all again.
     struct Pixel {
         int x, y;
         Couleur couleur;
     };
+    void montrer(const SurfaceDessin &surface, ImageTable &table, const std::vector<Pixel> &dessous = {});
+    /// Before a repaint: the table drops the lines (they stay kept here).
+    void cacher(ImageTable &table);
+
+    bool vide() const { return traces_.empty(); }
+    QSize taille() const { return taille_; }
     /// The pixels covered by the lines, in the order traced.
     const std::vector<Pixel> &pixels() const { return traces_; }
 
@@ -59,6 +63,7 @@ private:
     std::vector<Pixel> traces_;
     // How many of them the table holds, and its token for them then.
     size_t montres_ = 0;
+    bool pose_ = false;   // the table holds the ghost and those pixels
     std::uint64_t jetonTable_ = 0;
     std::array<std::optional<QPoint>, IndicesRobots> dernier_{};
 };

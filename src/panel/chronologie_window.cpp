@@ -1,0 +1,293 @@
+#include "panel/chronologie_window.h"
+
+#include "panel/controle_course_window.h"
+#include "panel/deplacements_window.h"
+#include "panel/journal_window.h"
+#include "panel/sim1_window.h"
+#include "panel/telecommande_window.h"
+#include "simulation/avertissements.h"
+#include "simulation/rechargement.h"
+#include "ui/qt_placement.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace vel {
+
+BarreTemps::BarreTemps(Sim1 &sim1, ControleCourse &controle, QWidget *parent)
+    : QWidget(parent), sim1_(sim1), controle_(controle),
+      chronologie_(std::make_unique<Chronologie>(sim1.sim(), &sim1.suivi()))
+{
+    auto bouton = [this](const QString &legende, const QString &nom, const QString &bulle) {
+        auto *b = new QPushButton(legende, this);
+        b->setAccessibleName(nom);
+        b->setToolTip(bulle);
+        return b;
+    };
+    Temps = new QLabel(this);
+    Temps->setAlignment(Qt::AlignHCenter);
+    Curseur = new QSlider(Qt::Horizontal, this);
+    Curseur->setObjectName(QStringLiteral("chronologie"));
+    Curseur->setAccessibleName(QStringLiteral("Temps du match"));
+    Curseur->setToolTip(QStringLiteral("Montre le match à ce moment ; « Reprendre » le poursuit"));
+    Temps->setBuddy(Curseur);
+    TickPrecedent = bouton(QStringLiteral("◀"), QStringLiteral("Pas précédent"), QStringLiteral("Un pas en arrière"));
+    TickSuivant = bouton(QStringLiteral("▶"), QStringLiteral("Pas suivant"), QStringLiteral("Un pas en avant"));
+    lbRobot = new QLabel(QStringLiteral("Robot"), this);
+    Robot = new QSpinBox(this);
+    Robot->setRange(1, 1);
+    Robot->setAccessibleName(lbRobot->text());
+    Robot->setToolTip(QStringLiteral("Le robot dont on parcourt les déplacements"));
+    lbRobot->setBuddy(Robot);
+    DeplacementPrecedent = bouton(QStringLiteral("«"), QStringLiteral("Déplacement précédent"),
+                                  QStringLiteral("Début du déplacement précédent du robot"));
+    DeplacementSuivant = bouton(QStringLiteral("»"), QStringLiteral("Déplacement suivant"),
+                                QStringLiteral("Début du déplacement suivant du robot"));
+    BoutonDeplacements = bouton(QStringLiteral("Déplacements"), QStringLiteral("Déplacements"),
+                                QStringLiteral("Ouvre la liste des déplacements de chaque robot"));
+    Recharger = new QCheckBox(QStringLiteral("Recharger automatiquement"), this);
+    Recharger->setAccessibleName(Recharger->text());
+    Recharger->setToolTip(QStringLiteral("Recharge le projet dès qu'un de ses fichiers change sur le disque"));
+    for (QPushButton *b : {TickPrecedent, TickSuivant, DeplacementPrecedent, DeplacementSuivant})
+        b->setFixedWidth(std::max(24, b->fontMetrics().horizontalAdvance(b->text()) + 12));
+
+    auto *colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(2);
+    colonne->addWidget(Temps);
+    colonne->addWidget(Curseur);
+    auto *robot = new QHBoxLayout;
+    robot->setSpacing(2);
+    robot->addWidget(lbRobot);
+    robot->addWidget(Robot, 1);
+    colonne->addLayout(robot);
+    // Ticks on the left, the chosen robot's moves on the right.
+    auto *pas = new QHBoxLayout;
+    pas->setSpacing(2);
+    pas->addWidget(TickPrecedent);
+    pas->addWidget(TickSuivant);
+    pas->addStretch(1);
+    pas->addWidget(DeplacementPrecedent);
+    pas->addWidget(DeplacementSuivant);
+    colonne->addLayout(pas);
+    colonne->addWidget(BoutonDeplacements);
+    colonne->addWidget(Recharger);
+
+    Simulateur &s = sim1_.sim();
+    auto protege = [&s](auto f) { return [&s, f] { s.proteger(f); }; };
+    connect(Curseur, &QSlider::valueChanged, this, [this, &s](int v) { s.proteger([this, v] { aller(v); }); });
+    connect(TickPrecedent, &QPushButton::clicked, this, protege([this] { TickPrecedent_Click(); }));
+    connect(TickSuivant, &QPushButton::clicked, this, protege([this] { TickSuivant_Click(); }));
+    connect(DeplacementPrecedent, &QPushButton::clicked, this, protege([this] { DeplacementPrecedent_Click(); }));
+    connect(DeplacementSuivant, &QPushButton::clicked, this, protege([this] { DeplacementSuivant_Click(); }));
+    connect(BoutonDeplacements, &QPushButton::clicked, this, protege([this] { BoutonDeplacements_Click(); }));
+    connect(Recharger, &QCheckBox::toggled, this, protege([this] { Recharger_Click(); }));
+    surveillance_.surChangement([this, &s] { s.proteger([this] { fichiersChanges(); }); });
+
+    // A few looks a second are enough for a slider and a highlighted line,
+    // and cost the run nothing.
+    suivi_.setInterval(100);
+    connect(&suivi_, &QTimer::timeout, this, protege([this] { suivre(); }));
+    suivi_.start();
+    Recharger->setChecked(ControleCourse::reglagesUtilisateur().value(ControleCourse::CleRecharger, false).toBool());
+    suivre();
+}
+
+BarreTemps::~BarreTemps() = default;
+
+QList<QWidget *> BarreTemps::ordreTabulation() const
+{
+    return {Curseur, Robot, TickPrecedent, TickSuivant, DeplacementPrecedent, DeplacementSuivant, BoutonDeplacements,
+            Recharger};
+}
+
+bool BarreTemps::teleguidee() const { return sim1_.sim().reglages().Mode_Tele != 0; }
+
+void BarreTemps::aller(qint32 t)
+{
+    if (teleguidee())
+        return;
+    sim1_.legendesUneFois([&] { chronologie_->aller(t); });
+    apresChronologie(true);
+}
+
+void BarreTemps::TickPrecedent_Click() { aller(chronologie_->moment() - chronologie_->pas()); }
+
+void BarreTemps::TickSuivant_Click() { aller(chronologie_->moment() + chronologie_->pas()); }
+
+void BarreTemps::DeplacementPrecedent_Click()
+{
+    std::optional<qint32> t;
+    sim1_.legendesUneFois([&] { t = chronologie_->deplacementPrecedent(Robot->value()); });
+    if (t)
+        aller(*t);
+    else
+        apresChronologie(sim1_.cadence().enPause());
+}
+
+void BarreTemps::DeplacementSuivant_Click()
+{
+    std::optional<qint32> t;
+    sim1_.legendesUneFois([&] { t = chronologie_->deplacementSuivant(Robot->value()); });
+    if (t)
+        aller(*t);
+    else
+        apresChronologie(sim1_.cadence().enPause());
+}
+
+void BarreTemps::BoutonDeplacements_Click()
+{
+    const bool nouvelle = !deplacements_;
+    if (nouvelle)
+        deplacements_ = std::make_unique<Deplacements>(*chronologie_, [this](qint32 t) {
+            sim1_.sim().proteger([this, t] { aller(t); });
+        });
+    Deplacements &d = *deplacements_;
+    const bool pause = sim1_.cadence().enPause();
+    sim1_.legendesUneFois([&] { d.remplir(sim1_.sim().reglages().Nb_Robot); });
+    apresChronologie(pause);
+    if (!d.isVisible()) {
+        // In the room right of the panel, so that the table stays in view,
+        // beside the journal when it stands there.
+        QWidget *voisin = window();
+        if (sim1_.journal().isVisible())
+            voisin = &sim1_.journal();
+        if (const QScreen *ecran = voisin->screen()) {
+            const int place = ecran->availableGeometry().right() - voisin->frameGeometry().right() - 16;
+            if (place >= 200)
+                d.resize(std::min(d.width(), place), d.height());
+        }
+        placerACote(d, voisin);
+    }
+    d.show();
+    d.raise();
+}
+
+void BarreTemps::apresChronologie(bool pause)
+{
+    const Simulateur &s = sim1_.sim();
+    // The core replayed other runs: the journal and the run controls heard
+    // of their starts and ends.
+    reconstruireJournal();
+    controle_.retablir(!s.legendes().logoAffiche, pause);
+    if (deplacements_ && deplacements_->isVisible())
+        deplacements_->remplir(s.reglages().Nb_Robot);
+    suivre();
+}
+
+void BarreTemps::reconstruireJournal()
+{
+    Journal &j = sim1_.journal();
+    const auto &liste = sim1_.suivi().avertissements().liste();
+    // Most seeks move a little: keep the lines that stay.
+    const QStringList avant = j.lignes();
+    int gardees = 0;
+    while (gardees < avant.size() && gardees < static_cast<int>(liste.size())
+           && avant[gardees] == liste[static_cast<size_t>(gardees)].texte())
+        ++gardees;
+    if (gardees < avant.size()) {
+        j.vider();
+        gardees = 0;
+    }
+    for (size_t k = static_cast<size_t>(gardees); k < liste.size(); ++k)
+        j.ajouter(liste[k].texte(), liste[k].robot, liste[k].autre);
+    controle_.compteChange(static_cast<int>(liste.size()));
+}
+
+void BarreTemps::suivre()
+{
+    const Simulateur &s = sim1_.sim();
+    SuiviCourse &suivi = sim1_.suivi();
+    // A run started by hand plays the files as they are now.
+    if (suivi.departsManuels() != departsVus_) {
+        departsVus_ = suivi.departsManuels();
+        chronologie_->oublier();
+        if (deplacements_ && deplacements_->isVisible()) {
+            const bool pause = sim1_.cadence().enPause();
+            sim1_.legendesUneFois([&] { deplacements_->remplir(s.reglages().Nb_Robot); });
+            reconstruireJournal();
+            controle_.retablir(!s.legendes().logoAffiche, pause);
+        }
+    }
+    const bool actif = !teleguidee();
+    for (QWidget *w : std::initializer_list<QWidget *>{Curseur, TickPrecedent, TickSuivant, DeplacementPrecedent,
+                                                       DeplacementSuivant, Robot})
+        if (w->isEnabled() != actif)
+            w->setEnabled(actif);
+    const int n = std::clamp<int>(s.reglages().Nb_Robot, 1, RobotsMax);
+    if (Robot->maximum() != n)
+        Robot->setMaximum(n);
+    const qint32 t = s.course().Temps_Ecoule;
+    const qint32 fin = chronologie_->fin();
+    if (Curseur->maximum() != fin || Curseur->singleStep() != chronologie_->pas() || Curseur->value() != t) {
+        const QSignalBlocker bloque(Curseur);
+        Curseur->setRange(0, fin);
+        Curseur->setSingleStep(chronologie_->pas());
+        Curseur->setPageStep(100);
+        if (!Curseur->isSliderDown())
+            Curseur->setValue(std::min(t, fin));
+    }
+    const QString texte = texteSecondes(std::min(t, DureeMatch)) + QStringLiteral(" s / 90 s");
+    if (Temps->text() != texte)
+        Temps->setText(texte);
+    if (deplacements_ && deplacements_->isVisible() && deplacements_->nombreListes() == n)
+        deplacements_->suivre(t);
+    if (Recharger->isChecked() && s.reglages().Nom_Projet != projetSurveille_)
+        surveillerProjet();
+}
+
+void BarreTemps::Recharger_Click()
+{
+    ControleCourse::reglagesUtilisateur().setValue(ControleCourse::CleRecharger, Recharger->isChecked());
+    if (Recharger->isChecked())
+        surveillerProjet();
+    else {
+        surveillance_.arreter();
+        projetSurveille_.clear();
+    }
+}
+
+void BarreTemps::surveillerProjet()
+{
+    Simulateur &s = sim1_.sim();
+    projetSurveille_ = s.reglages().Nom_Projet;
+    surveillance_.surveiller(fichiersDuProjet(s.fichiers(), s.systemeFichiers(), projetSurveille_));
+}
+
+void BarreTemps::fichiersChanges()
+{
+    Simulateur &s = sim1_.sim();
+    if (s.termine() || teleguidee())
+        return;
+    const QStringList erreurs = essayerProjet(s.fichiers().repertoireProgramme(), s.systemeFichiers(),
+                                              s.reglages().Nom_Projet);
+    if (!erreurs.isEmpty()) {
+        // Mid-edit: told where, without a box, and the project shown stays.
+        const QString texte = QStringLiteral("Rechargement impossible : ") + erreurs.first();
+        sim1_.journal().ajouter(texte);
+        s.fixerMess(texte);
+        return;
+    }
+    const qint32 t = s.course().Temps_Ecoule;
+    const bool montre = !s.legendes().logoAffiche || t > 0;
+    const bool enMarche = s.Timer().intervalle() != 0 && !sim1_.cadence().enPause();
+    sim1_.suivi().garderFantome();
+    if (!s.chargerProjet())
+        return;
+    sim1_.telecommande().projetCharge();
+    chronologie_->oublier();
+    if (montre) {
+        aller(t);
+        if (enMarche) {
+            controle_.retablir(true, false);
+            chronologie_->reprendre();
+        }
+    } else
+        apresChronologie(false);
+    surveillerProjet();
+}
+
+} // namespace vel

@@ -1,0 +1,128 @@
+#include "panel/deplacements_window.h"
+
+#include "simulation/avertissements.h"
+#include "simulation/traces_trajets.h"
+#include "ui/qt_widgets.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vel {
+
+namespace {
+constexpr int LargeurColonne = 190;
+}
+
+Deplacements::Deplacements(Chronologie &chronologie, std::function<void(qint32)> aller, QWidget *parent)
+    : QWidget(parent, Qt::Window), chronologie_(chronologie), aller_(std::move(aller))
+{
+    setWindowTitle(QStringLiteral("Déplacements"));
+    auto *defile = new QScrollArea(this);
+    defile->setWidgetResizable(true);
+    defile->setFrameShape(QFrame::NoFrame);
+    rangee_ = new QWidget(defile);
+    auto *colonnes = new QHBoxLayout(rangee_);
+    colonnes->setContentsMargins(0, 0, 0, 0);
+    defile->setWidget(rangee_);
+    Fermer = new QPushButton(QStringLiteral("Fermer"), this);
+    Fermer->setAccessibleName(Fermer->text());
+
+    auto *colonne = new QVBoxLayout(this);
+    colonne->addWidget(defile, 1);
+    auto *bas = new QHBoxLayout;
+    bas->addWidget(new QLabel(QStringLiteral("Double-clic : le match au début du déplacement"), this), 1);
+    bas->addWidget(Fermer);
+    colonne->addLayout(bas);
+    connect(Fermer, &QPushButton::clicked, this, [this] { hide(); });
+    // Escape closes it, as it does a dialog.
+    toucheEntreeEchap(*this, nullptr, Fermer);
+    resize(2 * LargeurColonne + 30, 420);
+}
+
+QListWidget *Deplacements::liste(int robot) const
+{
+    return robot >= 1 && robot <= nombreListes() ? colonnes_[static_cast<size_t>(robot - 1)].liste : nullptr;
+}
+
+QLabel *Deplacements::fin(int robot) const
+{
+    return robot >= 1 && robot <= nombreListes() ? colonnes_[static_cast<size_t>(robot - 1)].fin : nullptr;
+}
+
+void Deplacements::remplir(int nombreRobots)
+{
+    auto *colonnes = static_cast<QHBoxLayout *>(rangee_->layout());
+    while (nombreListes() > nombreRobots) {
+        delete colonnes_.back().cadre;
+        colonnes_.pop_back();
+    }
+    while (nombreListes() < nombreRobots) {
+        const int i = nombreListes() + 1;
+        Colonne c;
+        c.cadre = new QWidget(rangee_);
+        auto *v = new QVBoxLayout(c.cadre);
+        v->setContentsMargins(0, 0, 0, 0);
+        auto *titre = new QLabel(QStringLiteral("Robot %1").arg(i), c.cadre);
+        // The robot's path colour, as the journal marks its lines.
+        QPixmap marque(12, 12);
+        marque.fill(versQColor(couleurTrace(i)));
+        auto *pastille = new QLabel(c.cadre);
+        pastille->setPixmap(marque);
+        auto *haut = new QHBoxLayout;
+        haut->addWidget(pastille);
+        haut->addWidget(titre, 1);
+        v->addLayout(haut);
+        c.liste = new QListWidget(c.cadre);
+        c.liste->setObjectName(QStringLiteral("deplacementsRobot%1").arg(i));
+        c.liste->setAccessibleName(QStringLiteral("Déplacements du robot %1").arg(i));
+        c.liste->setMinimumWidth(LargeurColonne);
+        titre->setBuddy(c.liste);
+        v->addWidget(c.liste, 1);
+        c.fin = new QLabel(c.cadre);
+        c.fin->setWordWrap(true);
+        v->addWidget(c.fin);
+        connect(c.liste, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *element) {
+            const qint32 debut = element->data(Qt::UserRole).toInt();
+            if (debut >= 0 && aller_)
+                aller_(debut);
+        });
+        colonnes->addWidget(c.cadre);
+        colonnes_.push_back(c);
+    }
+    for (int i = 1; i <= nombreListes(); ++i) {
+        Colonne &c = colonnes_[static_cast<size_t>(i - 1)];
+        c.lue = chronologie_.deplacements(i);
+        const ListeDeplacements &l = c.lue;
+        c.liste->clear();
+        for (const Deplacement &d : l.deplacements) {
+            const QString ligne = d.ligne > 0 ? QStringLiteral("L%1").arg(d.ligne) : QStringLiteral("L?");
+            const QString debut = d.debut >= 0 ? texteSecondes(d.debut) + QStringLiteral(" s") : QStringLiteral("—");
+            auto *e = new QListWidgetItem(ligne + QStringLiteral("  ") + d.texte() + QStringLiteral("  · ") + debut, c.liste);
+            e->setData(Qt::UserRole, d.debut);
+            e->setToolTip(d.debut >= 0 ? QStringLiteral("Double-clic : le match à %1").arg(debut)
+                                       : QStringLiteral("Pas atteint pendant le match"));
+        }
+        c.fin->setText(l.texteFin());
+        c.marque = -2;
+    }
+}
+
+void Deplacements::suivre(qint32 t)
+{
+    for (int i = 1; i <= nombreListes(); ++i) {
+        Colonne &c = colonnes_[static_cast<size_t>(i - 1)];
+        const int k = c.lue.indiceA(t);
+        if (k == c.marque)
+            continue;
+        c.marque = k;
+        if (k < 0 || k >= c.liste->count()) {
+            c.liste->setCurrentRow(-1);
+            continue;
+        }
+        c.liste->setCurrentRow(k);
+        c.liste->scrollToItem(c.liste->item(k));
+    }
+}
+
+} // namespace vel
