@@ -47,9 +47,23 @@ QByteArray pageEssai()
            bourrage + "<p><a href=\"#panneau\">Retour au panneau</a></p>";
 }
 
+// The viewer's controls, by their object names.
+template <class T>
+T *controle(const Aide &aide, const char *nom)
+{
+    T *c = aide.findChild<T *>(QString::fromLatin1(nom));
+    if (!c)
+        qFatal("contrôle %s absent", nom);
+    return c;
+}
+QTreeWidget *sommaireDe(const Aide &aide) { return controle<QTreeWidget>(aide, "Sommaire"); }
+PageAide *pageDe(const Aide &aide) { return controle<PageAide>(aide, "Page"); }
+QLabel *etatDe(const Aide &aide) { return controle<QLabel>(aide, "Etat"); }
+QLineEdit *rechercheDe(const Aide &aide) { return controle<QLineEdit>(aide, "Recherche"); }
+
 QString entreeCourante(const Aide &aide)
 {
-    return aide.Sommaire->currentItem() ? aide.Sommaire->currentItem()->text(0) : QString();
+    return sommaireDe(aide)->currentItem() ? sommaireDe(aide)->currentItem()->text(0) : QString();
 }
 
 } // namespace
@@ -203,7 +217,7 @@ private slots:
         const QString ici = QDir::currentPath();
         QVERIFY(QDir::setCurrent(d.path()));
         Aide aide;
-        QSignalSpy refus(aide.Page, &PageAide::refus);
+        QSignalSpy refus(pageDe(aide), &PageAide::refus);
         aide.ouvrir(cheminAide(d.path()));
         QVERIFY(aide.document().lu);
         aide.show();   // laying the page out reads its images
@@ -213,16 +227,16 @@ private slots:
         QVERIFY(refus[1][0].toString().contains("/dev/zero"));
         QVERIFY(refus[2][0].toString().contains("« fifo » n'est pas un fichier ordinaire"));
         QVERIFY(refus[3][0].toString().contains("/fifo » n'est pas un fichier ordinaire"));
-        QVERIFY(aide.Etat->text().startsWith(QStringLiteral("Une partie de l'aide n'est pas affichée : ")));
-        QVERIFY(aide.Page->toPlainText().contains(QStringLiteral("Case lue")));
+        QVERIFY(etatDe(aide)->text().startsWith(QStringLiteral("Une partie de l'aide n'est pas affichée : ")));
+        QVERIFY(pageDe(aide)->toPlainText().contains(QStringLiteral("Case lue")));
 
         // A help that the bounds refuse is reported in the page.
         creer(cheminAide(d.path()), QStringLiteral("<table><tr><td>").repeated(50).toUtf8());
         aide.ouvrir(cheminAide(d.path()));
         QVERIFY(!aide.document().lu);
-        QCOMPARE(aide.Page->toPlainText(), aide.document().erreur);
-        QVERIFY(aide.Etat->text().endsWith(QStringLiteral("il imbrique plus de 6 tableaux.")));
-        QCOMPARE(aide.Sommaire->topLevelItemCount(), 0);
+        QCOMPARE(pageDe(aide)->toPlainText(), aide.document().erreur);
+        QVERIFY(etatDe(aide)->text().endsWith(QStringLiteral("il imbrique plus de 6 tableaux.")));
+        QCOMPARE(sommaireDe(aide)->topLevelItemCount(), 0);
     }
 
     void recherche()
@@ -234,26 +248,26 @@ private slots:
         aide.show();
         aide.ouvrir(cheminAide(d.path()));
         // The answer stands by the field, above the page.
-        QVERIFY(aide.Etat->mapTo(&aide, QPoint()).y() < aide.Page->mapTo(&aide, QPoint()).y());
+        QVERIFY(etatDe(aide)->mapTo(&aide, QPoint()).y() < pageDe(aide)->mapTo(&aide, QPoint()).y());
 
         // Letter case and accents aside, from the place shown on, round.
         QVERIFY(aide.rechercher(QStringLiteral("DEMARRER")));
-        QCOMPARE(aide.Page->textCursor().selectedText(), QStringLiteral("Démarrer"));
-        QCOMPARE(aide.Etat->text(), QStringLiteral("Trouvé : 1 sur 2."));
+        QCOMPARE(pageDe(aide)->textCursor().selectedText(), QStringLiteral("Démarrer"));
+        QCOMPARE(etatDe(aide)->text(), QStringLiteral("Trouvé : 1 sur 2."));
         QCOMPARE(entreeCourante(aide), QStringLiteral("Le panneau"));
         QVERIFY(aide.rechercher(QStringLiteral("démarrer")));
-        QCOMPARE(aide.Page->textCursor().selectedText(), QStringLiteral("démarrer"));
-        QCOMPARE(aide.Etat->text(), QStringLiteral("Trouvé : 2 sur 2."));
+        QCOMPARE(pageDe(aide)->textCursor().selectedText(), QStringLiteral("démarrer"));
+        QCOMPARE(etatDe(aide)->text(), QStringLiteral("Trouvé : 2 sur 2."));
         QCOMPARE(entreeCourante(aide), QStringLiteral("La télécommande"));
         QVERIFY(aide.rechercher(QStringLiteral("Démarrer")));
-        QCOMPARE(aide.Etat->text(), QStringLiteral("Trouvé : 1 sur 2."));
+        QCOMPARE(etatDe(aide)->text(), QStringLiteral("Trouvé : 1 sur 2."));
         QVERIFY(aide.rechercher(QStringLiteral("telecommande")));
-        QCOMPARE(aide.Etat->text(), QStringLiteral("Trouvé une fois."));
+        QCOMPARE(etatDe(aide)->text(), QStringLiteral("Trouvé une fois."));
         // Across a table's cells: no mark of the table's own is matched.
         QVERIFY(!aide.rechercher(QStringLiteral("Case Pour")));
-        QCOMPARE(aide.Etat->text(), QStringLiteral("« Case Pour » ne figure pas dans l'aide."));
+        QCOMPARE(etatDe(aide)->text(), QStringLiteral("« Case Pour » ne figure pas dans l'aide."));
         QVERIFY(!aide.rechercher(QString()));
-        QCOMPARE(aide.Etat->text(), QString());
+        QCOMPARE(etatDe(aide)->text(), QString());
     }
 
     void sommaireSuitLaPage()
@@ -265,7 +279,7 @@ private slots:
         aide.show();
         aide.ouvrir(cheminAide(d.path()));
         QCOMPARE(entreeCourante(aide), QStringLiteral("Aide"));
-        QScrollBar *barre = aide.Page->verticalScrollBar();
+        QScrollBar *barre = pageDe(aide)->verticalScrollBar();
         QVERIFY(barre->maximum() > 0);
         barre->setValue(barre->maximum());
         QCOMPARE(entreeCourante(aide), QStringLiteral("À propos de Velmora"));
@@ -273,18 +287,18 @@ private slots:
         QCOMPARE(entreeCourante(aide), QStringLiteral("Aide"));
 
         // An entry chosen shows its part, and stays the current one.
-        QTreeWidgetItem *tele = aide.Sommaire->findItems(QStringLiteral("La télécommande"),
+        QTreeWidgetItem *tele = sommaireDe(aide)->findItems(QStringLiteral("La télécommande"),
                                                          Qt::MatchExactly | Qt::MatchRecursive).value(0);
         QVERIFY(tele);
-        aide.Sommaire->setCurrentItem(tele);
+        sommaireDe(aide)->setCurrentItem(tele);
         QVERIFY(barre->value() > 0);
         QCOMPARE(entreeCourante(aide), QStringLiteral("La télécommande"));
         // A link of the page leads within it, and the contents follow.
-        emit aide.Page->anchorClicked(QUrl(QStringLiteral("#panneau")));
+        emit pageDe(aide)->anchorClicked(QUrl(QStringLiteral("#panneau")));
         QCOMPARE(entreeCourante(aide), QStringLiteral("Le panneau"));
-        emit aide.Page->anchorClicked(QUrl(QStringLiteral("https://exemple.fr/")));
+        emit pageDe(aide)->anchorClicked(QUrl(QStringLiteral("https://exemple.fr/")));
         QCOMPARE(entreeCourante(aide), QStringLiteral("Le panneau"));
-        QVERIFY(aide.Etat->text().startsWith(QStringLiteral("Ce lien ne mène pas à une partie de l'aide")));
+        QVERIFY(etatDe(aide)->text().startsWith(QStringLiteral("Ce lien ne mène pas à une partie de l'aide")));
     }
 
     void texteAccessible()
@@ -295,7 +309,7 @@ private slots:
         creer(cheminAide(d.path()), pageEssai());
         Aide aide;
         aide.ouvrir(cheminAide(d.path()));
-        QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(aide.Page);
+        QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(pageDe(aide));
         QVERIFY(acces && acces->textInterface());
         QAccessibleTextInterface *texte = acces->textInterface();
         const QString tout = texte->text(0, texte->characterCount());
@@ -305,7 +319,7 @@ private slots:
         QVERIFY(tout.contains(QStringLiteral("Case\nPour démarrer")));
         const int ou = int(tout.indexOf(QStringLiteral("Pour démarrer")));
         texte->setSelection(0, ou, ou + 13);
-        QCOMPARE(aide.Page->textCursor().selectedText(), QStringLiteral("Pour démarrer"));
+        QCOMPARE(pageDe(aide)->textCursor().selectedText(), QStringLiteral("Pour démarrer"));
     }
 
     void echapFerme()
@@ -317,8 +331,8 @@ private slots:
         aide.show();
         aide.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&aide));
-        aide.Recherche->setFocus();
-        QTest::keyClick(aide.Recherche, Qt::Key_Escape);
+        rechercheDe(aide)->setFocus();
+        QTest::keyClick(rechercheDe(aide), Qt::Key_Escape);
         QVERIFY(!aide.isVisible());
     }
 
@@ -341,9 +355,9 @@ private slots:
         Aide aide;
         aide.ouvrir(cheminAide(d.path()));
         QCoreApplication::setApplicationVersion(avant);
-        QTreeWidgetItem *racine = aide.Sommaire->topLevelItem(0);
+        QTreeWidgetItem *racine = sommaireDe(aide)->topLevelItem(0);
         QCOMPARE(racine->child(racine->childCount() - 1)->text(0), QStringLiteral("À propos de Velmora"));
-        const QString page = aide.Page->toPlainText();
+        const QString page = pageDe(aide)->toPlainText();
         QVERIFY(page.indexOf(texte) > page.indexOf(QStringLiteral("Retour au panneau")));
     }
 };
