@@ -3,7 +3,6 @@
 // file named in the generation window, and the code of the one chosen.
 // It reads the file when it opens and is discarded when it closes.
 
-#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,28 +12,27 @@ namespace vel {
 
 class Dialog;
 
+/// The viewer. Its controls are found by their object names: "LFonc",
+/// "Visu" and "Fermer".
 class Visualiser : public QWidget {
     Q_OBJECT
 public:
     explicit Visualiser(Dialog &dialog);
 
-    void Form_Load();
-    void LFonc_Click();
-    void Fermer_Click();
-
     /// The file listed, as the generation window named it at the opening.
     QString fichier() const { return fichier_; }
 
-    QLabel *Label1 = nullptr;
-    QListWidget *LFonc = nullptr;
-    QLabel *Label2 = nullptr;
-    QPlainTextEdit *Visu = nullptr;
-    QPushButton *Fermer = nullptr;
+private slots:
+    void LFonc_Click();
+    void Fermer_Click();
 
 private:
-    void gerer(void (Visualiser::*h)());
+    void Form_Load();
     Dialog &dialog_;
     QString fichier_;
+    QListWidget *LFonc = nullptr;
+    QPlainTextEdit *Visu = nullptr;
+    QPushButton *Fermer = nullptr;
 };
 
 } // namespace vel

@@ -9,9 +9,9 @@
 #include "editor/nouveauprojet_window.h"
 #include "panel/foption_window.h"
 #include "simulation/sim1_window.h"
+#include "support/controles_fenetre.h"
 #include "support/stand_ins.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QDir>
@@ -24,25 +24,6 @@ using namespace vel;
 using namespace vel::test;
 
 namespace {
-
-/// A window's control, found by its object name.
-template <class T>
-T *controle(QWidget &fenetre, const char *nom)
-{
-    T *c = fenetre.findChild<T *>(QString::fromLatin1(nom));
-    if (!c)
-        qFatal("contrôle %s absent de %s", nom, qPrintable(fenetre.windowTitle()));
-    return c;
-}
-
-/// The button of a window with this caption, as a user finds it.
-QAbstractButton *boutonLegende(QWidget &fenetre, const QString &legende)
-{
-    for (QAbstractButton *b : fenetre.findChildren<QAbstractButton *>())
-        if (b->text() == legende)
-            return b;
-    qFatal("bouton %s absent", qPrintable(legende));
-}
 
 ZoneDessin *zoneDe(FenetreDessin &f) { return controle<ZoneDessin>(f, "zoneDessin"); }
 

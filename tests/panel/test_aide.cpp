@@ -4,6 +4,7 @@
 
 #include "panel/aide_window.h"
 #include "panel/document_aide.h"
+#include "support/controles_fenetre.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <sys/stat.h>
 
 using namespace vel;
+using namespace vel::test;
 
 namespace {
 
@@ -47,15 +49,7 @@ QByteArray pageEssai()
            bourrage + "<p><a href=\"#panneau\">Retour au panneau</a></p>";
 }
 
-// The viewer's controls, by their object names.
-template <class T>
-T *controle(const Aide &aide, const char *nom)
-{
-    T *c = aide.findChild<T *>(QString::fromLatin1(nom));
-    if (!c)
-        qFatal("contrôle %s absent", nom);
-    return c;
-}
+// The viewer's controls.
 QTreeWidget *sommaireDe(const Aide &aide) { return controle<QTreeWidget>(aide, "Sommaire"); }
 PageAide *pageDe(const Aide &aide) { return controle<PageAide>(aide, "Page"); }
 QLabel *etatDe(const Aide &aide) { return controle<QLabel>(aide, "Etat"); }
