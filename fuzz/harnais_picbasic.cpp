@@ -167,12 +167,12 @@ void scanner(const uint8_t *data, size_t size)
         faute("fichier illisible", 0);
     if (l.etiquettes != etiquettes(*tout))
         faute("deux lectures, deux listes", l.etiquettes.size());
-    const ScanEtiquettes scan(*tout);
+    const CodesEtiquettes codes(*tout);
     for (qsizetype i = 0; i < l.etiquettes.size() && i < 64; ++i) {
         const QString &e = l.etiquettes[i];
         if (!e.endsWith(u':') || majuscules(e) != e)
             faute("étiquette mal formée", i);
-        const QString code = scan.code(e);
+        const QString code = codes.code(e);
         if (!code.startsWith(QStringLiteral("\r\n")))
             faute("code qui ne commence pas par son étiquette", i);
         // Its first line alone, without a copy of the rest.
