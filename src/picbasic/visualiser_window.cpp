@@ -16,35 +16,16 @@ Visualiser::Visualiser(Dialog &dialog)
     setWindowTitle(QStringLiteral("Visualisation du Code PICBASIC..."));
     QFont police(QStringLiteral("Times New Roman"));
     police.setBold(true);
-    auto *Label1 = new QLabel(QStringLiteral("Liste des Fonctions et étiquettes PICBASIC:"), this);
-    Label1->setFont(police);
-    LFonc = new QListWidget(this);
-    LFonc->setObjectName(QStringLiteral("LFonc"));
-    LFonc->setSortingEnabled(false);   // the core gives the list already sorted
-    LFonc->setToolTip(QStringLiteral(
-        "Sélectionner une ligne pour visualiser le code de la fonction dans la liste \"contenu\"."));
-    LFonc->setAccessibleName(Label1->text());
-    Label1->setBuddy(LFonc);
-    auto *Label2 = new QLabel(QStringLiteral("Code correspondant:"), this);
-    Label2->setFont(police);
-    Visu = new QPlainTextEdit(this);
-    Visu->setObjectName(QStringLiteral("Visu"));
-    Visu->setReadOnly(true);
-    Visu->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Visu->setTabStopDistance(4 * Visu->fontMetrics().horizontalAdvance(u' '));
-    Visu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Visu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Visu->setToolTip(QStringLiteral("Visualisation d'une fonction sélectionnée"));
-    Visu->setAccessibleName(Label2->text());
-    Label2->setBuddy(Visu);
+    QLabel *titreListe = construireListe(police);
+    QLabel *titreCode = construireCode(police);
     Fermer = new QPushButton(QStringLiteral("Fermer"), this);
     Fermer->setObjectName(QStringLiteral("Fermer"));
     Fermer->setToolTip(QStringLiteral("Ferme la fenêtre"));
     Fermer->setAccessibleName(Fermer->text());
 
     auto *g = new QGridLayout(this);
-    g->addWidget(Label1, 0, 0);
-    g->addWidget(Label2, 0, 1);
+    g->addWidget(titreListe, 0, 0);
+    g->addWidget(titreCode, 0, 1);
     g->addWidget(LFonc, 1, 0);
     g->addWidget(Visu, 1, 1);
     g->addWidget(Fermer, 2, 1, Qt::AlignRight);
@@ -57,6 +38,37 @@ Visualiser::Visualiser(Dialog &dialog)
     relierSousGarde(Fermer, &QPushButton::clicked, this, &Visualiser::Fermer_Click, garde);
     toucheEntreeEchap(*this, Fermer, Fermer);
     sousGarde(garde, [this] { Form_Load(); });
+}
+
+QLabel *Visualiser::construireListe(const QFont &police)
+{
+    auto *Label1 = new QLabel(QStringLiteral("Liste des Fonctions et étiquettes PICBASIC:"), this);
+    Label1->setFont(police);
+    LFonc = new QListWidget(this);
+    LFonc->setObjectName(QStringLiteral("LFonc"));
+    LFonc->setSortingEnabled(false);   // the core gives the list already sorted
+    LFonc->setToolTip(QStringLiteral(
+        "Sélectionner une ligne pour visualiser le code de la fonction dans la liste \"contenu\"."));
+    LFonc->setAccessibleName(Label1->text());
+    Label1->setBuddy(LFonc);
+    return Label1;
+}
+
+QLabel *Visualiser::construireCode(const QFont &police)
+{
+    auto *Label2 = new QLabel(QStringLiteral("Code correspondant:"), this);
+    Label2->setFont(police);
+    Visu = new QPlainTextEdit(this);
+    Visu->setObjectName(QStringLiteral("Visu"));
+    Visu->setReadOnly(true);
+    Visu->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Visu->setTabStopDistance(4 * Visu->fontMetrics().horizontalAdvance(u' '));
+    Visu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Visu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Visu->setToolTip(QStringLiteral("Visualisation d'une fonction sélectionnée"));
+    Visu->setAccessibleName(Label2->text());
+    Label2->setBuddy(Visu);
+    return Label2;
 }
 
 void Visualiser::Form_Load()

@@ -3,6 +3,7 @@
 // file named in the generation window, and the code of the one chosen.
 // It reads the file when it opens and is discarded when it closes.
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +28,9 @@ private slots:
     void Fermer_Click();
 
 private:
+    /// The list of labels and the code, each under its title (returned).
+    QLabel *construireListe(const QFont &police);
+    QLabel *construireCode(const QFont &police);
     void Form_Load();
     Dialog &dialog_;
     QString fichier_;
