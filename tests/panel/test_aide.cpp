@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -328,6 +330,28 @@ private slots:
         rechercheDe(aide)->setFocus();
         QTest::keyClick(rechercheDe(aide), Qt::Key_Escape);
         QVERIFY(!aide.isVisible());
+    }
+
+    // Beside the window that asked, narrowed to the room of its larger
+    // side while a page stays readable (600 pixels), else in the middle.
+    void placement()
+    {
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget voisin;
+        Aide aide;
+        auto placerApres = [&](int gauche, int largeur) {
+            voisin.setGeometry(ecran.left() + gauche, ecran.top() + 10, largeur, 200);
+            aide.resize(820, 640);
+            aide.placer(&voisin);
+        };
+        placerApres(0, ecran.width() - 700);   // 700 pixels left on the right
+        QCOMPARE(aide.geometry(), QRect(voisin.geometry().right() + 1, voisin.y(), 700, aide.height()));
+        placerApres(650, ecran.width() - 650);   // 650 on the left
+        QCOMPARE(aide.geometry(), QRect(ecran.left(), voisin.y(), 650, aide.height()));
+        placerApres(ecran.width() / 2 - 100, 200);   // less than 600 on either side
+        QCOMPARE(aide.width(), std::min(820, ecran.width()));
+        QCOMPARE(aide.geometry().center().x(), ecran.center().x());
+        QVERIFY(ecran.contains(aide.geometry()));
     }
 
     void aPropos_data()
