@@ -56,7 +56,7 @@ SystemeFichiersMemoire *g_fs = nullptr;   // the current input's file system
     std::abort();
 }
 
-void verifierBornes(const char *quoi, long valeur, long max)
+[[maybe_unused]] void verifierBornes(const char *quoi, long valeur, long max)
 {
     if (valeur < 0 || valeur > max)
         faute(quoi, valeur);

@@ -84,7 +84,7 @@ const QStringList DepartFixe{
 const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("AVANCE:100"), QStringLiteral("DELAY :5"),
                                  QStringLiteral("CARREAUX:3")};
 
-void presser(const uint8_t *data, size_t size)
+[[maybe_unused]] void presser(const uint8_t *data, size_t size)
 {
     const QString depart = chemin("depart.bas");
     const QString generation = chemin("PourGenerer10.ini");
@@ -157,7 +157,7 @@ void presser(const uint8_t *data, size_t size)
     }
 }
 
-void scanner(const uint8_t *data, size_t size)
+[[maybe_unused]] void scanner(const uint8_t *data, size_t size)
 {
     const QString fichier = chemin("vu.bas");
     ecrire(fichier, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
