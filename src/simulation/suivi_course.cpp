@@ -75,13 +75,13 @@ void SuiviCourse::apresPas()
         rappelPas_();
 }
 
-SuiviCourse::Instantane SuiviCourse::capturer() const { return {supportTraces_, avertissements_, traces_}; }
+SuiviCourse::Instantane SuiviCourse::capturer() const { return {supportTraces_, avertissements_, traces_.etat()}; }
 
 void SuiviCourse::restaurer(const Instantane &i)
 {
     supportTraces_ = i.support;
     avertissements_ = i.avertissements;
-    traces_ = i.traces;
+    traces_.reprendre(i.traces);
     traces_.cacher(s_.imageTable());
 }
 

@@ -93,7 +93,7 @@ private:
 struct SuiviCourse::Instantane {
     Support support;
     Avertissements avertissements;
-    TracesTrajets traces;
+    TracesTrajets::Etat traces;
 };
 
 } // namespace vel

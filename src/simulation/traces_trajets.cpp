@@ -31,6 +31,21 @@ void TracesTrajets::effacer()
     oublierLignes();
 }
 
+void TracesTrajets::reprendre(const Etat &e)
+{
+    if (taille_ == e.taille) {
+        effacer();
+    } else {
+        taille_ = e.taille;
+        couvert_.assign(static_cast<size_t>(taille_.width()) * static_cast<size_t>(taille_.height()), 0);
+        oublierLignes();
+    }
+    traces_ = e.pixels;
+    for (const Pixel &p : traces_)
+        couvert_[static_cast<size_t>(p.y) * static_cast<size_t>(taille_.width()) + static_cast<size_t>(p.x)] = 1;
+    dernier_ = e.dernier;
+}
+
 void TracesTrajets::oublierLignes()
 {
     traces_.clear();

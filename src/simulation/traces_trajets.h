@@ -52,6 +52,17 @@ public:
     /// The pixels covered by the lines, in the order traced.
     const std::vector<Pixel> &pixels() const { return traces_; }
 
+    /// The lines and the robots' last points, without the per-pixel map
+    /// (rebuilt from the lines): a moment of a run kept small.
+    struct Etat {
+        QSize taille;
+        std::vector<Pixel> pixels;
+        std::array<std::optional<QPoint>, IndicesRobots> dernier{};
+    };
+    Etat etat() const { return {taille_, traces_, dernier_}; }
+    /// Back to those lines, none of them shown on the table yet.
+    void reprendre(const Etat &e);
+
 private:
     void adapter(const SurfaceDessin &table);
     /// The lines and the robots' last points, once `couvert_` is clear.
