@@ -8,3 +8,4 @@ velmora_test(panel/test_aide velmora_windows)
 # A FIFO or a device that the viewer would wait on or read whole fails the
 # test at this bound instead of hanging it.
 set_tests_properties(test_aide PROPERTIES TIMEOUT 120)
+velmora_test(panel/test_chronologie_window velmora_windows)
