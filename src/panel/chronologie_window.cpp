@@ -146,9 +146,6 @@ void BarreTemps::BoutonDeplacements_Click()
             sim1_.sim().proteger([this, t] { aller(t); });
         });
     Deplacements &d = *deplacements_;
-    const bool pause = sim1_.cadence().enPause();
-    sim1_.legendesUneFois([&] { d.remplir(sim1_.sim().reglages().Nb_Robot); });
-    apresChronologie(pause);
     if (!d.isVisible()) {
         // In the room right of the panel, so that the table stays in view,
         // beside the journal when it stands there.
@@ -164,18 +161,25 @@ void BarreTemps::BoutonDeplacements_Click()
     }
     d.show();
     d.raise();
+    apresChronologie(sim1_.cadence().enPause());
 }
 
 void BarreTemps::apresChronologie(bool pause)
 {
+    relire(pause);
+    suivre();
+}
+
+void BarreTemps::relire(bool pause)
+{
     const Simulateur &s = sim1_.sim();
+    // The lists first: reading them may play the match to its end.
+    if (deplacements_ && deplacements_->isVisible())
+        sim1_.legendesUneFois([&] { deplacements_->remplir(s.reglages().Nb_Robot); });
     // The core replayed other runs: the journal and the run controls heard
     // of their starts and ends.
     reconstruireJournal();
     controle_.retablir(!s.legendes().logoAffiche, pause);
-    if (deplacements_ && deplacements_->isVisible())
-        deplacements_->remplir(s.reglages().Nb_Robot);
-    suivre();
 }
 
 void BarreTemps::reconstruireJournal()
@@ -205,12 +209,8 @@ void BarreTemps::suivre()
     if (suivi.departsManuels() != departsVus_) {
         departsVus_ = suivi.departsManuels();
         chronologie_->oublier();
-        if (deplacements_ && deplacements_->isVisible()) {
-            const bool pause = sim1_.cadence().enPause();
-            sim1_.legendesUneFois([&] { deplacements_->remplir(s.reglages().Nb_Robot); });
-            reconstruireJournal();
-            controle_.retablir(!s.legendes().logoAffiche, pause);
-        }
+        if (deplacements_ && deplacements_->isVisible())
+            relire(sim1_.cadence().enPause());
     }
     const bool actif = !teleguidee();
     for (QWidget *w : std::initializer_list<QWidget *>{Curseur, TickPrecedent, TickSuivant, DeplacementPrecedent,

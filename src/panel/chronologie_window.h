@@ -68,6 +68,7 @@ private:
     /// After the core played other moments: the journal, the run controls
     /// and the list of moves are those of the moment shown.
     void apresChronologie(bool pause);
+    void relire(bool pause);
     void reconstruireJournal();
     void surveillerProjet();
     bool teleguidee() const;

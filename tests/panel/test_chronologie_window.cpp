@@ -173,6 +173,8 @@ void TestChronologieWindow::rechargementEtFantome()
     p.panneau().Command1_Click();
     jouer(s, 5000);
     b.Curseur->setValue(5100);
+    // Open, its lists are read again after the reload.
+    b.BoutonDeplacements->click();
     const std::vector<TracesTrajets::Pixel> avant = p.fenetre->suivi().traces().pixels();
     QVERIFY(!avant.empty());
     const float xAvant = s.etat().X_Robot[1], yAvant = s.etat().Y_Robot[1];
@@ -181,6 +183,10 @@ void TestChronologieWindow::rechargementEtFantome()
     QVERIFY(remplacerLigne(p, QStringLiteral("Defaut Trajet1.ini"), "Avance,80\r\nRecule", "Avance,40\r\nRecule"));
     QVERIFY(QTest::qWaitFor([&] { return s.listes().action_p1[1][5] == 40; }, 5000));
     QCOMPARE(s.course().Temps_Ecoule, 5100);
+    // Still paused there: "Reprendre" goes on with the new version.
+    QCOMPARE(p.panneau().Course->Pause->text(), QStringLiteral("Reprendre"));
+    QVERIFY(p.panneau().Course->Pause->isEnabled());
+    QVERIFY(b.fenetreDeplacements()->liste(1)->item(4)->text().startsWith(QStringLiteral("L14  AVANCE 40")));
     QVERIFY(s.etat().X_Robot[1] != xAvant || s.etat().Y_Robot[1] != yAvant);
     QVERIFY(p.messages.textes.isEmpty());
     // The ghost is what was traced before, paler.
