@@ -118,24 +118,20 @@ void BarreTemps::TickPrecedent_Click() { aller(chronologie_->moment() - chronolo
 
 void BarreTemps::TickSuivant_Click() { aller(chronologie_->moment() + chronologie_->pas()); }
 
-void BarreTemps::DeplacementPrecedent_Click()
-{
-    std::optional<qint32> t;
-    sim1_.legendesUneFois([&] { t = chronologie_->deplacementPrecedent(Robot->value()); });
-    if (t)
-        aller(*t);
-    else
-        apresChronologie(sim1_.cadence().enPause());
-}
+void BarreTemps::DeplacementPrecedent_Click() { allerDeplacement(&Chronologie::deplacementPrecedent); }
 
-void BarreTemps::DeplacementSuivant_Click()
+void BarreTemps::DeplacementSuivant_Click() { allerDeplacement(&Chronologie::deplacementSuivant); }
+
+void BarreTemps::allerDeplacement(std::optional<qint32> (Chronologie::*debut)(int))
 {
+    // Finding the moves may play the match: the run controls hear of it.
+    const bool pause = sim1_.cadence().enPause();
     std::optional<qint32> t;
-    sim1_.legendesUneFois([&] { t = chronologie_->deplacementSuivant(Robot->value()); });
+    sim1_.legendesUneFois([&] { t = (chronologie_.get()->*debut)(Robot->value()); });
     if (t)
         aller(*t);
     else
-        apresChronologie(sim1_.cadence().enPause());
+        apresChronologie(pause);
 }
 
 void BarreTemps::BoutonDeplacements_Click()
@@ -146,22 +142,30 @@ void BarreTemps::BoutonDeplacements_Click()
             sim1_.sim().proteger([this, t] { aller(t); });
         });
     Deplacements &d = *deplacements_;
+    // Reading the lists plays the match: the run controls hear of it.
+    const bool pause = sim1_.cadence().enPause();
     if (!d.isVisible()) {
+        sim1_.legendesUneFois([&] { d.remplir(sim1_.sim().reglages().Nb_Robot); });
         // In the room right of the panel, so that the table stays in view,
-        // beside the journal when it stands there.
+        // beside the journal when it stands there; the lists that do not
+        // fit scroll.
         QWidget *voisin = window();
         if (sim1_.journal().isVisible())
             voisin = &sim1_.journal();
+        QSize taille = d.tailleVoulue();
         if (const QScreen *ecran = voisin->screen()) {
-            const int place = ecran->availableGeometry().right() - voisin->frameGeometry().right() - 16;
+            const QRect e = ecran->availableGeometry();
+            const int place = e.right() - voisin->frameGeometry().right() - 16;
             if (place >= 200)
-                d.resize(std::min(d.width(), place), d.height());
+                taille.setWidth(std::min(taille.width(), place));
+            taille.setHeight(std::min(taille.height(), e.height() - 60));
         }
+        d.resize(taille);
         placerACote(d, voisin);
     }
     d.show();
     d.raise();
-    apresChronologie(sim1_.cadence().enPause());
+    apresChronologie(pause);
 }
 
 void BarreTemps::apresChronologie(bool pause)

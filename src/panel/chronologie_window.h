@@ -69,6 +69,8 @@ private:
     /// and the list of moves are those of the moment shown.
     void apresChronologie(bool pause);
     void relire(bool pause);
+    /// To the start of the chosen robot's move that `debut` finds.
+    void allerDeplacement(std::optional<qint32> (Chronologie::*debut)(int));
     void reconstruireJournal();
     void surveillerProjet();
     bool teleguidee() const;

@@ -10,9 +10,6 @@
 
 namespace vel {
 
-namespace {
-constexpr int LargeurColonne = 190;
-}
 
 Deplacements::Deplacements(Chronologie &chronologie, std::function<void(qint32)> aller, QWidget *parent)
     : QWidget(parent, Qt::Window), chronologie_(chronologie), aller_(std::move(aller))
@@ -37,7 +34,19 @@ Deplacements::Deplacements(Chronologie &chronologie, std::function<void(qint32)>
     connect(Fermer, &QPushButton::clicked, this, [this] { hide(); });
     // Escape closes it, as it does a dialog.
     toucheEntreeEchap(*this, nullptr, Fermer);
-    resize(2 * LargeurColonne + 30, 420);
+    resize(2 * largeurColonne() + 40, 480);
+}
+
+int Deplacements::largeurColonne() const
+{
+    // The longest line a list shows, and its scroll bar.
+    return fontMetrics().horizontalAdvance(QStringLiteral("L9999  VIRARDR 32767 32767  · 88,88 s")) + 36;
+}
+
+QSize Deplacements::tailleVoulue() const
+{
+    const int colonnes = std::max(1, nombreListes());
+    return {colonnes * (largeurColonne() + 8) + 40, std::max(height(), 480)};
 }
 
 QListWidget *Deplacements::liste(int robot) const
@@ -76,7 +85,7 @@ void Deplacements::remplir(int nombreRobots)
         c.liste = new QListWidget(c.cadre);
         c.liste->setObjectName(QStringLiteral("deplacementsRobot%1").arg(i));
         c.liste->setAccessibleName(QStringLiteral("Déplacements du robot %1").arg(i));
-        c.liste->setMinimumWidth(LargeurColonne);
+        c.liste->setMinimumWidth(largeurColonne());
         titre->setBuddy(c.liste);
         v->addWidget(c.liste, 1);
         c.fin = new QLabel(c.cadre);

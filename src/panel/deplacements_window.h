@@ -30,9 +30,13 @@ public:
     QListWidget *liste(int robot) const;
     QLabel *fin(int robot) const;
 
+    /// Wide enough for every list side by side.
+    QSize tailleVoulue() const;
+
     QPushButton *Fermer = nullptr;
 
 private:
+    int largeurColonne() const;
     struct Colonne {
         QWidget *cadre = nullptr;
         QListWidget *liste = nullptr;
