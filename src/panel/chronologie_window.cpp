@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace vel {
 
@@ -146,26 +147,57 @@ void BarreTemps::BoutonDeplacements_Click()
     const bool pause = sim1_.cadence().enPause();
     if (!d.isVisible()) {
         sim1_.legendesUneFois([&] { d.remplir(sim1_.sim().reglages().Nb_Robot); });
-        // In the room right of the panel, so that the table stays in view,
-        // beside the journal when it stands there; the lists that do not
-        // fit scroll.
-        QWidget *voisin = window();
-        if (sim1_.journal().isVisible())
-            voisin = &sim1_.journal();
-        QSize taille = d.tailleVoulue();
-        if (const QScreen *ecran = voisin->screen()) {
-            const QRect e = ecran->availableGeometry();
-            const int place = e.right() - voisin->frameGeometry().right() - 16;
-            if (place >= 200)
-                taille.setWidth(std::min(taille.width(), place));
-            taille.setHeight(std::min(taille.height(), e.height() - 60));
-        }
-        d.resize(taille);
-        placerACote(d, voisin);
+        placerDeplacements(d);
     }
     d.show();
     d.raise();
     apresChronologie(pause);
+}
+
+void BarreTemps::placerDeplacements(Deplacements &d)
+{
+    QWidget &panneau = *window();
+    const QSize voulu = d.tailleVoulue();
+    const QScreen *ecran = panneau.screen();
+    if (!ecran) {
+        d.resize(voulu);
+        placerACote(d, &panneau);
+        return;
+    }
+    const QRect e = ecran->availableGeometry();
+    // The window manager frames it as it frames the panel.
+    const QRect cp = panneau.frameGeometry();
+    const QSize cadre = cp.size() - panneau.size();
+    std::vector<QRect> voisins{cp};
+    if (sim1_.journal().isVisible())
+        voisins.push_back(sim1_.journal().frameGeometry());
+    std::vector<QRect> occupes = voisins;
+    occupes.push_back(sim1_.frameGeometry());
+    auto poser = [&](const QRect &r) {
+        if (r.width() < 220 || r.height() < 240 || !e.contains(r))
+            return false;
+        for (const QRect &o : occupes)
+            if (o.intersects(r))
+                return false;
+        d.resize(r.size() - cadre);
+        d.move(r.topLeft());
+        garderDansEcran(d);
+        return true;
+    };
+    const QSize plein = voulu + cadre;
+    // Right of the panel or of the journal, at its top, as wide as its lists
+    // or as the room there: the table and the other windows stay in view.
+    for (const QRect &v : voisins)
+        if (poser(QRect(v.right() + 1, v.top(), std::min(plein.width(), e.right() - v.right()),
+                        std::min(plein.height(), e.bottom() - v.top() + 1))))
+            return;
+    // Else under the panel, in the column it stands in.
+    if (poser(QRect(cp.left(), cp.bottom() + 1, std::min(plein.width(), e.right() - cp.left() + 1),
+                    std::min(plein.height(), e.bottom() - cp.bottom()))))
+        return;
+    // No free room: beside the panel, whole on the screen.
+    d.resize(voulu);
+    placerACote(d, &panneau);
 }
 
 void BarreTemps::apresChronologie(bool pause)

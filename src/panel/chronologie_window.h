@@ -69,6 +69,8 @@ private:
     /// and the list of moves are those of the moment shown.
     void apresChronologie(bool pause);
     void relire(bool pause);
+    /// Where the table and the other windows leave room for it.
+    void placerDeplacements(Deplacements &d);
     /// To the start of the chosen robot's move that `debut` finds.
     void allerDeplacement(std::optional<qint32> (Chronologie::*debut)(int));
     void reconstruireJournal();
