@@ -273,6 +273,8 @@ void BarreTemps::suivre()
         deplacements_->suivre(t);
     if (Recharger->isChecked() && s.reglages().Nom_Projet != projetSurveille_)
         surveillerProjet();
+    if (rechargementEnAttente_ && actif && Recharger->isChecked())
+        fichiersChanges();
 }
 
 void BarreTemps::Recharger_Click()
@@ -293,10 +295,20 @@ void BarreTemps::surveillerProjet()
     surveillance_.surveiller(fichiersDuProjet(s.fichiers(), s.systemeFichiers(), projetSurveille_));
 }
 
+void BarreTemps::projetCharge()
+{
+    chronologie_->oublier();
+    apresChronologie(false);
+}
+
 void BarreTemps::fichiersChanges()
 {
     Simulateur &s = sim1_.sim();
-    if (s.termine() || teleguidee())
+    if (s.termine())
+        return;
+    // A run driven by hand is not taken away: the reload waits for its end.
+    rechargementEnAttente_ = teleguidee();
+    if (rechargementEnAttente_)
         return;
     const QStringList erreurs = essayerProjet(s.fichiers().repertoireProgramme(), s.systemeFichiers(),
                                               s.reglages().Nom_Projet);

@@ -41,6 +41,9 @@ public:
     /// The files of the project changed on disk: loaded again if they load,
     /// else the failure reported without a box and the project kept.
     void fichiersChanges();
+    /// A project was loaded ("Charger", a reload): the moments and the
+    /// moves kept are of the files as they were.
+    void projetCharge();
 
     Chronologie &chronologie() { return *chronologie_; }
     /// Made at its first opening.
@@ -85,6 +88,7 @@ private:
     QString projetSurveille_;
     QTimer suivi_;
     int departsVus_ = 0;
+    bool rechargementEnAttente_ = false;
 };
 
 } // namespace vel

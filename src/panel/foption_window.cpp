@@ -298,6 +298,7 @@ void FOption::chargerProjet()
     if (!sim().chargerProjet())
         return;
     sim1_.telecommande().projetCharge();
+    Chronologie->projetCharge();
     Sauv_option = true;
 }
 
