@@ -9,7 +9,7 @@
 #include "simulation/rechargement.h"
 #include "ui/qt_placement.h"
 
-#include <QGridLayout>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -95,6 +95,21 @@ BarreTemps::BarreTemps(Sim1 &sim1, ControleCourse &controle, QWidget *parent)
     suivi_.start();
     Recharger->setChecked(ControleCourse::reglagesUtilisateur().value(ControleCourse::CleRecharger, false).toBool());
     suivre();
+    // Once the panel stands: the journal, opened beside it, may come over
+    // the moves window.
+    QTimer::singleShot(0, this, [this] { sim1_.journal().installEventFilter(this); });
+}
+
+bool BarreTemps::eventFilter(QObject *objet, QEvent *e)
+{
+    if (e->type() == QEvent::Show && deplacements_ && objet == &sim1_.journal())
+        // After the window manager has framed the journal where it goes.
+        QTimer::singleShot(200, this, [this] {
+            if (deplacements_->isVisible() && sim1_.journal().isVisible()
+                && deplacements_->frameGeometry().intersects(sim1_.journal().frameGeometry()))
+                placerDeplacements(*deplacements_);
+        });
+    return QWidget::eventFilter(objet, e);
 }
 
 BarreTemps::~BarreTemps() = default;
@@ -174,12 +189,13 @@ void BarreTemps::placerDeplacements(Deplacements &d)
     std::vector<QRect> occupes = voisins;
     occupes.push_back(sim1_.frameGeometry());
     auto poser = [&](const QRect &r) {
-        if (r.width() < 220 || r.height() < 240 || !e.contains(r))
+        const QSize dedans = r.size() - cadre;
+        if (dedans.width() < std::max(220, d.minimumSizeHint().width()) || dedans.height() < 240 || !e.contains(r))
             return false;
         for (const QRect &o : occupes)
             if (o.intersects(r))
                 return false;
-        d.resize(r.size() - cadre);
+        d.resize(dedans);
         d.move(r.topLeft());
         garderDansEcran(d);
         return true;
@@ -191,10 +207,11 @@ void BarreTemps::placerDeplacements(Deplacements &d)
         if (poser(QRect(v.right() + 1, v.top(), std::min(plein.width(), e.right() - v.right()),
                         std::min(plein.height(), e.bottom() - v.top() + 1))))
             return;
-    // Else under the panel, in the column it stands in.
-    if (poser(QRect(cp.left(), cp.bottom() + 1, std::min(plein.width(), e.right() - cp.left() + 1),
-                    std::min(plein.height(), e.bottom() - cp.bottom()))))
-        return;
+    // Else under the journal or the panel, in the column it stands in.
+    for (auto v = voisins.rbegin(); v != voisins.rend(); ++v)
+        if (poser(QRect(v->left(), v->bottom() + 1, std::min(plein.width(), e.right() - v->left() + 1),
+                        std::min(plein.height(), e.bottom() - v->bottom()))))
+            return;
     // No free room: beside the panel, whole on the screen.
     d.resize(voulu);
     placerACote(d, &panneau);

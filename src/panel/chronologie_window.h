@@ -64,6 +64,9 @@ public:
     /// The controls in the order Tab goes through them.
     QList<QWidget *> ordreTabulation() const;
 
+protected:
+    bool eventFilter(QObject *objet, QEvent *e) override;
+
 private:
     /// The timeline, the robot chooser and the moves window brought up to
     /// the run as it stands (a few times a second, and after each seek).

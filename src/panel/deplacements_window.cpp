@@ -28,7 +28,9 @@ Deplacements::Deplacements(Chronologie &chronologie, std::function<void(qint32)>
     auto *colonne = new QVBoxLayout(this);
     colonne->addWidget(defile, 1);
     auto *bas = new QHBoxLayout;
-    bas->addWidget(new QLabel(QStringLiteral("Double-clic : le match au début du déplacement"), this), 1);
+    auto *aide = new QLabel(QStringLiteral("Double-clic : le match au début du déplacement"), this);
+    aide->setWordWrap(true);
+    bas->addWidget(aide, 1);
     bas->addWidget(Fermer);
     colonne->addLayout(bas);
     connect(Fermer, &QPushButton::clicked, this, [this] { hide(); });
@@ -40,7 +42,7 @@ Deplacements::Deplacements(Chronologie &chronologie, std::function<void(qint32)>
 int Deplacements::largeurColonne() const
 {
     // The longest line a list shows, and its scroll bar.
-    return fontMetrics().horizontalAdvance(QStringLiteral("L9999  VIRARDR 32767 32767  · 88,88 s")) + 36;
+    return fontMetrics().horizontalAdvance(QStringLiteral("L999  VIRARDR 360 100  · 88,88 s")) + 36;
 }
 
 QSize Deplacements::tailleVoulue() const
@@ -85,7 +87,8 @@ void Deplacements::remplir(int nombreRobots)
         c.liste = new QListWidget(c.cadre);
         c.liste->setObjectName(QStringLiteral("deplacementsRobot%1").arg(i));
         c.liste->setAccessibleName(QStringLiteral("Déplacements du robot %1").arg(i));
-        c.liste->setMinimumWidth(largeurColonne());
+        // Narrower where the screen has no room: the lines are cut, not the lists.
+        c.liste->setMinimumWidth(std::min(largeurColonne(), 170));
         titre->setBuddy(c.liste);
         v->addWidget(c.liste, 1);
         c.fin = new QLabel(c.cadre);
