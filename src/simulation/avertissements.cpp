@@ -1,6 +1,7 @@
 #include "simulation/avertissements.h"
 
 #include "model/texte.h"
+#include "play_area/dessin_robot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,64 +159,15 @@ void ContourRobot::calculerBoite()
     }
 }
 
-void placerContour(const DonneesRobots &robots, const EtatRobots &etat, int i, ContourRobot &contour)
+void placerContour(const DonneesRobots &robots, int i, float x, float y, float cap, ContourRobot &contour)
 {
     contour.effacer();
-    if (i < 1 || i >= IndicesRobots) {
-        contour.calculerBoite();
-        return;
-    }
-    // The same float arithmetic as the robot drawing, so that a warning
-    // comes with the picture that shows it.
-    const float a = radians(etat.A_Robot[i]);
-    const float xr = etat.X_Robot[i], yr = etat.Y_Robot[i];
-    const int n = std::min<int>(robots.nb_points_robot[i], PointsMax);
-    for (int k = 1; k + 1 <= n; k += 2) {
-        float x[2], y[2];
-        for (int m = 0; m < 2; ++m) {
-            const float b = a + robots.angle_point[i][k + m];
-            x[m] = static_cast<float>(xr + robots.dist_point[i][k + m] * std::cos(static_cast<double>(b)));
-            y[m] = static_cast<float>(yr + robots.dist_point[i][k + m] * std::sin(static_cast<double>(b)));
-        }
-        if (std::isfinite(x[0]) && std::isfinite(y[0]) && std::isfinite(x[1]) && std::isfinite(y[1]))
-            contour.segments.push_back({x[0], y[0], x[1], y[1]});
-    }
-    contour.calculerBoite();
-}
-
-void PointsPolaires::prendre(const DonneesRobots &robots, int i)
-{
-    distance.clear();
-    cosinus.clear();
-    sinus.clear();
     const int n = i >= 1 && i < IndicesRobots ? std::min<int>(robots.nb_points_robot[i], PointsMax) : 0;
-    for (int k = 1; k <= n; ++k) {
-        distance.push_back(robots.dist_point[i][k]);
-        cosinus.push_back(std::cos(static_cast<double>(robots.angle_point[i][k])));
-        sinus.push_back(std::sin(static_cast<double>(robots.angle_point[i][k])));
-    }
-    // An odd last point has no partner and draws nothing.
-    if (distance.size() % 2 != 0) {
-        distance.pop_back();
-        cosinus.pop_back();
-        sinus.pop_back();
-    }
-}
-
-void PointsPolaires::placer(float x, float y, float cap, ContourRobot &contour) const
-{
-    contour.effacer();
-    const double a = radians(cap);
-    const double ca = std::cos(a), sa = std::sin(a);
-    for (size_t k = 0; k + 1 < distance.size(); k += 2) {
-        double px[2], py[2];
-        for (size_t m = 0; m < 2; ++m) {
-            const size_t j = k + m;
-            px[m] = x + distance[j] * (ca * cosinus[j] - sa * sinus[j]);
-            py[m] = y + distance[j] * (sa * cosinus[j] + ca * sinus[j]);
-        }
-        if (std::isfinite(px[0]) && std::isfinite(py[0]) && std::isfinite(px[1]) && std::isfinite(py[1]))
-            contour.segments.push_back({px[0], py[0], px[1], py[1]});
+    const float a = radians(cap);
+    for (int k = 1; k + 1 <= n; k += 2) {
+        const PointContour p = pointContour(robots, i, k, x, y, a), q = pointContour(robots, i, k + 1, x, y, a);
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(q.x) && std::isfinite(q.y))
+            contour.segments.push_back({p.x, p.y, q.x, q.y});
     }
     contour.calculerBoite();
 }
@@ -355,9 +307,7 @@ int Avertissements::examiner(qint32 temps, int nbRobots, double largeur, double 
         const float x = etat.X_Robot[i], y = etat.Y_Robot[i], a = etat.A_Robot[i];
         bouge[i] = !(p.valide && p.x == x && p.y == y && p.a == a);
         if (bouge[i]) {
-            if (!p.valide)
-                polaires_[i].prendre(robots, i);
-            polaires_[i].placer(x, y, a, contours_[i]);
+            placerContour(robots, i, x, y, a, contours_[i]);
             p = Pose{true, x, y, a};
         }
         // The move shown is the one the robot is making or has just ended:

@@ -40,18 +40,10 @@ struct ContourRobot {
     void calculerBoite();
 };
 
-/// Places the outline of robot i at its current pose, point by point as the
-/// robot drawing does. A point that is not a finite number is left out.
-void placerContour(const DonneesRobots &robots, const EtatRobots &etat, int i, ContourRobot &contour);
-
-/// The outline points of one robot in a form that turns fast: distance and
-/// the cosine and sine of the angle, taken once for a run.
-struct PointsPolaires {
-    std::vector<double> distance, cosinus, sinus;
-    void prendre(const DonneesRobots &robots, int i);
-    /// The same outline as placerContour, to within a few millionths.
-    void placer(float x, float y, float cap, ContourRobot &contour) const;
-};
+/// Places the outline of robot i at the pose (x, y, cap in degrees) from
+/// the points the robot drawing draws. A segment with a point that is not a
+/// finite number is left out, and so is an odd last point.
+void placerContour(const DonneesRobots &robots, int i, float x, float y, float cap, ContourRobot &contour);
 
 /// True when some part of the outline lies outside 0..largeur x 0..longueur
 /// (a line lying on the border is still on the table).
@@ -108,7 +100,6 @@ private:
         float x = 0, y = 0, a = 0;
     };
     std::array<Pose, IndicesRobots> poses_{};
-    std::array<PointsPolaires, IndicesRobots> polaires_;
 
     int examinerContours(qint32 temps, int nbRobots, double largeur, double longueur,
                          const std::array<ContourRobot, IndicesRobots> &contours, const ParRobot<Entier> &actions,

@@ -1,0 +1,74 @@
+#include "play_area/dessin_robot.h"
+
+#include "model/couleur.h"
+#include "ui/surface_dessin.h"
+
+namespace vel {
+
+namespace {
+
+// Each bound compares with the current one, in this order, so that the
+// rectangle is the same whatever the outline.
+void grandir(RectangleRedessin &r, float x1, float y1, float x2, float y2)
+{
+    auto borne = [](Entier &b, bool depasse, float v) {
+        if (depasse)
+            b = cint16(v);
+    };
+    borne(r.xmin, r.xmin >= x1, x1 - 1);
+    borne(r.xmin, r.xmin >= x2, x2 - 1);
+    borne(r.ymin, r.ymin >= y1, y1 - 1);
+    borne(r.ymin, r.ymin >= y2, y2 - 1);
+    borne(r.xmax, r.xmax <= x1, x1 + 1);
+    borne(r.xmax, r.xmax <= x2, x2 + 1);
+    borne(r.ymax, r.ymax <= y1, y1 + 1);
+    borne(r.ymax, r.ymax <= y2, y2 + 1);
+}
+
+void dessinerRobot(SurfaceDessin &t, const DonneesRobots &robots, const EtatRobots &etat, int i, RectangleRedessin &r)
+{
+    const float a = radians(etat.A_Robot[i]);
+    const float xr = etat.X_Robot[i], yr = etat.Y_Robot[i];
+    auto point = [&](int k) {
+        const PointContour p = pointContour(robots, i, k, xr, yr, a);
+        // A point that is not a number would pass every comparison of the
+        // bounds unnoticed and reach the painter.
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            throw ErreurDepassement();
+        return p;
+    };
+    for (int k = 1; k <= robots.nb_points_robot[i]; k += 2) {
+        if (k + 1 > PointsMax)
+            throw ErreurExecution("point hors du contour");
+        const PointContour p1 = point(k), p2 = point(k + 1);
+        grandir(r, p1.x, p1.y, p2.x, p2.y);
+        t.ligne(p1.x, p1.y, p2.x, p2.y);
+    }
+}
+
+} // namespace
+
+std::optional<int> dessinerRobots(SurfaceDessin &t, const DonneesRobots &robots, const EtatRobots &etat, int nbRobots,
+                                  Entier largeur, Entier longueur, RectangleRedessin &r)
+{
+    std::optional<int> echec;
+    int robot = 0;
+    try {
+        t.fixerCouleurTrait(couleurs::Cyan);
+        r.xmin = add16(largeur, 5);
+        r.xmax = -5;
+        r.ymin = add16(longueur, 5);
+        r.ymax = -5;
+        for (int i = 1; i <= nbRobots; ++i) {
+            verifierIndiceRobot(i);
+            robot = i;
+            dessinerRobot(t, robots, etat, i, r);
+        }
+    } catch (const ErreurExecution &) {
+        echec = robot;
+    }
+    t.terminer();
+    return echec;
+}
+
+} // namespace vel
