@@ -3,7 +3,30 @@
 #include "model/couleur.h"
 #include "ui/surface_dessin.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vel {
+
+void ContourTourne::tourner(const DonneesRobots &robots, int i, float cap, int n)
+{
+    n = std::clamp(n, 0, PointsMax);
+    const auto &distance = robots.dist_point[i];
+    const auto &angle = robots.angle_point[i];
+    // Compared bit for bit: a heading or point that is not a number is the
+    // same input again when its bits are.
+    auto memes = [n](const auto &a, const auto &b) { return std::memcmp(&a[1], &b[1], sizeof(float) * size_t(n)) == 0; };
+    if (valide_ && n <= n_ && std::memcmp(&cap, &cap_, sizeof cap) == 0 && memes(distance, distance_)
+        && memes(angle, angle_))
+        return;
+    for (int k = 1; k <= n; ++k)
+        ecarts_[k] = ecartContour(robots, i, k, cap);
+    std::copy(distance.begin() + 1, distance.begin() + 1 + n, distance_.begin() + 1);
+    std::copy(angle.begin() + 1, angle.begin() + 1 + n, angle_.begin() + 1);
+    cap_ = cap;
+    n_ = n;
+    valide_ = true;
+}
 
 namespace {
 
@@ -27,17 +50,23 @@ void grandir(RectangleRedessin &r, float x1, float y1, float x2, float y2)
 
 void dessinerRobot(SurfaceDessin &t, const DonneesRobots &robots, const EtatRobots &etat, int i, RectangleRedessin &r)
 {
-    const float a = radians(etat.A_Robot[i]);
+    // The outlines as last turned, by robot: a robot that did not turn
+    // needs no sine or cosine. Kept by thread, whichever surface and
+    // robots come next: they are compared with what was turned.
+    thread_local std::array<ContourTourne, IndicesRobots> tournes;
+    ContourTourne &contour = tournes[static_cast<size_t>(i)];
+    const int n = robots.nb_points_robot[i];
+    contour.tourner(robots, i, radians(etat.A_Robot[i]), n + n % 2);
     const float xr = etat.X_Robot[i], yr = etat.Y_Robot[i];
     auto point = [&](int k) {
-        const PointContour p = pointContour(robots, i, k, xr, yr, a);
+        const PointContour p = contour.point(k, xr, yr);
         // A point that is not a number would pass every comparison of the
         // bounds unnoticed and reach the painter.
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             throw ErreurDepassement();
         return p;
     };
-    for (int k = 1; k <= robots.nb_points_robot[i]; k += 2) {
+    for (int k = 1; k <= n; k += 2) {
         if (k + 1 > PointsMax)
             throw ErreurExecution("point hors du contour");
         const PointContour p1 = point(k), p2 = point(k + 1);
