@@ -48,7 +48,9 @@ void grandir(RectangleRedessin &r, float x1, float y1, float x2, float y2)
     borne(r.ymax, r.ymax <= y2, y2 + 1);
 }
 
-void dessinerRobot(SurfaceDessin &t, const DonneesRobots &robots, const EtatRobots &etat, int i, RectangleRedessin &r)
+/// Robot i's lines, the rectangle grown over them.
+void placerRobot(const DonneesRobots &robots, const EtatRobots &etat, int i, RectangleRedessin &r,
+                 std::vector<SurfaceDessin::LigneRobot> &lignes)
 {
     // The outlines as last turned, by robot: a robot that did not turn
     // needs no sine or cosine. Kept by thread, whichever surface and
@@ -71,7 +73,7 @@ void dessinerRobot(SurfaceDessin &t, const DonneesRobots &robots, const EtatRobo
             throw ErreurExecution("point hors du contour");
         const PointContour p1 = point(k), p2 = point(k + 1);
         grandir(r, p1.x, p1.y, p2.x, p2.y);
-        t.ligne(p1.x, p1.y, p2.x, p2.y);
+        lignes.push_back({p1.x, p1.y, p2.x, p2.y});
     }
 }
 
@@ -82,6 +84,7 @@ std::optional<int> dessinerRobots(SurfaceDessin &t, const DonneesRobots &robots,
 {
     std::optional<int> echec;
     int robot = 0;
+    std::vector<SurfaceDessin::LigneRobot> lignes;
     try {
         t.fixerCouleurTrait(couleurs::Cyan);
         r.xmin = add16(largeur, 5);
@@ -91,12 +94,23 @@ std::optional<int> dessinerRobots(SurfaceDessin &t, const DonneesRobots &robots,
         for (int i = 1; i <= nbRobots; ++i) {
             verifierIndiceRobot(i);
             robot = i;
-            dessinerRobot(t, robots, etat, i, r);
+            placerRobot(robots, etat, i, r, lignes);
         }
     } catch (const ErreurExecution &) {
         echec = robot;
     }
-    t.terminer();
+    // The same lines as last time on a picture that still shows them:
+    // nothing to write back or draw.
+    if (!echec && t.memesLignes(lignes)) {
+        t.terminer();
+        return echec;
+    }
+    for (const SurfaceDessin::LigneRobot &l : lignes)
+        t.ligne(l.x1, l.y1, l.x2, l.y2);
+    if (echec)
+        t.terminer();
+    else
+        t.finLignes(std::move(lignes));
     return echec;
 }
 

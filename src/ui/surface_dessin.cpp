@@ -24,6 +24,7 @@ SurfaceDessin::~SurfaceDessin() = default;
 
 void SurfaceDessin::redimensionner(QSize pixels)
 {
+    avantDessin();
     terminer();
     pixels = pixels.expandedTo(QSize(1, 1));
     persistante_ = QImage(pixels, QImage::Format_RGB32);
@@ -53,6 +54,7 @@ void SurfaceDessin::fixerPersistance(bool active)
 {
     if (active == persistance_)
         return;
+    avantDessin();
     terminer();
     persistance_ = active;
     if (!active)
@@ -122,6 +124,7 @@ QRect SurfaceDessin::boitePixels(double x1, double y1, double x2, double y2) con
 
 void SurfaceDessin::ligne(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
+    avantDessin();
     const QPoint a = arrondi(versPixels(x1, y1)), b = arrondi(versPixels(x2, y2));
     const Couleur couleur = c.value_or(couleurTrait_);
     const QRect dedans = QRect(QPoint(0, 0), cible().size()).adjusted(2, 2, -2, -2);
@@ -141,6 +144,7 @@ void SurfaceDessin::ligne(double x1, double y1, double x2, double y2, std::optio
 
 void SurfaceDessin::rectanglePlein(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
+    avantDessin();
     QPainter &p = peintre();
     const QRect r = boitePixels(x1, y1, x2, y2);
     tuilesCible().marquer(r);
@@ -149,6 +153,7 @@ void SurfaceDessin::rectanglePlein(double x1, double y1, double x2, double y2, s
 
 void SurfaceDessin::cadre(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
+    avantDessin();
     QPainter &p = peintre();
     QRect r = boiteEntre(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2)));
     const int marge = largeurTrait() + 1;
@@ -165,6 +170,7 @@ void SurfaceDessin::cadre(double x1, double y1, double x2, double y2, std::optio
 void SurfaceDessin::cercle(double x, double y, double rayon, std::optional<Couleur> c,
                             std::optional<double> debut, std::optional<double> fin, double aspect)
 {
+    avantDessin();
     QPainter &p = peintre();
     QPointF centre = versPixels(x, y);
     QPointF unite = versPixels(x + 1.0, y);
@@ -201,6 +207,7 @@ void SurfaceDessin::rafraichir()
 {
     if (persistance_)
         return;
+    avantDessin();
     terminer();
     copierVersEcran();
     modifie_ = true;
@@ -217,6 +224,7 @@ void SurfaceDessin::copierVersEcran()
 
 SurfaceDessin::AccesDirect SurfaceDessin::accesDirect()
 {
+    avantDessin();
     peintre_.reset();
     modifie_ = true;
     if (persistance_)
@@ -363,14 +371,39 @@ void SurfaceDessin::ligneMemorisee(QPoint a, QPoint b, Couleur c)
 
 const QImage &SurfaceDessin::imageAffichee()
 {
+    ecrireEnAttente();
     terminer();
     return persistance_ ? persistante_ : ecran_;
 }
 
 const QImage &SurfaceDessin::imagePersistante()
 {
+    ecrireEnAttente();
     terminer();
     return persistante_;
+}
+
+SurfaceDessin::Lot SurfaceDessin::lot(std::vector<LigneRobot> lignes) const
+{
+    return {std::move(lignes), couleurTrait_, epaisseur_, styleTrait_, persistance_, echelleUtilisateur(),
+            persistante_.size()};
+}
+
+bool SurfaceDessin::memesLignes(const std::vector<LigneRobot> &lignes)
+{
+    if (enAttente_ && lignesIntactes_ && dernierLot_ == lot(lignes)) {
+        enAttente_ = nullptr;
+        return true;
+    }
+    avantDessin();
+    return false;
+}
+
+void SurfaceDessin::finLignes(std::vector<LigneRobot> lignes)
+{
+    terminer();
+    dernierLot_ = lot(std::move(lignes));
+    lignesIntactes_ = true;
 }
 
 void SurfaceDessin::terminer()
