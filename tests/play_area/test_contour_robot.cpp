@@ -3,6 +3,7 @@
 // failures, and the warnings' outline built from the very same points.
 
 #include "play_area/dessin_robot.h"
+#include "play_area/image_table.h"
 #include "simulation/avertissements.h"
 #include "ui/surface_dessin.h"
 
@@ -62,6 +63,7 @@ private slots:
     void echecs_data();
     void echecs();
     void avertissementsSurLesMemesPoints();
+    void robotsImmobilesRienAEcrire();
 };
 
 void TestContourRobot::pointSelonLeCap_data()
@@ -168,6 +170,56 @@ void TestContourRobot::avertissementsSurLesMemesPoints()
     QCOMPARE(c.segments[0].y2, double(q.y));
     QCOMPARE(c.xmin, double(std::min(p.x, q.x)));
     QCOMPARE(c.ymax, double(std::max(p.y, q.y)));
+}
+
+void TestContourRobot::robotsImmobilesRienAEcrire()
+{
+    // Ticks over the kept table: the same poses again write nothing and
+    // show nothing new; a line drawn in between over the floor repainted,
+    // or a robot moved, gives the picture of a first drawing again.
+    ModeleTable m;
+    m.largeur = 200;
+    m.longueur = 320;
+    DonneesRobots d;
+    EtatRobots e;
+    robot(d, e, 1, {10, 0, 10, float(M_PI), 10, float(M_PI / 2), 10, float(-M_PI / 2)}, 100, 30, 20);
+    robot(d, e, 2, {15, 0.3f, 15, 2.5f}, 60, 200, 0);
+    auto dessin = [&](SurfaceDessin &t, ImageTable &image, RectangleRedessin &r) {
+        image.dessiner(m, 32, r, t);
+        QCOMPARE(dessinerRobots(t, d, e, 2, 200, 320, r), std::optional<int>());
+        t.terminer();
+    };
+    auto premier = [&] {
+        Surface s;
+        ImageTable image;
+        RectangleRedessin r = rectangleTableEntiere(m);
+        dessin(s.t, image, r);
+        dessin(s.t, image, r);
+        return s.t.imageAffichee().copy();
+    };
+    Surface s;
+    ImageTable image;
+    RectangleRedessin r = rectangleTableEntiere(m);
+    dessin(s.t, image, r);
+    dessin(s.t, image, r);
+    s.t.zoneAMontrer();
+    const QImage attendue = premier();
+    QCOMPARE(s.t.imageAffichee(), attendue);
+
+    dessin(s.t, image, r);
+    QVERIFY(s.t.zoneAMontrer().empty());
+    QCOMPARE(s.t.imageAffichee(), attendue);
+
+    s.t.ligne(95, 25, 105, 35, couleurs::Noir);   // within the floor painted again
+    dessin(s.t, image, r);
+    QCOMPARE(s.t.imageAffichee(), attendue);
+    dessin(s.t, image, r);
+    QCOMPARE(s.t.imageAffichee(), attendue);
+
+    e.X_Robot[2] = 61;
+    dessin(s.t, image, r);
+    QVERIFY(!s.t.zoneAMontrer().empty());
+    QCOMPARE(s.t.imageAffichee(), premier());
 }
 
 QTEST_MAIN(TestContourRobot)
