@@ -290,13 +290,25 @@ void SurfaceDessin::marquerSegment(QPoint a, QPoint b, int marge)
 
 const std::vector<QPoint> &SurfaceDessin::pixelsLigne(QPoint ecart)
 {
+    // Short lines, most of the robots', by their place in a table; the
+    // others by a key in the map.
+    const bool courte = std::abs(ecart.x()) <= Courte && std::abs(ecart.y()) <= Courte;
+    const size_t place = courte ? static_cast<size_t>((ecart.y() + Courte) * (2 * Courte + 1) + ecart.x() + Courte) : 0;
+    if (courte) {
+        if (courtes_.empty())
+            courtes_.resize((2 * Courte + 1) * (2 * Courte + 1));
+        if (courtes_[place])
+            return *courtes_[place];
+    }
     const std::uint64_t cle = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ecart.x())) << 32)
         | static_cast<std::uint32_t>(ecart.y());
-    auto it = lignes_.find(cle);
-    if (it != lignes_.end())
-        return it->second;
-    if (lignes_.size() >= LignesMemorisees)
-        lignes_.clear();
+    if (!courte) {
+        auto it = lignes_.find(cle);
+        if (it != lignes_.end())
+            return it->second;
+        if (lignes_.size() >= LignesMemorisees)
+            lignes_.clear();
+    }
 
     // The painter draws the line, with the pen the surface would use, into
     // a black image with the same margin as on the surface, then the line's
@@ -349,6 +361,10 @@ const std::vector<QPoint> &SurfaceDessin::pixelsLigne(QPoint ecart)
                 rangee[x] = Noir;
             }
     }
+    if (courte) {
+        courtes_[place] = std::make_unique<std::vector<QPoint>>(std::move(pixels));
+        return *courtes_[place];
+    }
     return lignes_.emplace(cle, std::move(pixels)).first->second;
 }
 
@@ -362,10 +378,15 @@ void SurfaceDessin::ligneMemorisee(QPoint a, QPoint b, Couleur c)
     const qsizetype ligne = image.bytesPerLine();
     const QRgb valeur = versQColor(c).rgb();
     CarteTuiles &tuiles = tuilesCible();
-    for (const QPoint &o : pixels) {
-        const int x = a.x() + o.x(), y = a.y() + o.y();
+    std::uint32_t *places = nullptr;
+    const size_t notes = tuiles.reserverPixels(pixels.size(), places);
+    for (size_t k = 0; k < pixels.size(); ++k) {
+        const int x = a.x() + pixels[k].x(), y = a.y() + pixels[k].y();
         reinterpret_cast<QRgb *>(debut + y * ligne)[x] = valeur;
-        tuiles.noterPixel(x, y);
+        if (k < notes)
+            places[k] = static_cast<std::uint32_t>(y) << 16 | static_cast<std::uint32_t>(x);
+        else
+            tuiles.marquerPixel(x, y);
     }
 }
 

@@ -186,6 +186,8 @@ private:
     // The pixels of a thin line from (0, 0), by its end point: a line's
     // pixels only shift with its ends by whole pixels.
     std::unordered_map<std::uint64_t, std::vector<QPoint>> lignes_;
+    static constexpr int Courte = 64;
+    std::vector<std::unique_ptr<std::vector<QPoint>>> courtes_;
     // Where those lines are drawn first: one image and its painter, kept
     // because opening a painter costs far more than a short line.
     QImage essai_;
