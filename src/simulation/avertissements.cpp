@@ -312,7 +312,8 @@ void Avertissements::approcher(const DonneesRobots &robots, int i, float x, floa
     }
     ContourRobot &c = p.contour;
     const size_t segments = p.distance.size() / 2;
-    c.effacer();
+    // Every slot is written below: no clearing first.
+    c.cercles.clear();
     c.segments.resize(segments);
     p.boites.resize(segments);
     double xmin = INFINITY, ymin = INFINITY, xmax = -INFINITY, ymax = -INFINITY;
@@ -461,33 +462,20 @@ bool Avertissements::touche(int i, int j)
         return false;
     // A crossing lies on a segment of each whose rough box, widened, meets
     // that part: only those are worked out and tried.
-    thread_local std::vector<size_t> sa, sb;
-    auto retenir = [&commune](const Approche &c, std::vector<size_t> &v) {
+    thread_local std::vector<size_t> sb;
+    auto retenu = [&commune](const Approche &c, size_t m) {
         const double e = c.marge;
-        const Boite large{commune.xmin - e, commune.xmax + e, commune.ymin - e, commune.ymax + e};
-        v.clear();
-        for (size_t m = 0; m < c.boites.size(); ++m)
-            if (c.boites[m].rencontre(large))
-                v.push_back(m);
+        return c.boites[m].rencontre({commune.xmin - e, commune.xmax + e, commune.ymin - e, commune.ymax + e});
     };
-    retenir(p, sa);
-    retenir(q, sb);
-    // b's by their boxes' left edges: a segment of a only meets those whose
-    // left edge lies within its box, widened by the bounds and by the
-    // widest of b's.
-    std::sort(sb.begin(), sb.end(), [&q](size_t u, size_t v) { return q.boites[u].xmin < q.boites[v].xmin; });
-    double largeur = 0;
-    for (size_t k : sb)
-        largeur = std::max(largeur, q.boites[k].xmax - q.boites[k].xmin);
-    const double e = ea + eb;
-    for (size_t m : sa) {
-        const Boite &u = p.boites[m];
-        auto k = std::lower_bound(sb.begin(), sb.end(), u.xmin - e - largeur,
-                                  [&q](size_t t, double x) { return q.boites[t].xmin < x; });
-        for (; k != sb.end() && q.boites[*k].xmin <= u.xmax + e; ++k)
-            if (segmentsSeCoupentSurs(i, m, j, *k))
-                return true;
-    }
+    sb.clear();
+    for (size_t k = 0; k < q.boites.size(); ++k)
+        if (retenu(q, k))
+            sb.push_back(k);
+    for (size_t m = 0; m < p.boites.size(); ++m)
+        if (retenu(p, m))
+            for (size_t k : sb)
+                if (segmentsSeCoupentSurs(i, m, j, k))
+                    return true;
     // No crossing: one inside the other, impossible when each sticks out of
     // the other's box on some side (a point outside the box is outside the
     // hull), with room for the roundings of the hull's test.
