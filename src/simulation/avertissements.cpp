@@ -462,6 +462,12 @@ bool Avertissements::touche(int i, int j)
         return false;
     // A crossing lies on a segment of each whose rough box, widened, meets
     // that part: only those are worked out and tried.
+    // Robots touching stay so for a while, mostly by the same segments:
+    // those of the last crossing found are tried first.
+    auto &dernier = derniersCroisements_[i][j];
+    if (dernier.first < p.boites.size() && dernier.second < q.boites.size()
+        && segmentsSeCoupentSurs(i, dernier.first, j, dernier.second))
+        return true;
     thread_local std::vector<size_t> sb;
     auto retenu = [&commune](const Approche &c, size_t m) {
         const double e = c.marge;
@@ -474,8 +480,10 @@ bool Avertissements::touche(int i, int j)
     for (size_t m = 0; m < p.boites.size(); ++m)
         if (retenu(p, m))
             for (size_t k : sb)
-                if (segmentsSeCoupentSurs(i, m, j, k))
+                if (segmentsSeCoupentSurs(i, m, j, k)) {
+                    dernier = {m, k};
                     return true;
+                }
     // No crossing: one inside the other, impossible when each sticks out of
     // the other's box on some side (a point outside the box is outside the
     // hull), with room for the roundings of the hull's test.

@@ -15,6 +15,7 @@
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vel {
@@ -130,6 +131,7 @@ private:
         bool complet = false;   // contours_ holds the drawing's outline
     };
     std::array<Approche, IndicesRobots> approches_;
+    std::array<std::array<std::pair<size_t, size_t>, IndicesRobots>, IndicesRobots> derniersCroisements_{};
     const DonneesRobots *robots_ = nullptr;
 
     void approcher(const DonneesRobots &robots, int i, float x, float y, float a);
