@@ -15,7 +15,9 @@ void ContourTourne::tourner(const DonneesRobots &robots, int i, float cap, int n
     const auto &angle = robots.angle_point[i];
     // Compared bit for bit: a heading or point that is not a number is the
     // same input again when its bits are.
-    auto memes = [n](const auto &a, const auto &b) { return std::memcmp(&a[1], &b[1], sizeof(float) * size_t(n)) == 0; };
+    auto memes = [n](const auto &a, const auto &b) {
+        return std::memcmp(&a[1], &b[1], sizeof(float) * size_t(n)) == 0;
+    };
     if (valide_ && n <= n_ && std::memcmp(&cap, &cap_, sizeof cap) == 0 && memes(distance, distance_)
         && memes(angle, angle_))
         return;

@@ -507,8 +507,9 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
         && rencontres == avant->rencontres && boite == avant->boite && avant->propre.contains(boite)
         && tuiles.marquees().empty();
     const int indiceAvant = avant != b.etats.end() ? static_cast<int>(avant - b.etats.begin()) : -1;
-    auto ecrire = [this, &b, acces, rencontres, boite, surComplete, traces, dessinees, connu, sale,
-                   indiceAvant]() mutable {
+    const QRect proprePrecedent = connu ? avant->propre : QRect();
+    auto ecrire = [this, &b, acces, rencontres, boite, surComplete, traces, dessinees, connu, sale, indiceAvant,
+                   proprePrecedent]() mutable {
         CarteTuiles &tuiles = acces.modifiees;
         const Grille g(b.complete.size());
         if (!surComplete && b.partielle.size() != b.complete.size())
@@ -564,8 +565,8 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
         if (surComplete) {
             propre = boite;
             auto aire = [](const QRect &r) { return qint64(r.width()) * r.height(); };
-            if (connu && !sale && (b.etats[size_t(indiceAvant)].propre.contains(boite) || aire(b.etats[size_t(indiceAvant)].propre) > aire(boite)))
-                propre = b.etats[size_t(indiceAvant)].propre;
+            if (connu && !sale && (proprePrecedent.contains(boite) || aire(proprePrecedent) > aire(boite)))
+                propre = proprePrecedent;
         }
         if (indiceAvant >= 0)
             b.etats.erase(b.etats.begin() + indiceAvant);

@@ -365,7 +365,8 @@ const SegmentContour &Avertissements::segmentExact(int i, size_t m)
         const Pose &o = poses_[i];
         const float a = radians(o.a);
         const int k = 2 * int(m) + 1;
-        const PointContour u = pointContour(*robots_, i, k, o.x, o.y, a), v = pointContour(*robots_, i, k + 1, o.x, o.y, a);
+        const PointContour u = pointContour(*robots_, i, k, o.x, o.y, a);
+        const PointContour v = pointContour(*robots_, i, k + 1, o.x, o.y, a);
         p.exacts[m] = {u.x, u.y, v.x, v.y};
         p.places[m] = 1;
     }
