@@ -25,7 +25,7 @@ bool surSegment(Point p, Point q, Point r)
         && q.y >= std::min(p.y, r.y);
 }
 
-Boite boiteDe(const SegmentContour &s)
+BoiteContour boiteDe(const SegmentContour &s)
 {
     return {std::min(s.x1, s.x2), std::max(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.y1, s.y2)};
 }
@@ -190,21 +190,21 @@ bool contoursSeTouchent(const ContourRobot &a, const ContourRobot &b)
         return false;
     // Only segments meeting the part common to both boxes can touch the
     // other outline; each pair then only when their own boxes meet.
-    const Boite commune{std::max(a.xmin, b.xmin), std::min(a.xmax, b.xmax), std::max(a.ymin, b.ymin),
+    const BoiteContour commune{std::max(a.xmin, b.xmin), std::min(a.xmax, b.xmax), std::max(a.ymin, b.ymin),
                         std::min(a.ymax, b.ymax)};
-    thread_local std::vector<Boite> boitesB;
+    thread_local std::vector<BoiteContour> boitesB;
     thread_local std::vector<const SegmentContour *> segmentsB;
     boitesB.clear();
     segmentsB.clear();
     for (const SegmentContour &t : b.segments) {
-        const Boite bt = boiteDe(t);
+        const BoiteContour bt = boiteDe(t);
         if (bt.rencontre(commune)) {
             boitesB.push_back(bt);
             segmentsB.push_back(&t);
         }
     }
     for (const SegmentContour &s : a.segments) {
-        const Boite bs = boiteDe(s);
+        const BoiteContour bs = boiteDe(s);
         if (!bs.rencontre(commune))
             continue;
         for (size_t k = 0; k < segmentsB.size(); ++k)
@@ -322,7 +322,7 @@ void Avertissements::approcher(const DonneesRobots &robots, int i, float x, floa
     const double dmax = p.dmax, amax = p.amax;
     bool fini = std::isfinite(x) && std::isfinite(y) && std::isfinite(a);
     SegmentContour *segment = c.segments.data();
-    Boite *boite = p.boites.data();
+    BoiteContour *boite = p.boites.data();
     const double *distance = p.distance.data(), *cosinus = p.cosinus.data(), *sinus = p.sinus.data();
     // A coordinate that is not a number, or infinite, makes the sum so,
     // where min and max could pass over it.
@@ -334,7 +334,7 @@ void Avertissements::approcher(const DonneesRobots &robots, int i, float x, floa
         const double y2 = y + distance[k + 1] * (sa * cosinus[k + 1] + ca * sinus[k + 1]);
         segment[m] = {x1, y1, x2, y2};
         somme += x1 + y1 + x2 + y2;
-        const Boite r{std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+        const BoiteContour r{std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
         boite[m] = r;
         xmin = std::min(xmin, r.xmin);
         xmax = std::max(xmax, r.xmax);
@@ -411,7 +411,7 @@ bool Avertissements::segmentsSeCoupentSurs(int i, size_t m, int j, size_t k)
     // from the rough ones when the bounds leave no doubt.
     const Approche &p = approches_[i], &q = approches_[j];
     const double e = p.marge + q.marge;
-    const Boite &u = p.boites[m], &v = q.boites[k];
+    const BoiteContour &u = p.boites[m], &v = q.boites[k];
     const double ecarts[4] = {v.xmin - u.xmax, u.xmin - v.xmax, v.ymin - u.ymax, u.ymin - v.ymax};
     bool boitesSures = true;
     for (double d : ecarts) {
@@ -457,7 +457,7 @@ bool Avertissements::touche(int i, int j)
     // Where the drawing's outlines can share a point: within both boxes
     // widened by the bounds.
     const double ea = p.marge, eb = q.marge;
-    const Boite commune{std::max(a.xmin - ea, b.xmin - eb), std::min(a.xmax + ea, b.xmax + eb),
+    const BoiteContour commune{std::max(a.xmin - ea, b.xmin - eb), std::min(a.xmax + ea, b.xmax + eb),
                         std::max(a.ymin - ea, b.ymin - eb), std::min(a.ymax + ea, b.ymax + eb)};
     if (commune.xmin > commune.xmax || commune.ymin > commune.ymax)
         return false;

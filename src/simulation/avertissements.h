@@ -24,9 +24,13 @@ struct SegmentContour {
     double x1, y1, x2, y2;
 };
 
-struct Boite {
+/// A box, limits included.
+struct BoiteContour {
     double xmin, xmax, ymin, ymax;
-    bool rencontre(const Boite &o) const { return !(xmax < o.xmin || o.xmax < xmin || ymax < o.ymin || o.ymax < ymin); }
+    bool rencontre(const BoiteContour &o) const
+    {
+        return !(xmax < o.xmin || o.xmax < xmin || ymax < o.ymin || o.ymax < ymin);
+    }
 };
 
 struct CercleContour {
@@ -125,7 +129,7 @@ private:
         ContourRobot contour;
         std::vector<double> distance, cosinus, sinus;   // taken once a run
         double dmax = 0, amax = 0;   // the largest distance and angle
-        std::vector<Boite> boites;   // of the rough segments
+        std::vector<BoiteContour> boites;   // of the rough segments
         std::vector<std::uint8_t> places;   // per segment: its drawing's points worked out
         std::vector<SegmentContour> exacts;
         bool complet = false;   // contours_ holds the drawing's outline
