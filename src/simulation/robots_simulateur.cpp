@@ -2,6 +2,7 @@
 
 #include "files/chargeur_robot.h"
 #include "files/chargeur_trajet.h"
+#include "play_area/dessin_robot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,62 +86,12 @@ void Simulateur::Dessine_Robot()
 {
     if (termine_)
         return;
-    bool echec = false;
-    int robot = 0;
-    try {
-        table_.fixerCouleurTrait(couleurs::Cyan);
-        miseEnPage.redessin_xmin = add16(modele.largeur, 5);
-        miseEnPage.redessin_xmax = -5;
-        miseEnPage.redessin_ymin = add16(modele.longueur, 5);
-        miseEnPage.redessin_ymax = -5;
-
-        const int nbRobots = reglages.Nb_Robot;
-        for (int i = 1; i <= nbRobots; ++i) {
-            verifierIndiceRobot(i);
-            robot = i;
-            const float a = radians(etat.A_Robot[i]);
-            const float xr = etat.X_Robot[i];
-            const float yr = etat.Y_Robot[i];
-            const auto &dist = robots.dist_point[i];
-            const auto &angle = robots.angle_point[i];
-            auto point = [&](int k, float &x, float &y) {
-                const float b = a + angle[k];
-                x = static_cast<float>(xr + dist[k] * std::cos(static_cast<double>(b)));
-                y = static_cast<float>(yr + dist[k] * std::sin(static_cast<double>(b)));
-                // A point that is not a number would pass every comparison
-                // below unnoticed and reach the painter.
-                if (!std::isfinite(x) || !std::isfinite(y))
-                    throw ErreurDepassement();
-            };
-            // Each bound compares with the current one, in this order, so
-            // that the rectangle is the same whatever the outline.
-            auto grandir = [](Entier &borne, bool depasse, float v) {
-                if (depasse)
-                    borne = cint16(v);
-            };
-            for (int k = 1; k <= robots.nb_points_robot[i]; k += 2) {
-                if (k + 1 > PointsMax)
-                    throw ErreurExecution("point hors du contour");
-                float x1, y1, x2, y2;
-                point(k, x1, y1);
-                point(k + 1, x2, y2);
-                grandir(miseEnPage.redessin_xmin, miseEnPage.redessin_xmin >= x1, x1 - 1);
-                grandir(miseEnPage.redessin_xmin, miseEnPage.redessin_xmin >= x2, x2 - 1);
-                grandir(miseEnPage.redessin_ymin, miseEnPage.redessin_ymin >= y1, y1 - 1);
-                grandir(miseEnPage.redessin_ymin, miseEnPage.redessin_ymin >= y2, y2 - 1);
-                grandir(miseEnPage.redessin_xmax, miseEnPage.redessin_xmax <= x1, x1 + 1);
-                grandir(miseEnPage.redessin_xmax, miseEnPage.redessin_xmax <= x2, x2 + 1);
-                grandir(miseEnPage.redessin_ymax, miseEnPage.redessin_ymax <= y1, y1 + 1);
-                grandir(miseEnPage.redessin_ymax, miseEnPage.redessin_ymax <= y2, y2 + 1);
-                table_.ligne(x1, y1, x2, y2);
-            }
-        }
-    } catch (const ErreurExecution &) {
-        echec = true;
-    }
-    table_.terminer();
+    RectangleRedessin r = redessin();
+    const std::optional<int> echec = 
+        dessinerRobots(table_, robots, etat, reglages.Nb_Robot, modele.largeur, modele.longueur, r);
+    fixerRedessin(r);
     if (echec)
-        erreurFatale(messageDessinHorsValeurs(robot));
+        erreurFatale(messageDessinHorsValeurs(*echec));
 }
 
 namespace {
