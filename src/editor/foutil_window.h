@@ -7,6 +7,7 @@
 #include "editor/glisser_window.h"
 #include "files/fichiers_projet.h"
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_reel.h"
 #include "ui/services.h"
 
 #include <QComboBox>

@@ -3,6 +3,7 @@
 // showed or asked, answer questions from a script, and let a test drive
 // the timer by hand.
 
+#include "files/systeme_fichiers_reel.h"
 #include "simulation/ports.h"
 #include "simulation/simulateur.h"
 #include "ui/services.h"
