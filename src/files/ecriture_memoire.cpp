@@ -8,7 +8,7 @@ bool EcritureMemoire::remplacer()
 {
     if (!fs_.remplacable(cible_))
         return false;
-    fs_.entrees_.insert(cible_, SystemeFichiersMemoire::Entree{SystemeFichiersMemoire::Genre::Fichier, octets_});
+    fs_.inserer(cible_, SystemeFichiersMemoire::Entree{SystemeFichiersMemoire::Genre::Fichier, octets_});
     return true;
 }
 

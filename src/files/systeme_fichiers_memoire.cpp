@@ -61,26 +61,38 @@ const SystemeFichiersMemoire::Entree *SystemeFichiersMemoire::suivre(const QStri
 
 bool SystemeFichiersMemoire::remplacable(const QString &c)
 {
+    // The key and its parent are clean already: one look-up each.
     using G = EchecEcriture::Genre;
-    const Entree *e = trouver(c);
-    if (e && e->genre != Genre::Fichier) {
-        noterEchec(e->genre == Genre::Lien ? G::Lien : e->genre == Genre::Repertoire ? G::Repertoire : G::PasUnFichier, c);
-        return false;
-    }
-    if (e && e->lectureSeule) {
-        noterEchec(G::PermissionFichier, c);
-        return false;
+    const auto fin = entrees_.constEnd();
+    if (const auto e = entrees_.constFind(c); e != fin) {
+        if (e->genre != Genre::Fichier) {
+            noterEchec(e->genre == Genre::Lien ? G::Lien : e->genre == Genre::Repertoire ? G::Repertoire : G::PasUnFichier, c);
+            return false;
+        }
+        if (e->lectureSeule) {
+            noterEchec(G::PermissionFichier, c);
+            return false;
+        }
     }
     const QString dossier = parent(c);
-    if (!repertoireExiste(dossier)) {
+    const auto d = entrees_.constFind(dossier);
+    const bool racine = dossier == QLatin1String("/") || dossier == QLatin1String(".");
+    if (!racine && (d == fin || d->genre != Genre::Repertoire)) {
         noterEchec(G::RepertoireAbsent, dossier);
         return false;
     }
-    if (const Entree *d = trouver(dossier); d && d->lectureSeule) {
+    if (d != fin && d->lectureSeule) {
         noterEchec(G::PermissionRepertoire, dossier);
         return false;
     }
     return true;
+}
+
+QHash<QString, SystemeFichiersMemoire::Entree>::iterator SystemeFichiersMemoire::inserer(const QString &cle, Entree entree)
+{
+    if (cle.contains(u"~velmora-"))
+        nomsTemporaires_ = true;
+    return entrees_.insert(cle, std::move(entree));
 }
 
 bool SystemeFichiersMemoire::repertoireExiste(const QString &c) const
@@ -95,21 +107,21 @@ void SystemeFichiersMemoire::poserFichier(const QString &chemin, const QByteArra
 {
     const QString c = cle(chemin);
     creerRepertoire(parent(c));
-    entrees_.insert(c, Entree{Genre::Fichier, octets});
+    inserer(c, Entree{Genre::Fichier, octets});
 }
 
 void SystemeFichiersMemoire::poserSpecial(const QString &chemin)
 {
     const QString c = cle(chemin);
     creerRepertoire(parent(c));
-    entrees_.insert(c, Entree{Genre::Special, {}});
+    inserer(c, Entree{Genre::Special, {}});
 }
 
 void SystemeFichiersMemoire::poserLien(const QString &chemin, const QString &cible)
 {
     const QString c = cle(chemin);
     creerRepertoire(parent(c));
-    entrees_.insert(c, Entree{Genre::Lien, cible.toUtf8()});
+    inserer(c, Entree{Genre::Lien, cible.toUtf8()});
 }
 
 void SystemeFichiersMemoire::poserLectureSeule(const QString &chemin)
@@ -170,7 +182,7 @@ bool SystemeFichiersMemoire::ajouterLignes(const QString &chemin, const QStringL
         return false;
     auto it = entrees_.find(c);
     if (it == entrees_.end())
-        it = entrees_.insert(c, Entree{});
+        it = inserer(c, Entree{});
     it->octets += octetsLignes(lignes);
     return true;
 }
@@ -215,7 +227,7 @@ bool SystemeFichiersMemoire::creerRepertoire(const QString &chemin)
         return true;
     if (entrees_.contains(c) || !creerRepertoire(parent(c)))
         return false;
-    entrees_.insert(c, Entree{Genre::Repertoire, {}});
+    inserer(c, Entree{Genre::Repertoire, {}});
     return true;
 }
 
@@ -296,7 +308,9 @@ QStringList SystemeFichiersMemoire::lister(const QString &repertoire, const QStr
         if (fin ? finAscii(QStringView(c).mid(debut), *fin) : filtre.match(c.mid(debut)).hasMatch())
             noms << c.mid(debut);
     }
-    std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) {
+    // Stable: names equal but for the letter case keep one order, whatever
+    // the pattern that listed them.
+    std::stable_sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
     return noms;
@@ -308,12 +322,16 @@ QString SystemeFichiersMemoire::creerFichierTemporaire(const QString &repertoire
     if (!repertoireExiste(r))
         return {};
     const QString c = r + u'/' + nomTemporaire(::getpid(), QStringLiteral("%1").arg(prochainTemporaire_++, 6, 10, QChar(u'0')));
-    entrees_.insert(c, Entree{});
+    inserer(c, Entree{});
     return c;
 }
 
 void SystemeFichiersMemoire::nettoyerTemporaires(const QString &repertoire)
 {
+    // Every write starts here: without a name of ours anywhere there is
+    // nothing to look for.
+    if (!nomsTemporaires_)
+        return;
     // Nothing runs in memory but ourselves: any other process's file is stale.
     const QString r = cle(repertoire);
     const QString prefixe = r + QStringLiteral("/~velmora-");

@@ -63,10 +63,14 @@ private:
     /// Refuses (and notes why) a replace of the entry at that key.
     bool remplacable(const QString &cle);
     bool repertoireExiste(const QString &cle) const;
+    /// Every entry is put through here.
+    QHash<QString, Entree>::iterator inserer(const QString &cle, Entree entree);
+
 
     BornesLecture bornes_;
     QHash<QString, Entree> entrees_;
     int prochainTemporaire_ = 0;
+    bool nomsTemporaires_ = false;   // some entry was ever named like a work file of ours
 };
 
 } // namespace vel
