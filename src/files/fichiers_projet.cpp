@@ -8,14 +8,12 @@
 namespace vel {
 
 FichiersProjet::FichiersProjet(QString repertoireProgramme)
-    : programme_(std::move(repertoireProgramme))
+    : programme_(std::move(repertoireProgramme)),
+      configuration_(QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration")))
 {
 }
 
-QString FichiersProjet::repertoireConfiguration() const
-{
-    return QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration"));
-}
+QString FichiersProjet::repertoireConfiguration() const { return configuration_; }
 
 namespace {
 
@@ -113,8 +111,15 @@ QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const
     // made with "*" + fin, and matches the same names: no ending asked for
     // holds a letter with a case partner outside ASCII.
     const QStringList liste = noms ? **noms : fs.lister(repertoire, QStringLiteral("*") + fin);
+    // A name stands for the project only if, past its leading spaces, it
+    // starts with the project's name: most are left at that.
+    const auto commencePar = [&projet](QStringView nom) {
+        while (nom.startsWith(u' '))
+            nom = nom.sliced(1);
+        return nom.startsWith(projet);
+    };
     for (const QString &nom : liste)
-        if ((!noms || nom.endsWith(fin, Qt::CaseInsensitive)) && projetDuNom(nom, fin) == projet)
+        if ((!noms || nom.endsWith(fin, Qt::CaseInsensitive)) && commencePar(nom) && projetDuNom(nom, fin) == projet)
             return QDir::toNativeSeparators(QDir(repertoire).filePath(nom));
     return exact;
 }

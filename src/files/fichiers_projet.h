@@ -53,6 +53,7 @@ private:
     QString trouver(SystemeFichiers &fs, const QString &exact, const QString &projet, const QString &fin,
                     Noms *noms) const;
     QString programme_;
+    QString configuration_;
 };
 
 /// "Le nom « X » ne peut pas servir de nom de projet : " and why; empty
