@@ -3,6 +3,7 @@
 // table with its logo and title. It owns the simulator core, runs the
 // start-up and forwards the timer's ticks and the clicks to the core.
 
+#include "files/systeme_fichiers_reel.h"
 #include "simulation/ports.h"
 #include "simulation/cadence.h"
 #include "simulation/simulateur.h"

@@ -11,6 +11,7 @@
 #include "files/fichiers_projet.h"
 #include "files/parametres.h"
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_reel.h"
 #include "model/modele_table.h"
 #include "model/robots.h"
 #include "simulation/damier.h"

@@ -4,6 +4,7 @@
 // the timer by hand.
 
 #include "play_area/disposition_table.h"
+#include "files/systeme_fichiers_reel.h"
 #include "simulation/ports.h"
 #include "simulation/simulateur.h"
 #include "ui/services.h"
