@@ -43,6 +43,8 @@ outils_presents Xvfb openbox xprop xdotool python3
 [ -x "$minimale" ] || echouer "fenêtre minimale introuvable : $minimale"
 demarrer_xvfb "$ecran"
 demarrer_openbox
+# The user's own settings (the last speed, the traces) stay out of it.
+export XDG_CONFIG_HOME="$travail/config"
 
 # A program folder of its own, as an installed copy: the first start
 # writes the default project, not measured.
