@@ -203,6 +203,7 @@ void Sim1::dessinerTable()
     sim_->Dessine_Table();
     sim_->Dessine_Robot();
     setUpdatesEnabled(true);
+    repaint();
 }
 
 void Sim1::attendreCadre()
