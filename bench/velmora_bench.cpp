@@ -26,6 +26,7 @@
 #include "ui/services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -49,6 +50,7 @@ struct Reglages : OptionsMatch {
     bool traces = false;
     bool avertissements = false;
     bool peinture = false;
+    bool immobiles = false;
     QSize ecran{1920, 1080};
 };
 
@@ -57,7 +59,7 @@ struct Reglages : OptionsMatch {
     static const char *const aide =
         "usage : velmora-bench [--project-dir DOSSIER] [--project NOM] [--robots 1-9] [--coeff 1|5]\n"
         "                      [--ticks N] [--realtime SECONDES] [--screen LxH] [--traces] [--warnings]\n"
-        "                      [--paint]\n"
+        "                      [--paint] [--still]\n"
         "\n"
         "Joue un match du projet à travers le tic de la minuterie, avec l'interpréteur et le\n"
         "dessin réels, et affiche la durée des tics (tick_us), la ligne d'état, les carreaux\n"
@@ -75,6 +77,8 @@ struct Reglages : OptionsMatch {
         "  --warnings             suit les sorties de table et les contacts entre robots\n"
         "  --paint                chaque tic compte aussi le réaffichage de la table dans une\n"
         "                         fenêtre hors écran\n"
+        "  --still                les robots du projet par défaut restent à leur départ tout le\n"
+        "                         match (ses fichiers de trajet sont remplacés)\n"
         "  --help                 affiche cette aide\n"
         "  --version              affiche la version\n";
     if (!erreur) {
@@ -118,8 +122,11 @@ Reglages lireArguments(int argc, char **argv)
             std::printf("version: %s\n", VELMORA_VERSION);
             std::exit(0);
         }
-        if (a == "--traces" || a == "--warnings" || a == "--paint") {
-            (a == "--traces" ? r.traces : a == "--warnings" ? r.avertissements : r.peinture) = true;
+        if (a == "--traces" || a == "--warnings" || a == "--paint" || a == "--still") {
+            (a == "--traces"     ? r.traces
+             : a == "--warnings" ? r.avertissements
+             : a == "--paint"    ? r.peinture
+                                 : r.immobiles) = true;
             continue;
         }
         if (lireOptionMatch(argc, argv, i, r, [](const QString &m) { usage(m.toUtf8().constData()); })) {
@@ -288,6 +295,16 @@ int main(int argc, char **argv)
             return 1;
         }
         dossier = temporaire->path();
+    }
+
+    // Still robots: the default project's start poses, then one pause as
+    // long as the match.
+    if (r.immobiles) {
+        QDir(dossier).mkpath(QStringLiteral("Configuration"));
+        for (int n = 1; n <= RobotsMax; ++n)
+            systemeFichiersReel().ecrireLignes(
+                QDir(dossier).filePath(QStringLiteral("Configuration/Defaut Trajet%1.ini").arg(n)),
+                {QStringLiteral("Init,100,%1,0").arg(30 * n), QStringLiteral("Pause,9000"), QStringLiteral("FIN")});
     }
 
     MessagesImprimes messages;

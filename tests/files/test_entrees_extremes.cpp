@@ -5,7 +5,7 @@
 
 #include "files/chargeur_table.h"
 #include "files/projet_defaut.h"
-#include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_memoire.h"
 #include "support/stand_ins.h"
 
 #include <QtTest>

@@ -6,7 +6,8 @@
 
 #include "files/parametres.h"
 #include "files/projet_defaut.h"
-#include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_en_panne.h"
+#include "files/systeme_fichiers_reel.h"
 #include "panel/foption_window.h"
 #include "panel/sim1_window.h"
 #include "support/stand_ins.h"

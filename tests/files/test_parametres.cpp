@@ -3,6 +3,7 @@
 
 #include "files/fichiers_projet.h"
 #include "files/parametres.h"
+#include "files/systeme_fichiers_memoire.h"
 #include "support/stand_ins.h"
 
 #include <QFile>

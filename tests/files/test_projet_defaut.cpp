@@ -3,6 +3,7 @@
 
 #include "files/fichier_texte.h"
 #include "files/projet_defaut.h"
+#include "files/systeme_fichiers_memoire.h"
 #include "support/stand_ins.h"
 
 #include <QDir>

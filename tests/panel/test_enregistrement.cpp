@@ -4,7 +4,8 @@
 // the moves refused before anything is played.
 
 #include "files/auteurs.h"
-#include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_en_panne.h"
+#include "files/systeme_fichiers_reel.h"
 #include "pilotage/enregistrement.h"
 #include "simulation/piste.h"
 

@@ -3,6 +3,7 @@
 
 #include "files/fichier_texte.h"
 #include "files/parametres.h"
+#include "files/systeme_fichiers_reel.h"
 #include "panel/aide_window.h"
 #include "panel/foption_window.h"
 #include "panel/ouvrir_window.h"

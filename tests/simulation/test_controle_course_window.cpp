@@ -159,7 +159,14 @@ void TestControleCourseWindow::choixGardesDUnDemarrageALAutre()
             c.Vitesse->setCurrentIndex(c.Vitesse->findText(vitesse));
             c.Tracer->setChecked(tracer);
         }
-        // The next start shows them and plays with them.
+        // A comment line that a rewrite of the file would drop.
+        const QString fichier = ControleCourse::reglagesUtilisateur().fileName();
+        {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("; lu seulement\n");
+        }
+        // The next start shows them and plays with them, and only reads them.
         Sim1 fenetre(dossier.path(), messages);
         fenetre.Form_Load();
         ControleCourse &c = *fenetre.panneau().Course;
@@ -167,6 +174,7 @@ void TestControleCourseWindow::choixGardesDUnDemarrageALAutre()
         QCOMPARE(fenetre.cadence().facteur(), c.Vitesse->currentData().toInt());
         QCOMPARE(c.Tracer->isChecked(), tracer);
         QCOMPARE(fenetre.suivi().tracesActives(), tracer);
+        QVERIFY(octetsFichier(fichier).contains("; lu seulement"));
     }
     // Kept apart from the project's settings file.
     QVERIFY(!QFile::exists(dossier.path() + "/Configuration/Velmora.ini")
