@@ -100,7 +100,7 @@ void TestPannesEcriture::sauvegardeParametres()
     if (parQuitter)
         panneau.Command4_Click();
     else
-        panneau.SaveGeneral(fenetre.sim().reglages_.Nom_Projet);
+        panneau.SaveGeneral(fenetre.sim().reglages().Nom_Projet);
 
     QCOMPARE(fs.pannes, 1);
     QCOMPARE(octetsFichier(chemin), avant);
@@ -113,7 +113,7 @@ void TestPannesEcriture::sauvegardeParametres()
 
     // Without the fault the same call does write: the check above was not vacuous.
     fs.panne = {};
-    panneau.SaveGeneral(fenetre.sim().reglages_.Nom_Projet);
+    panneau.SaveGeneral(fenetre.sim().reglages().Nom_Projet);
     QCOMPARE(octetsFichier(chemin), octetsLignes(parametresSauves(QStringLiteral("Defaut"), 1, 1, QStringLiteral("1"), 0)));
     QCOMPARE(messages.textes.size(), messagesAvant + 1);
 }

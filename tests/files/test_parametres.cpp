@@ -52,7 +52,7 @@ private slots:
         Banc b;
         b.ecrire("Velmora.ini", lignes);
         b.sim->LoadGeneral();
-        QCOMPARE(b.sim->reglages_.Nom_Projet, projet);
+        QCOMPARE(b.sim->reglages().Nom_Projet, projet);
         QList<int> lu;
         const OptionsGenerales &o = b.sim->optionsGenerales();
         lu << o.rapide << o.allege << o.nbRobot << o.horizontale;
@@ -72,7 +72,7 @@ private slots:
         b.sim->LoadGeneral();
         QCOMPARE(b.messages.textes, QStringList{QStringLiteral("Erreur lors de la lecture du fichier ")
                                                 + b.configuration("Velmora.ini") + QStringLiteral(" Ligne 0")});
-        QCOMPARE(b.sim->reglages_.Nom_Projet, QStringLiteral("Defaut"));
+        QCOMPARE(b.sim->reglages().Nom_Projet, QStringLiteral("Defaut"));
     }
 
     void nouveauProjetInstalle()
@@ -107,7 +107,7 @@ private slots:
         Banc b;
         b.ecrire("Velmora.ini", parametresSauves(QStringLiteral("Mon projet"), 0, 1, QStringLiteral("7"), 1));
         b.sim->LoadGeneral();
-        QCOMPARE(b.sim->reglages_.Nom_Projet, QStringLiteral("Mon projet"));
+        QCOMPARE(b.sim->reglages().Nom_Projet, QStringLiteral("Mon projet"));
         QCOMPARE(int(b.sim->optionsGenerales().rapide), 0);
         QCOMPARE(int(b.sim->optionsGenerales().allege), 1);
         QCOMPARE(int(b.sim->optionsGenerales().nbRobot), 7);

@@ -217,8 +217,8 @@ private slots:
         b.sim->LoadTable();
         b.sim->Init_Robot();
         b.sim->Init_Jeu();
-        QCOMPARE(int(b.sim->modele_.largeur), 150);
-        QCOMPARE(b.sim->robots_.x_init[3], 10.0f);
+        QCOMPARE(int(b.sim->modele().largeur), 150);
+        QCOMPARE(b.sim->robots().x_init[3], 10.0f);
         QCOMPARE(b.messages.textes, QStringList());
     }
 

@@ -97,7 +97,7 @@ void TestEnregistrement::mouvementJoueEtAjoute()
     Conduite c(2);
     c.liste(2, {{"AVANCE", 50}});
     c.debut(1, 40, 60, 0);
-    QCOMPARE(c.s.reglages_.Mode_Tele, Entier(1));
+    QCOMPARE(c.s.reglages().Mode_Tele, Entier(1));
     QCOMPARE(c.banc.minuterie.valeur, 10);
     // The first tick finds nothing under way for the driven robot: it waits.
     QCOMPARE(c.jouer(5), 1);
@@ -107,25 +107,25 @@ void TestEnregistrement::mouvementJoueEtAjoute()
     QCOMPARE(c.banc.minuterie.valeur, 10);
     QCOMPARE(c.jouer(100), 4);   // three steps of 1 cm, the third ends it, then the wait
     QCOMPARE(c.tele.appels, (QList<bool>{true, true}));
-    QCOMPARE(c.s.etat_.X_Robot[1], 43.f);
+    QCOMPARE(c.s.etat().X_Robot[1], 43.f);
     // The other robot plays its own list meanwhile.
-    QCOMPARE(c.s.etat_.Act_Encours[2], codes::Avance);
+    QCOMPARE(c.s.etat().Act_Encours[2], codes::Avance);
 
     QVERIFY(c.action(1, "BALISE DROITE", 0, 0, saisies("3", "90")));
-    QCOMPARE(c.s.etat_.Act_Encours[1], codes::BaliseDroite);
-    QCOMPARE(c.s.listes_.nb_actions[1], Entier(2));
-    QCOMPARE(c.s.listes_.action_code[1][2], codes::BaliseDroite);
+    QCOMPARE(c.s.etat().Act_Encours[1], codes::BaliseDroite);
+    QCOMPARE(c.s.listes().nb_actions[1], Entier(2));
+    QCOMPARE(c.s.listes().action_code[1][2], codes::BaliseDroite);
 
     // "Arrêter" during the recording: the next move starts a new run from
     // the start pose and the list again from its first move.
     c.s.Fin_Jeu();
     QVERIFY(c.action(1, "RECULE", 7, 0, saisies("7", "90")));
-    QCOMPARE(c.s.legendes_.logoAffiche, false);
-    QCOMPARE(c.s.etat_.X_Robot[1], 40.f);
-    QCOMPARE(c.s.etat_.Num_Action[1], Entier(1));
-    QCOMPARE(c.s.listes_.nb_actions[1], Entier(1));
-    QCOMPARE(c.s.listes_.action_code[1][1], codes::Recule);
-    QCOMPARE(c.s.listes_.action_p1[1][1], Entier(7));
+    QCOMPARE(c.s.legendes().logoAffiche, false);
+    QCOMPARE(c.s.etat().X_Robot[1], 40.f);
+    QCOMPARE(c.s.etat().Num_Action[1], Entier(1));
+    QCOMPARE(c.s.listes().nb_actions[1], Entier(1));
+    QCOMPARE(c.s.listes().action_code[1][1], codes::Recule);
+    QCOMPARE(c.s.listes().action_p1[1][1], Entier(7));
 }
 
 void TestEnregistrement::fichiersEcrits()
@@ -139,20 +139,20 @@ void TestEnregistrement::fichiersEcrits()
     QVERIFY(c.action(1, "VIRARDR", 30, 50, saisies("50", "30")));
     QVERIFY(c.action(1, "FIN", 50, 0, saisies("50", "30")));
     QCOMPARE(c.banc.messages.textes, QStringList{QStringLiteral("PB remplissage tableau à générer")});
-    QCOMPARE(c.s.listes_.action_code[1][6], codes::Fin);
-    QCOMPARE(c.s.enregistrement_.nbre_a_generer, Entier(5));
+    QCOMPARE(c.s.listes().action_code[1][6], codes::Fin);
+    QCOMPARE(c.s.enregistrement().nbre_a_generer, Entier(5));
 
     // A second recording, of another robot, with the tile grid in use:
     // the tile count follows each move but the pause.
     c.s.Fin_Jeu();
     c.debut(2, 100, 100, 0);
     QVERIFY(c.action(2, "AVANCE", 50, 0, saisies("50", "90", true)));
-    const Entier carreaux = c.s.course_.nombreCarreauxComptes;
+    const Entier carreaux = c.s.course().nombreCarreauxComptes;
     QCOMPARE(carreaux, Entier(1));
     QCOMPARE(c.banc.panneau.nbreCarreaux, QStringLiteral("1"));
     QVERIFY(c.action(2, "PAUSE", 10, 0, saisies("10", "90", true)));
     QVERIFY(c.action(2, "BALISE GAUCHE", 0, 0, saisies("10", "90", true)));
-    QCOMPARE(c.s.enregistrement_.nbre_a_generer, Entier(10));
+    QCOMPARE(c.s.enregistrement().nbre_a_generer, Entier(10));
 
     c.banc.messages.textes.clear();
     c.banc.messages.reponses = {true, true};
@@ -167,7 +167,7 @@ void TestEnregistrement::fichiersEcrits()
                                          "( Fichier : ")
                               + c.chemin(QStringLiteral("Defaut Trajet2.ini")),
                           generation}));
-    QCOMPARE(c.s.legendes_.Mess, c.banc.messages.textes[1]);
+    QCOMPARE(c.s.legendes().Mess, c.banc.messages.textes[1]);
 
     QCOMPARE(c.fichier(QStringLiteral("Defaut Trajet1.ini")),
              octets(enteteTrajet(1)
@@ -184,19 +184,19 @@ void TestEnregistrement::fichiersEcrits()
                                   "CARREAUX:1"}));
 
     // The saved file loads back as the moves driven, and they play.
-    const ListesActions avant = c.s.listes_;
+    const ListesActions avant = c.s.listes();
     c.s.LoadTrajet();
     QCOMPARE(c.banc.messages.textes.size(), 3);
-    QCOMPARE(c.s.listes_.nb_actions[1], Entier(6));
+    QCOMPARE(c.s.listes().nb_actions[1], Entier(6));
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(c.s.listes_.action_code[1][k], avant.action_code[1][k]);
+        QCOMPARE(c.s.listes().action_code[1][k], avant.action_code[1][k]);
         // A beacon reads no value and "FIN" none is written.
         if (avant.action_code[1][k] != codes::BaliseDroite && avant.action_code[1][k] != codes::Fin)
-            QCOMPARE(c.s.listes_.action_p1[1][k], avant.action_p1[1][k]);
-        QCOMPARE(c.s.listes_.action_p2[1][k], avant.action_p2[1][k]);
+            QCOMPARE(c.s.listes().action_p1[1][k], avant.action_p1[1][k]);
+        QCOMPARE(c.s.listes().action_p2[1][k], avant.action_p2[1][k]);
     }
-    QCOMPARE(c.s.robots_.x_init[1], 50.f);
-    QCOMPARE(c.s.robots_.angle_init[1], 90.f);
+    QCOMPARE(c.s.robots().x_init[1], 50.f);
+    QCOMPARE(c.s.robots().angle_init[1], 90.f);
 
     // Everything was offered once: nothing is asked again.
     c.banc.messages.textes.clear();
@@ -260,13 +260,13 @@ void TestEnregistrement::tableTournee()
     QFETCH(bool, inchange);
     Conduite c;
     c.robot(1, x, y, a);
-    QCOMPARE(c.s.modele_.largeur, Entier(200));
+    QCOMPARE(c.s.modele().largeur, Entier(200));
     c.s.reglages_.Option_Horizontal = true;
     c.s.horizontal();
 
     Simulateur::PoseTexte p = c.s.tele_get_xya(1);
     QCOMPARE((QStringList{p.x, p.y, p.a}), montre);
-    float tx = c.s.robots_.x_init[1], ty = c.s.robots_.y_init[1], ta = c.s.robots_.angle_init[1];
+    float tx = c.s.robots().x_init[1], ty = c.s.robots().y_init[1], ta = c.s.robots().angle_init[1];
     if (!inchange) {
         tx = std::round(tx);
         ty = std::round(ty);
@@ -274,10 +274,10 @@ void TestEnregistrement::tableTournee()
 
     // "Début Enr." with what is shown: the pose of the turned table again.
     c.debut(1, montre[0].toShort(), montre[1].toShort(), montre[2].toShort());
-    QCOMPARE(c.s.robots_.x_init[1], tx);
-    QCOMPARE(c.s.robots_.y_init[1], ty);
-    QCOMPARE(c.s.robots_.angle_init[1], ta);
-    QCOMPARE(c.s.etat_.X_Robot[1], tx);
+    QCOMPARE(c.s.robots().x_init[1], tx);
+    QCOMPARE(c.s.robots().y_init[1], ty);
+    QCOMPARE(c.s.robots().angle_init[1], ta);
+    QCOMPARE(c.s.etat().X_Robot[1], tx);
     p = c.s.tele_get_xya(1);
     QCOMPARE((QStringList{p.x, p.y, p.a}), montre);
 
@@ -286,9 +286,9 @@ void TestEnregistrement::tableTournee()
     SauvRobot(c.s, systemeFichiersReel());
     QCOMPARE(c.fichier(QStringLiteral("Defaut Trajet1.ini")),
              octets(enteteTrajet(1) + QStringList{"Init," + montre.join(u','), "FIN"}));
-    QCOMPARE(c.s.modele_.largeur, Entier(320));
-    QCOMPARE(c.s.robots_.x_init[1], tx);
-    QCOMPARE(c.s.robots_.angle_init[1], ta);
+    QCOMPARE(c.s.modele().largeur, Entier(320));
+    QCOMPARE(c.s.robots().x_init[1], tx);
+    QCOMPARE(c.s.robots().angle_init[1], ta);
 }
 
 void TestEnregistrement::refus_data()
@@ -362,8 +362,8 @@ void TestEnregistrement::refus()
     c.s.enregistrement_.nbre_a_generer = Entier(lignes);
     c.s.course_.nombreCarreauxComptes = Entier(carreaux);
     c.banc.messages.textes.clear();
-    const ListesActions listes = c.s.listes_;
-    const EtatRobots etat = c.s.etat_;
+    const ListesActions listes = c.s.listes();
+    const EtatRobots etat = c.s.etat();
     const int intervalle = c.banc.minuterie.valeur;
 
     const Entier par = lireEntier16(cm).value_or(0);
@@ -371,20 +371,20 @@ void TestEnregistrement::refus()
     QCOMPARE(accepte, message.isEmpty());
     if (accepte) {
         QCOMPARE(c.banc.minuterie.valeur, 10);
-        QCOMPARE(c.s.listes_.action_code[1][c.s.etat_.Num_Action[1]], CodeAction::depuis(act));
+        QCOMPARE(c.s.listes().action_code[1][c.s.etat().Num_Action[1]], CodeAction::depuis(act));
         return;
     }
     QCOMPARE(c.banc.messages.textes, QStringList{message});
     // Nothing was played, appended or recorded.
     QCOMPARE(c.banc.minuterie.valeur, intervalle);
-    QCOMPARE(c.s.legendes_.logoAffiche, numAction < 0);
-    QCOMPARE(c.s.enregistrement_.nbre_a_generer, Entier(lignes));
-    QCOMPARE(c.s.course_.nombreCarreauxComptes, Entier(carreaux));
-    QCOMPARE(c.s.listes_.nb_actions[1], listes.nb_actions[1]);
-    QCOMPARE(c.s.etat_.Num_Action[1], etat.Num_Action[1]);
-    QCOMPARE(c.s.etat_.Act_Encours[1], etat.Act_Encours[1]);
-    QCOMPARE(c.s.etat_.X_Robot[1], etat.X_Robot[1]);
-    QCOMPARE(c.s.enregistrement_.tableau_a_generer[std::min(lignes, LignesGeneration - 1)], (LigneGeneration{}));
+    QCOMPARE(c.s.legendes().logoAffiche, numAction < 0);
+    QCOMPARE(c.s.enregistrement().nbre_a_generer, Entier(lignes));
+    QCOMPARE(c.s.course().nombreCarreauxComptes, Entier(carreaux));
+    QCOMPARE(c.s.listes().nb_actions[1], listes.nb_actions[1]);
+    QCOMPARE(c.s.etat().Num_Action[1], etat.Num_Action[1]);
+    QCOMPARE(c.s.etat().Act_Encours[1], etat.Act_Encours[1]);
+    QCOMPARE(c.s.etat().X_Robot[1], etat.X_Robot[1]);
+    QCOMPARE(c.s.enregistrement().tableau_a_generer[std::min(lignes, LignesGeneration - 1)], (LigneGeneration{}));
 }
 
 void TestEnregistrement::echecsEcriture_data()

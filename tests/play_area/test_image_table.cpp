@@ -34,7 +34,7 @@ bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *t
     reference.fixerStyleTrait(t.styleTrait());
     reference.fixerStyleRemplissage(t.styleRemplissage());
 
-    dessinerTable(s.modele_, s.miseEnPage_.echelle, s.redessin(), reference);
+    dessinerTable(s.modele(), s.miseEnPage().echelle, s.redessin(), reference);
     if (traces) {
         QImage &image = reference.accesDirect().image;
         for (const TracesTrajets::Pixel &p : traces->pixels())
@@ -184,7 +184,7 @@ private slots:
             s.Executer_Actions();
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("tick %1, ").arg(ticks) + ecart));
             s.Dessine_Robot();
-            if (s.course_.Temps_Ecoule > 9000)
+            if (s.course().Temps_Ecoule > 9000)
                 s.Fin_Jeu();
             ++ticks;
         }
@@ -222,7 +222,7 @@ private slots:
                 QVERIFY2(dessinerDesDeuxFacons(s, ecart, &suivi.traces()),
                          qPrintable(QStringLiteral("course %1, tick %2, ").arg(course).arg(tick) + ecart));
                 s.Dessine_Robot();
-                if (s.course_.Temps_Ecoule > 9000)
+                if (s.course().Temps_Ecoule > 9000)
                     s.Fin_Jeu();
             }
             QCOMPARE(suivi.traces().vide(), course == 1);
@@ -299,7 +299,7 @@ private slots:
         s.Init_Table();
         SurfaceDessin &t = s.surface();
         QRandomGenerator g(42 + static_cast<quint32>(table));
-        const int l = s.modele_.largeur, h = s.modele_.longueur;
+        const int l = s.modele().largeur, h = s.modele().longueur;
         auto x = [&] { return g.bounded(-l / 10 - 10, l + l / 10 + 10); };
         auto y = [&] { return g.bounded(-h / 10 - 10, h + h / 10 + 10); };
         const Couleur palette[] = {couleurs::Cyan, couleurs::Jaune, couleurs::Noir, couleurs::Sol, rgb(12, 34, 56)};
@@ -370,8 +370,8 @@ private slots:
         s.Init_Table();
         SurfaceDessin &t = s.surface();
         QString ecart;
-        const int l = s.modele_.largeur, h = s.modele_.longueur;
-        s.fixerRedessin(rectangleTableEntiere(s.modele_));
+        const int l = s.modele().largeur, h = s.modele().longueur;
+        s.fixerRedessin(rectangleTableEntiere(s.modele()));
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         s.fixerRedessin({Entier(l / 10), Entier(l / 5), Entier(h / 10), Entier(h / 5)});
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
@@ -381,7 +381,7 @@ private slots:
         const QImage avecTrait = t.imageAffichee().copy();
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         QCOMPARE(t.imageAffichee(), avecTrait);
-        s.fixerRedessin(rectangleTableEntiere(s.modele_));
+        s.fixerRedessin(rectangleTableEntiere(s.modele()));
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         QVERIFY(t.imageAffichee() != avecTrait);
     }
@@ -461,7 +461,7 @@ private slots:
         }
         // Cleared, the paths leave the table as it was under them.
         traces.cacher(s.imageTable());
-        s.fixerRedessin(rectangleTableEntiere(s.modele_));
+        s.fixerRedessin(rectangleTableEntiere(s.modele()));
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("sans traces, ") + ecart));
     }
 

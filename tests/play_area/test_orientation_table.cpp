@@ -52,7 +52,7 @@ private slots:
         b.sim->LoadTable();
         QVERIFY(b.messages.textes.isEmpty());
         Simulateur &s = *b.sim;
-        const ModeleTable &m = s.modele_;
+        const ModeleTable &m = s.modele();
         const QList<int> avant = elements(m);
         const float baliseX = m.BaliseDroite.x, baliseY = m.BaliseDroite.y;
 
@@ -101,17 +101,17 @@ private slots:
         }
         s.horizontal();
         for (int i : {1, 9}) {
-            QCOMPARE((QList<float>{s.robots_.x_init[i], s.robots_.y_init[i], s.robots_.angle_init[i]}),
+            QCOMPARE((QList<float>{s.robots().x_init[i], s.robots().y_init[i], s.robots().angle_init[i]}),
                      (QList<float>{20.6f, 190, -90}));
             // 50.5 rounds to the even 50.
-            QCOMPARE((QList<float>{s.etat_.X_Robot[i], s.etat_.Y_Robot[i], s.etat_.A_Robot[i]}),
+            QCOMPARE((QList<float>{s.etat().X_Robot[i], s.etat().Y_Robot[i], s.etat().A_Robot[i]}),
                      (QList<float>{60.25f, 150, -60}));
         }
         s.vertical();
         for (int i : {1, 9}) {
-            QCOMPARE((QList<float>{s.robots_.x_init[i], s.robots_.y_init[i], s.robots_.angle_init[i]}),
+            QCOMPARE((QList<float>{s.robots().x_init[i], s.robots().y_init[i], s.robots().angle_init[i]}),
                      (QList<float>{10, 21, 0}));
-            QCOMPARE((QList<float>{s.etat_.X_Robot[i], s.etat_.Y_Robot[i], s.etat_.A_Robot[i]}),
+            QCOMPARE((QList<float>{s.etat().X_Robot[i], s.etat().Y_Robot[i], s.etat().A_Robot[i]}),
                      (QList<float>{50, 60, 30}));
         }
     }
@@ -130,17 +130,17 @@ private slots:
         FOption &p = fenetre.panneau();
         QCOMPARE(messages.textes, QStringList());
         QVERIFY(p.Check3->isChecked());
-        QVERIFY(s.reglages_.Option_Horizontal);
-        QCOMPARE((QList<int>{s.modele_.largeur, s.modele_.longueur}), (QList<int>{320, 200}));
-        QCOMPARE(rect(s.modele_, 1), (QList<int>{19, 0, 21, 200}));
+        QVERIFY(s.reglages().Option_Horizontal);
+        QCOMPARE((QList<int>{s.modele().largeur, s.modele().longueur}), (QList<int>{320, 200}));
+        QCOMPARE(rect(s.modele(), 1), (QList<int>{19, 0, 21, 200}));
         // The surface is laid out for the turned table: wider than high.
         QVERIFY(s.surface().taille().width() > s.surface().taille().height());
         QVERIFY(!p.Sauv_option);
 
         p.Check3->setChecked(false);
-        QVERIFY(!s.reglages_.Option_Horizontal);
-        QCOMPARE((QList<int>{s.modele_.largeur, s.modele_.longueur}), (QList<int>{200, 320}));
-        QCOMPARE(rect(s.modele_, 1), (QList<int>{0, 19, 200, 21}));
+        QVERIFY(!s.reglages().Option_Horizontal);
+        QCOMPARE((QList<int>{s.modele().largeur, s.modele().longueur}), (QList<int>{200, 320}));
+        QCOMPARE(rect(s.modele(), 1), (QList<int>{0, 19, 200, 21}));
         QVERIFY(s.surface().taille().width() < s.surface().taille().height());
         QVERIFY(p.Sauv_option);
         // "Affichage rapide" is ticked: persistent drawing is off again, and

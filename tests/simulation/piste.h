@@ -95,7 +95,7 @@ struct Piste {
     int jouerMouvement(int i)
     {
         int joues = jouer(1);   // takes the move
-        while (enCourse() && !s.termine() && s.etat_.Act_Encours[i] != codes::Aucun && joues < 100000)
+        while (enCourse() && !s.termine() && s.etat().Act_Encours[i] != codes::Aucun && joues < 100000)
             joues += jouer(1);
         return joues;
     }

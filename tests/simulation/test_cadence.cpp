@@ -16,10 +16,10 @@ namespace {
 QString etat(const Simulateur &s)
 {
     auto f = [](float v) { return QString::number(static_cast<double>(v), 'g', 9); };
-    QString t = QString::number(s.course_.Temps_Ecoule) + u'|' + s.legendes_.Mess + u'|' + s.legendes_.Info + u'|'
-        + QString::number(s.course_.nombreCarreauxComptes) + u'|' + f(s.course_.AngleEnCours);
-    const EtatRobots &e = s.etat_;
-    for (int i = 1; i <= s.reglages_.Nb_Robot; ++i)
+    QString t = QString::number(s.course().Temps_Ecoule) + u'|' + s.legendes().Mess + u'|' + s.legendes().Info + u'|'
+        + QString::number(s.course().nombreCarreauxComptes) + u'|' + f(s.course().AngleEnCours);
+    const EtatRobots &e = s.etat();
+    for (int i = 1; i <= s.reglages().Nb_Robot; ++i)
         t += u'|' + f(e.X_Robot[i]) + u',' + f(e.Y_Robot[i]) + u',' + f(e.A_Robot[i]) + u',' + f(e.Xm[i]) + u','
             + f(e.Ym[i]) + u',' + f(e.Xextr[i]) + u',' + f(e.Yextr[i]) + u',' + QString::number(e.Num_Action[i])
             + u',' + e.Act_Encours[i].texte() + u',' + QString::number(e.Par_Encours[i]) + u','
@@ -80,12 +80,12 @@ void TestCadence::matchEntier()
         Reference r;
         while (banc.minuterie.valeur != 0) {
             banc.sim->Timer_Timer();
-            r.etats.insert(banc.sim->course_.Temps_Ecoule, etat(*banc.sim));
+            r.etats.insert(banc.sim->course().Temps_Ecoule, etat(*banc.sim));
         }
         QVERIFY(banc.messages.textes.isEmpty());
         r.image = banc.sim->surface().imageAffichee();
-        r.fin = banc.sim->course_.Temps_Ecoule;
-        r.mess = banc.sim->legendes_.Mess;
+        r.fin = banc.sim->course().Temps_Ecoule;
+        r.mess = banc.sim->legendes().Mess;
         references.insert(coeff, r);
     }
     const Reference &reference = references[coeff];
@@ -107,11 +107,11 @@ void TestCadence::matchEntier()
         QVERIFY(joues >= 1);
         plusGrandLot = std::max(plusGrandLot, joues);
         ++intervalles;
-        QVERIFY2(etats.contains(s.course_.Temps_Ecoule), qPrintable(QString::number(s.course_.Temps_Ecoule)));
-        QCOMPARE(etat(s), etats.value(s.course_.Temps_Ecoule));
+        QVERIFY2(etats.contains(s.course().Temps_Ecoule), qPrintable(QString::number(s.course().Temps_Ecoule)));
+        QCOMPARE(etat(s), etats.value(s.course().Temps_Ecoule));
     }
-    QCOMPARE(s.course_.Temps_Ecoule, reference.fin);
-    QCOMPARE(s.legendes_.Mess, reference.mess);
+    QCOMPARE(s.course().Temps_Ecoule, reference.fin);
+    QCOMPARE(s.legendes().Mess, reference.mess);
     QCOMPARE(rapide.panneau.legendeCommande1, QStringLiteral("Démarrer"));
     QVERIFY(rapide.messages.textes.isEmpty());
     QCOMPARE(s.surface().imageAffichee(), reference.image);
@@ -143,7 +143,7 @@ void TestCadence::pauseEtReprise()
     QVERIFY(p.enCourse());
     cadence.fixerPause(false);
     QCOMPARE(intervalle(), 5);
-    QCOMPARE(p.s.course_.Temps_Ecoule, qint32(10));
+    QCOMPARE(p.s.course().Temps_Ecoule, qint32(10));
 }
 
 // The remote control's robot ends its move in the first tick of a batch:
@@ -156,7 +156,7 @@ void TestCadence::arretAuMilieuDuLot()
     Cadence cadence;
     cadence.fixerFacteur(10);
     QCOMPARE(cadence.jouerIntervalle(10, [&] { p.s.Timer_Timer(); }, [&] { return p.enCourse(); }), 1);
-    QCOMPARE(p.s.course_.Temps_Ecoule, qint32(1));
+    QCOMPARE(p.s.course().Temps_Ecoule, qint32(1));
 }
 
 QTEST_GUILESS_MAIN(TestCadence)

@@ -50,9 +50,9 @@ void TestControleCourseWindow::legendesSuivent()
     panneau.Course->Vitesse->setCurrentIndex(3);
     panneau.Command1_Click();
     for (const qint32 temps : {50, 150}) {
-        QVERIFY(QTest::qWaitFor([&] { return s.course_.Temps_Ecoule >= temps; }, 5000));
-        QCOMPARE(fenetre.Mess->text(), s.legendes_.Mess);
-        QCOMPARE(fenetre.Info->text(), s.legendes_.Info);
+        QVERIFY(QTest::qWaitFor([&] { return s.course().Temps_Ecoule >= temps; }, 5000));
+        QCOMPARE(fenetre.Mess->text(), s.legendes().Mess);
+        QCOMPARE(fenetre.Info->text(), s.legendes().Info);
         QVERIFY(fenetre.Mess->text().contains(QStringLiteral(" s ")));
     }
     QVERIFY(!fenetre.Info->text().isEmpty());
@@ -111,7 +111,7 @@ void TestControleCourseWindow::courseSuivie()
     c.Pause->click();
     QCOMPARE(c.Pause->text(), QStringLiteral("Reprendre"));
     QVERIFY(fenetre.cadence().enPause());
-    while (s.course_.Temps_Ecoule < 500)
+    while (s.course().Temps_Ecoule < 500)
         s.Timer_Timer();
     // The default project's robots 1 and 2 touch at 2.44 s.
     QVERIFY(fenetre.journal().nombre() >= 1);

@@ -17,23 +17,23 @@ int compterPasAPas(const Simulateur &s, float x0, float y0, float x1, float y1)
 {
     auto colonne = [&](float x) {
         for (int c = 0; c <= 5; ++c)
-            if (s.damier_.Lignes_X[c] < x && x < s.damier_.Lignes_X[c] + 30)
+            if (s.damier().Lignes_X[c] < x && x < s.damier().Lignes_X[c] + 30)
                 return c;
         return 6;
     };
     auto rangee = [&](float y) {
         for (int r = 0; r <= 8; ++r)
-            if (s.damier_.Lignes_Y[r] < y && y < s.damier_.Lignes_Y[r] + 30)
+            if (s.damier().Lignes_Y[r] < y && y < s.damier().Lignes_Y[r] + 30)
                 return r;
         return 9;
     };
-    const double theta = radians(s.course_.AngleEnCours);
+    const double theta = radians(s.course().AngleEnCours);
     const double c = std::cos(theta), sn = std::sin(theta);
-    bool couleur = s.damier_.Damier[colonne(x0)][rangee(y0)];
+    bool couleur = s.damier().Damier[colonne(x0)][rangee(y0)];
     int n = 0;
     float x = x0, y = y0;
     for (int k = 0; x < x1 || y < y1; ++k) {
-        const bool d = s.damier_.Damier[colonne(x)][rangee(y)];
+        const bool d = s.damier().Damier[colonne(x)][rangee(y)];
         if (d != couleur) {
             couleur = d;
             ++n;
@@ -66,14 +66,14 @@ void TestDamier::damier()
     Simulateur &s = p.s;
     s.damier_.Damier[7][3] = true;   // outside the board: rebuilding leaves it alone
     s.initDamier();
-    QCOMPARE(s.damier_.Lignes_X[1], Entier(30));
-    QCOMPARE(s.damier_.Lignes_X[6], Entier(180));
-    QCOMPARE(s.damier_.Lignes_Y[9], Entier(270));
-    QCOMPARE(s.damier_.Damier[0][0], true);
-    QCOMPARE(s.damier_.Damier[1][0], false);
-    QCOMPARE(s.damier_.Damier[6][9], false);
-    QCOMPARE(s.damier_.Damier[6][8], true);
-    QCOMPARE(s.damier_.Damier[0][10], false);
+    QCOMPARE(s.damier().Lignes_X[1], Entier(30));
+    QCOMPARE(s.damier().Lignes_X[6], Entier(180));
+    QCOMPARE(s.damier().Lignes_Y[9], Entier(270));
+    QCOMPARE(s.damier().Damier[0][0], true);
+    QCOMPARE(s.damier().Damier[1][0], false);
+    QCOMPARE(s.damier().Damier[6][9], false);
+    QCOMPARE(s.damier().Damier[6][8], true);
+    QCOMPARE(s.damier().Damier[0][10], false);
 
     bool couleur = true, nouvelle = true;
     s.detecterCouleur(0, 0, nouvelle, couleur);
@@ -116,8 +116,8 @@ void TestDamier::marche()
     p.s.course_.AngleEnCours = incidence;
     p.s.course_.nombreCarreauxComptes = 7;
     p.s.calculer_nbre_carreaux(x0, y0, x1, y1);
-    QCOMPARE(p.s.course_.nombreCarreauxComptes, Entier(7 + attendu));
-    QCOMPARE(p.s.course_.nouvelleCouleurDetectee, false);
+    QCOMPARE(p.s.course().nombreCarreauxComptes, Entier(7 + attendu));
+    QCOMPARE(p.s.course().nouvelleCouleurDetectee, false);
     QCOMPARE(compterPasAPas(p.s, x0, y0, x1, y1), attendu);
 }
 
@@ -144,14 +144,14 @@ void TestDamier::marcheCommeLePasAPas()
         s.course_.nombreCarreauxComptes = 0;
         s.calculer_nbre_carreaux(x0, y0, x1, y1);
         const int attendu = compterPasAPas(s, x0, y0, x1, y1);
-        if (s.course_.nombreCarreauxComptes != attendu)
+        if (s.course().nombreCarreauxComptes != attendu)
             QFAIL(qPrintable(QStringLiteral("incidence %1 from (%2, %3) to (%4, %5): %6 instead of %7")
-                                 .arg(s.course_.AngleEnCours)
+                                 .arg(s.course().AngleEnCours)
                                  .arg(x0)
                                  .arg(y0)
                                  .arg(x1)
                                  .arg(y1)
-                                 .arg(s.course_.nombreCarreauxComptes)
+                                 .arg(s.course().nombreCarreauxComptes)
                                  .arg(attendu)));
     }
 }
@@ -199,7 +199,7 @@ void TestDamier::prediction()
     s.etat_.Par2_Encours[robot] = Entier(p2);
     s.course_.nombreCarreauxComptes = 4;
     s.predireCarreaux(robot);
-    QCOMPARE(s.course_.nombreCarreauxComptes, Entier(4 + attendu));
+    QCOMPARE(s.course().nombreCarreauxComptes, Entier(4 + attendu));
     QCOMPARE(p.banc.panneau.nbreCarreaux, QString::number(4 + attendu));
 }
 

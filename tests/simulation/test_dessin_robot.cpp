@@ -16,7 +16,7 @@ using Rectangle = QList<int>;   // xmin, xmax, ymin, ymax
 
 Rectangle rectangle(const Simulateur &s)
 {
-    return {s.miseEnPage_.redessin_xmin, s.miseEnPage_.redessin_xmax, s.miseEnPage_.redessin_ymin, s.miseEnPage_.redessin_ymax};
+    return {s.miseEnPage().redessin_xmin, s.miseEnPage().redessin_xmax, s.miseEnPage().redessin_ymin, s.miseEnPage().redessin_ymax};
 }
 
 const QString MessageFatal = QStringLiteral("Erreur majeure d'exécution : Vérifier les fichiers de configuration Robot.ini");

@@ -36,8 +36,8 @@ void TestHorloge::uniteDeLaFinDuMatch()
     p.liste(1, {{c.constData(), 30000}, {"FIN"}});
     p.s.Run_Jeu();
     QCOMPARE(p.jouer(9001), 9001);
-    QVERIFY2(p.s.legendes_.Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s     Action 1/2 en cours : ") + fin),
-             qPrintable(p.s.legendes_.Mess));
+    QVERIFY2(p.s.legendes().Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s     Action 1/2 en cours : ") + fin),
+             qPrintable(p.s.legendes().Mess));
     QVERIFY(!p.enCourse());
 }
 
@@ -98,8 +98,8 @@ void TestHorloge::ligneEtat()
         p.liste(1, {{"PAUSE", 1206}, {"AVANCE", 50}, {"GAUCHE", 90}, {"VIRAVGA", 90, 30}, {"FIN"}});
     p.s.Run_Jeu();
     QCOMPARE(p.jouer(ticks), ticks);
-    QCOMPARE(p.s.legendes_.Mess, attendu);
-    QCOMPARE(p.banc.panneau.nbreCarreaux, QString::number(p.s.course_.nombreCarreauxComptes));
+    QCOMPARE(p.s.legendes().Mess, attendu);
+    QCOMPARE(p.banc.panneau.nbreCarreaux, QString::number(p.s.course().nombreCarreauxComptes));
     QCOMPARE(p.enCourse(), ticks <= 9000);
     QVERIFY(p.banc.messages.textes.isEmpty());
 }

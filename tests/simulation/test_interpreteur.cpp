@@ -132,7 +132,7 @@ void TestInterpreteur::finDesMouvements()
     p.s.Run_Jeu();
 
     QCOMPARE(p.jouerMouvement(1), ticks);
-    const EtatRobots &e = p.s.etat_;
+    const EtatRobots &e = p.s.etat();
     QCOMPARE(e.Act_Encours[1], codes::Aucun);
     // Straight moves and turns land exactly; curves within the rounding.
     const float tol = code.startsWith(u"VIR") ? 2e-3f : 1e-5f;
@@ -142,8 +142,8 @@ void TestInterpreteur::finDesMouvements()
     QVERIFY2(proche(e.Avancement[1], avancement, tol), qPrintable(QString::number(e.Avancement[1])));
     QVERIFY2(proche(e.Xm[1], xm, tol), qPrintable(QString::number(e.Xm[1])));
     QVERIFY2(proche(e.Ym[1], ym, tol), qPrintable(QString::number(e.Ym[1])));
-    QCOMPARE(p.s.course_.AngleEnCours, incidence);
-    QCOMPARE(p.s.legendes_.Info, info);
+    QCOMPARE(p.s.course().AngleEnCours, incidence);
+    QCOMPARE(p.s.legendes().Info, info);
     QVERIFY(p.banc.messages.textes.isEmpty());
 
     // The next tick takes the next move.
@@ -164,14 +164,14 @@ void TestInterpreteur::reperesPartages()
         p.liste(2, {{"AVANCE", 10}});
         p.s.Run_Jeu();
         p.jouer(2);
-        const EtatRobots &e = p.s.etat_;
+        const EtatRobots &e = p.s.etat();
         QCOMPARE(e.Xm[1], 52.f);
         QCOMPARE(e.Xextr[1], 57.f);
         QCOMPARE(e.Xm[2], 102.f);
         QCOMPARE(e.X_Robot[1], 101.f);
         QCOMPARE(e.X_Robot[2], 101.f);
         // Written by robot 2's step, after both shifts, for robot 1.
-        QCOMPARE(p.s.legendes_.Info, QStringLiteral("Xm=52 Ym=50 Xextr=57 Yextr=50"));
+        QCOMPARE(p.s.legendes().Info, QStringLiteral("Xm=52 Ym=50 Xextr=57 Yextr=50"));
     }
     {
         Piste p(2);
@@ -182,8 +182,8 @@ void TestInterpreteur::reperesPartages()
         p.liste(2, {{"GAUCHE", 1}, {"VIRAVGA", 90, 25}});
         p.s.Run_Jeu();
         p.jouer(2);
-        const EtatRobots &e = p.s.etat_;
-        QCOMPARE(p.s.course_.AngleEnCours, 30.f);
+        const EtatRobots &e = p.s.etat();
+        QCOMPARE(p.s.course().AngleEnCours, 30.f);
         QVERIFY(proche(e.Xextr[1], 50 + 5 * std::cos(radians(30)), 1e-5f));
         QVERIFY(proche(e.Yextr[1], 52.5f, 1e-5f));
         const float xTip = e.Xextr[1], yTip = e.Yextr[1];
@@ -211,15 +211,15 @@ void TestInterpreteur::baliseAtteinte()
     p.s.modele_.BaliseGauche.y = 0;
     p.liste(1, {{"PAUSE", 1000}});
     p.liste(2, {{"BALISE DROITE"}, {"FIN"}});
-    QCOMPARE(p.s.listes_.action_code[2][1], codes::BaliseDroite);
+    QCOMPARE(p.s.listes().action_code[2][1], codes::BaliseDroite);
     p.s.Run_Jeu();
     p.jouer(2);
-    const EtatRobots &e = p.s.etat_;
+    const EtatRobots &e = p.s.etat();
     QCOMPARE(e.Act_Encours[2], codes::Aucun);
     QCOMPARE(e.A_Robot[2], -float(5 * 3.14159 / 180));
     QCOMPARE(e.Avancement[2], -1.f);
-    QCOMPARE(p.s.course_.AngleEnCours, 0.f);
-    QCOMPARE(p.s.legendes_.Info, QStringLiteral("Xm=50 Ym=50 Xextr=50 Yextr=50d=90 dmin=100 d2=100"));
+    QCOMPARE(p.s.course().AngleEnCours, 0.f);
+    QCOMPARE(p.s.legendes().Info, QStringLiteral("Xm=50 Ym=50 Xextr=50 Yextr=50d=90 dmin=100 d2=100"));
     p.jouer(1);
     QCOMPARE(e.Act_Encours[2], codes::Fin);
 }
@@ -237,28 +237,28 @@ void TestInterpreteur::baliseTourne()
     p.liste(1, {{"BALISE GAUCHE"}, {"FIN"}});
     p.s.Run_Jeu();
     p.jouer(1);
-    QCOMPARE(p.s.legendes_.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BALISE GAU  0/0 ° "
+    QCOMPARE(p.s.legendes().Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BALISE GAU  0/0 ° "
                                       "Incidence:0 Nbre carreaux:0"));
     p.jouer(2);
     // At the second step the heading equals the step: the incidence takes
     // the progress plus one, as a turn by the heading does.
-    QCOMPARE(p.s.legendes_.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
+    QCOMPARE(p.s.legendes().Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
                                       "Incidence:1 Nbre carreaux:0"));
     p.jouer(1);
-    QCOMPARE(p.s.legendes_.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
+    QCOMPARE(p.s.legendes().Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
                                       "Incidence:0.1745328 Nbre carreaux:0"));
 
     int ticks = 4;
-    while (p.s.etat_.Act_Encours[1] == codes::BG && ticks < 5000)
+    while (p.s.etat().Act_Encours[1] == codes::BG && ticks < 5000)
         ticks += p.jouer(1);
-    const EtatRobots &e = p.s.etat_;
+    const EtatRobots &e = p.s.etat();
     QCOMPARE(e.Act_Encours[1], codes::Aucun);
     QVERIFY2(ticks > 1000 && ticks < 1040, qPrintable(QString::number(ticks)));
     const double directionPointe =
         std::atan2(e.Yextr[1] - e.Ym[1], e.Xextr[1] - e.Xm[1]) * 180 / 3.14159;
     QVERIFY2(std::fabs(directionPointe - 90) < 1.8, qPrintable(QString::number(directionPointe)));
-    QVERIFY(proche(e.A_Robot[1] - p.s.course_.AngleEnCours, 0.08726639f, 1e-4f));
-    QVERIFY(p.s.legendes_.Info.endsWith(QStringLiteral(" dmin=100 d2=100")));
+    QVERIFY(proche(e.A_Robot[1] - p.s.course().AngleEnCours, 0.08726639f, 1e-4f));
+    QVERIFY(p.s.legendes().Info.endsWith(QStringLiteral(" dmin=100 d2=100")));
 }
 
 // A turning speed below the step limit turns by the speed.
@@ -272,8 +272,8 @@ void TestInterpreteur::baliseTourneLentement()
     p.liste(1, {{"BALISE DROITE"}});
     p.s.Run_Jeu();
     p.jouer(11);
-    QCOMPARE(p.s.etat_.Act_Encours[1], codes::BD);
-    QVERIFY(proche(p.s.etat_.A_Robot[1], -0.1f, 1e-5f));
+    QCOMPARE(p.s.etat().Act_Encours[1], codes::BD);
+    QVERIFY(proche(p.s.etat().A_Robot[1], -0.1f, 1e-5f));
 }
 
 // A blank move costs one tick; the end of a list without "FIN" gives
@@ -285,19 +285,19 @@ void TestInterpreteur::finDeListe()
     p.liste(2, {{"FIN"}, {"AVANCE", 5}});
     p.s.Run_Jeu();
     p.jouer(4);
-    QCOMPARE(p.s.etat_.Num_Action[1], Entier(2));
-    QCOMPARE(p.s.etat_.Act_Encours[1], codes::Aucun);
+    QCOMPARE(p.s.etat().Num_Action[1], Entier(2));
+    QCOMPARE(p.s.etat().Act_Encours[1], codes::Aucun);
     p.jouer(2);
-    QCOMPARE(p.s.etat_.Num_Action[1], Entier(3));
-    QCOMPARE(p.s.etat_.Act_Encours[1], codes::Aucun);
+    QCOMPARE(p.s.etat().Num_Action[1], Entier(3));
+    QCOMPARE(p.s.etat().Act_Encours[1], codes::Aucun);
     p.jouer(1);
-    QCOMPARE(p.s.etat_.Num_Action[1], Entier(3));
-    QCOMPARE(p.s.etat_.Act_Encours[1], codes::Fin);
-    QCOMPARE(p.s.etat_.X_Robot[1], 103.f);
+    QCOMPARE(p.s.etat().Num_Action[1], Entier(3));
+    QCOMPARE(p.s.etat().Act_Encours[1], codes::Fin);
+    QCOMPARE(p.s.etat().X_Robot[1], 103.f);
     p.jouer(20);
-    QCOMPARE(p.s.etat_.Num_Action[2], Entier(1));
-    QCOMPARE(p.s.etat_.X_Robot[2], 100.f);
-    QCOMPARE(p.s.legendes_.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 3/3 en cours : FIN         0/1  "
+    QCOMPARE(p.s.etat().Num_Action[2], Entier(1));
+    QCOMPARE(p.s.etat().X_Robot[2], 100.f);
+    QCOMPARE(p.s.legendes().Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 3/3 en cours : FIN         0/1  "
                                       "Incidence:0 Nbre carreaux:0"));
 }
 
@@ -316,7 +316,7 @@ void TestInterpreteur::actionInconnue()
     QCOMPARE(p.banc.minuterie.historique, (QList<int>{10, 0, 0}));
     QVERIFY(!p.s.termine());
     QCOMPARE(p.banc.panneau.legendeCommande1, QStringLiteral("Démarrer"));
-    QCOMPARE(p.s.legendes_.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/1 en cours : FIN         0/0  "
+    QCOMPARE(p.s.legendes().Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/1 en cours : FIN         0/0  "
                                       "Incidence:0 Nbre carreaux:0"));
 }
 
@@ -335,7 +335,7 @@ void TestInterpreteur::robotTelecommande()
     QCOMPARE(p.jouer(10), 4);
     QCOMPARE(tele.appels, QList<bool>{true});
     QCOMPARE(p.banc.minuterie.historique, (QList<int>{10, 0}));
-    const EtatRobots &e = p.s.etat_;
+    const EtatRobots &e = p.s.etat();
     QCOMPARE(e.Num_Action[2], Entier(0));
     QCOMPARE(e.Act_Encours[2], codes::Aucun);
     QCOMPARE(e.X_Robot[2], 103.f);
@@ -383,8 +383,8 @@ void TestInterpreteur::erreursFatales()
     p.jouer(1);
     if (cas <= 1)
         p.jouer(1);
-    const QString mess = p.s.legendes_.Mess;
-    const qint32 temps = p.s.course_.Temps_Ecoule;
+    const QString mess = p.s.legendes().Mess;
+    const qint32 temps = p.s.course().Temps_Ecoule;
 
     QCOMPARE(p.banc.messages.textes, QStringList{message});
     QVERIFY(p.s.termine());
@@ -392,8 +392,8 @@ void TestInterpreteur::erreursFatales()
     QCOMPARE(p.banc.minuterie.valeur, 0);
     // Nothing more runs once the program has been ended.
     p.s.Timer_Timer();
-    QCOMPARE(p.s.course_.Temps_Ecoule, temps);
-    QCOMPARE(p.s.legendes_.Mess, mess);
+    QCOMPARE(p.s.course().Temps_Ecoule, temps);
+    QCOMPARE(p.s.legendes().Mess, mess);
     QCOMPARE(p.banc.messages.textes.size(), 1);
 }
 

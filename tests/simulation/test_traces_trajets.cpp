@@ -71,7 +71,7 @@ void TestTracesTrajets::traceSousLeRobot()
     const QRgb sol = pixel(s.surface(), s.surface().imageAffichee(), 85, 110);
     QVERIFY(sol != Trace);
     p.jouer(40);   // the robot stands at x = 90: x = 85 is under its body
-    QCOMPARE(s.etat_.X_Robot[1], 90.f);
+    QCOMPARE(s.etat().X_Robot[1], 90.f);
     QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 85, 110), tracer ? Trace : sol);
     QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 55, 110), tracer ? Trace : sol);
     // Ahead of the robot nothing yet.
