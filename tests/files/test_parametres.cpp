@@ -93,7 +93,9 @@ private slots:
     void optionsAbsentesGardentLeurValeur()
     {
         Banc b;
-        b.sim->optionsGenerales_ = {1, 1, 5, 1};
+        b.ecrire("Velmora.ini", parametresSauves(QStringLiteral("Defaut"), OptionsGenerales{1, 1, 5, 1}));
+        b.sim->LoadGeneral();
+        QCOMPARE(b.sim->optionsGenerales(), (OptionsGenerales{1, 1, 5, 1}));
         b.ecrire("Velmora.ini", {"Allege, 0"});
         b.sim->LoadGeneral();
         QCOMPARE(int(b.sim->optionsGenerales().rapide), 1);

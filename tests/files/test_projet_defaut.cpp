@@ -187,7 +187,7 @@ private slots:
     {
         Banc b;
         b.ecrire("Velmora.ini", {"Défaut , Essai"});
-        b.sim->reglages_.Nom_Projet = QStringLiteral("Essai");
+        b.sim->choisirProjet(QStringLiteral("Essai"));
         b.sim->Installe();
         QDir conf(b.programme() + QStringLiteral("/Configuration"));
         QCOMPARE(conf.entryList({"Essai *"}, QDir::Files).size(), 19);
@@ -208,7 +208,7 @@ private slots:
         fs.poserFichier(b.configuration("Casse TABLE.INI"), "L, 0, 0, 150, 250\r\n");
         fs.poserFichier(b.configuration("  Casse robot3.INI"), octetsLignes(robotParDefaut(QStringLiteral("Casse"), 3)));
         fs.poserFichier(b.configuration("Casse TRAJET3.ini"), "Init,10,20,30\r\nFIN\r\n");
-        b.sim->reglages_.Nom_Projet = QStringLiteral("Casse");
+        b.sim->choisirProjet(QStringLiteral("Casse"));
         b.sim->Installe();
         for (const char *absent : {"Casse Table.ini", "Casse Robot3.ini", "Casse Trajet3.ini"})
             QVERIFY2(!fs.existe(b.configuration(absent)), absent);

@@ -261,8 +261,7 @@ void TestEnregistrement::tableTournee()
     Conduite c;
     c.robot(1, x, y, a);
     QCOMPARE(c.s.modele().largeur, Entier(200));
-    c.s.reglages_.Option_Horizontal = true;
-    c.s.horizontal();
+    c.s.tournerTable(true);
 
     Simulateur::PoseTexte p = c.s.tele_get_xya(1);
     QCOMPARE((QStringList{p.x, p.y, p.a}), montre);

@@ -287,7 +287,7 @@ private slots:
         QVERIFY(p.ecrire("Zeta Table.ini", TableEssai));
         QVERIFY(p.ecrire("alpha Table.ini", TableEssai));
         QVERIFY(p.ecrire("Beta Table.ini", TableEssai));
-        p.sim().reglages_.Nom_Projet = QStringLiteral("beta");   // letter case counts
+        p.sim().choisirProjet(QStringLiteral("beta"));   // letter case counts
         Ouvrir o(p.panneau(), p.sim(), systemeFichiersReel());
         QCOMPARE(o.Combo1->currentIndex(), 0);
         QCOMPARE(o.Combo1->itemText(0), QStringLiteral("alpha"));

@@ -30,10 +30,10 @@ QString etat(const Simulateur &s)
 void preparer(Banc &banc, int coeff)
 {
     banc.demarrer();
-    banc.sim->reglages_.Nb_Robot = 9;
-    banc.sim->reglages_.Coeff = static_cast<Entier>(coeff);
-    banc.sim->reglages_.Mode_Tele = 0;
-    banc.sim->Run_Jeu();
+    banc.sim->fixerNombreRobots(9);
+    banc.sim->fixerTraitementAllege(coeff != 1);
+    QCOMPARE(int(banc.sim->reglages().Coeff), coeff);
+    banc.sim->demarrerCourse();
 }
 
 } // namespace

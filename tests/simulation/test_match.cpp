@@ -37,8 +37,9 @@ void TestMatch::projetDefaut()
     banc.demarrer();
     Simulateur &s = *banc.sim;
     QVERIFY(banc.messages.textes.isEmpty());
-    s.reglages_.Nb_Robot = static_cast<Entier>(nbRobots);
-    s.reglages_.Coeff = static_cast<Entier>(coeff);
+    s.fixerNombreRobots(static_cast<Entier>(nbRobots));
+    s.fixerTraitementAllege(coeff != 1);
+    QCOMPARE(int(s.reglages().Coeff), coeff);
     s.Run_Jeu();
 
     int joues = 0;

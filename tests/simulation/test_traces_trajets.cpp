@@ -62,7 +62,7 @@ void TestTracesTrajets::traceSousLeRobot()
     s.robots_.nb_points_robot[1] = 8;
     p.robot(1, 50, 110, 0);
     p.liste(1, {{"AVANCE", 60}});
-    s.reglages_.Option_AutoRedraw = !affichageRapide;
+    s.fixerAffichageRapide(affichageRapide);
     SuiviCourse suivi(s);
     suivi.activerTraces(tracer);
 
@@ -105,9 +105,7 @@ void TestTracesTrajets::quartDeTour()
     QVERIFY(!suivi.traces().vide());
     s.Dessine_Table();
     QVERIFY(!suivi.traces().vide());
-    s.reglages_.Option_Horizontal = true;
-    s.horizontal();
-    s.Init_Table();
+    s.tournerTable(true);
     s.Dessine_Table();
     QVERIFY(suivi.traces().vide());
 }
