@@ -239,11 +239,11 @@ void TestChargeurRobot::initRobotVideLesListes()
 {
     Banc b;
     ecrireRobots(b);
-    for (int i = 1; i <= RobotsMax; ++i) {
-        b.sim->listes_.nb_actions[i] = 7;
-        b.sim->listes_.action_code[i][1] = codes::Avance;
-        b.sim->listes_.action_p1[i][1] = 80;
-    }
+    for (int i = 1; i <= RobotsMax; ++i)
+        b.ecrire(QStringLiteral("Defaut Trajet%1.ini").arg(i), QStringList(7, QStringLiteral("Avance,80")));
+    b.sim->LoadTrajet();
+    QCOMPARE(b.sim->listes().nb_actions[RobotsMax], Entier(7));
+    QCOMPARE(b.sim->listes().action_code[1][1], codes::Avance);
     b.sim->Init_Robot();
     for (int i = 1; i <= RobotsMax; ++i) {
         QCOMPARE(b.sim->listes().nb_actions[i], Entier(1));

@@ -183,7 +183,9 @@ private slots:
     void echecGardeTitreEtBalises()
     {
         Banc b;
-        b.sim->modele_.BaliseDroite.x = 55;   // not reset by the loader
+        // A first table gives the right beacon, which the failed loading keeps.
+        QCOMPARE(charger(b, {QStringLiteral("L, 0, 0, 5, 5"), QStringLiteral("Y, 55, 5, 6")}), QString());
+        QCOMPARE(b.sim->modele().BaliseDroite.x, 55.0f);
         charger(b, {QStringLiteral("m,Titre,Sous-titre"), QStringLiteral("X, 7, 8, 9"), QStringLiteral("L, 0, 0, 5, 5"),
                     QStringLiteral("Q,1")});
         const ModeleTable &m = b.sim->modele();

@@ -142,7 +142,15 @@ void TestChargeurTrajet::initDonneLaPoseDeDepart()
 {
     Banc b;
     ecrireTrajets(b, {{3, {"Init,100,30,0", "Avance,5", "init , 50 , 60 , 90 "}}});
-    b.sim->robots_.x_init[4] = 7;
+    // Robot 4's file starts it at x = 7.
+    for (int n = 1; n <= RobotsMax; ++n) {
+        QStringList robot = robotParDefaut(QStringLiteral("Defaut"), n);
+        if (n == 4)
+            robot << QStringLiteral("I,7,22,180");
+        b.ecrire(QStringLiteral("Defaut Robot%1.ini").arg(n), robot);
+    }
+    b.sim->LoadRobot();
+    QCOMPARE(b.sim->robots().x_init[4], 7.0f);
     b.sim->LoadTrajet();
     QCOMPARE(b.messages.textes, QStringList());
     QCOMPARE(mouvements(*b.sim, 3), QStringList{QStringLiteral("AVANCE    |5|0")});
