@@ -4,6 +4,7 @@
 #include "files/fichier_texte.h"
 #include "files/parametres.h"
 #include "panel/foption_window.h"
+#include "play_area/orientation_table.h"
 #include "simulation/sim1_window.h"
 #include "support/stand_ins.h"
 
@@ -88,31 +89,31 @@ private slots:
 
     void robots()
     {
+        // Poses between whole numbers, which no file gives: the turn itself,
+        // on the groups it works on.
         Banc b;
-        Simulateur &s = *b.sim;
-        s.Init_Table_Old();   // 200 x 320
+        b.sim->Init_Table_Old();   // 200 x 320
+        ModeleTable m = b.sim->modele();
+        DonneesRobots r = b.sim->robots();
+        EtatRobots e = b.sim->etat();
         for (int i : {1, 9}) {
-            s.robots_.x_init[i] = 10.4f;
-            s.robots_.y_init[i] = 20.6f;
-            s.robots_.angle_init[i] = 0;
-            s.etat_.X_Robot[i] = 50.5f;
-            s.etat_.Y_Robot[i] = 60.25f;
-            s.etat_.A_Robot[i] = 30;
+            r.x_init[i] = 10.4f;
+            r.y_init[i] = 20.6f;
+            r.angle_init[i] = 0;
+            e.X_Robot[i] = 50.5f;
+            e.Y_Robot[i] = 60.25f;
+            e.A_Robot[i] = 30;
         }
-        s.horizontal();
+        tournerHorizontal(m, r, e);
         for (int i : {1, 9}) {
-            QCOMPARE((QList<float>{s.robots().x_init[i], s.robots().y_init[i], s.robots().angle_init[i]}),
-                     (QList<float>{20.6f, 190, -90}));
+            QCOMPARE((QList<float>{r.x_init[i], r.y_init[i], r.angle_init[i]}), (QList<float>{20.6f, 190, -90}));
             // 50.5 rounds to the even 50.
-            QCOMPARE((QList<float>{s.etat().X_Robot[i], s.etat().Y_Robot[i], s.etat().A_Robot[i]}),
-                     (QList<float>{60.25f, 150, -60}));
+            QCOMPARE((QList<float>{e.X_Robot[i], e.Y_Robot[i], e.A_Robot[i]}), (QList<float>{60.25f, 150, -60}));
         }
-        s.vertical();
+        tournerVertical(m, r, e);
         for (int i : {1, 9}) {
-            QCOMPARE((QList<float>{s.robots().x_init[i], s.robots().y_init[i], s.robots().angle_init[i]}),
-                     (QList<float>{10, 21, 0}));
-            QCOMPARE((QList<float>{s.etat().X_Robot[i], s.etat().Y_Robot[i], s.etat().A_Robot[i]}),
-                     (QList<float>{50, 60, 30}));
+            QCOMPARE((QList<float>{r.x_init[i], r.y_init[i], r.angle_init[i]}), (QList<float>{10, 21, 0}));
+            QCOMPARE((QList<float>{e.X_Robot[i], e.Y_Robot[i], e.A_Robot[i]}), (QList<float>{50, 60, 30}));
         }
     }
 
