@@ -30,9 +30,10 @@ struct Piste {
     explicit Piste(int nbRobots = 1, Entier coeff = 1) : s(*banc.sim)
     {
         banc.demarrer();
-        s.reglages_.Nb_Robot = static_cast<Entier>(nbRobots);
-        s.reglages_.Coeff = coeff;
-        s.reglages_.Mode_Tele = 0;
+        s.fixerNombreRobots(static_cast<Entier>(nbRobots));
+        s.fixerTraitementAllege(coeff != 1);
+        QCOMPARE(s.reglages().Coeff, coeff);
+        QCOMPARE(s.reglages().Mode_Tele, Entier(0));
         for (int i = 1; i <= RobotsMax; ++i) {
             robot(i, 100, 100, 0);
             s.robots_.vitesse_lineaire[i] = 1;
