@@ -150,8 +150,8 @@ Simulateur &preparerMatch(Banc &banc, bool chargee, bool persistant)
     if (chargee)
         tableChargee(s.modele_, 200, 320);
     s.Init_Table();
-    s.reglages_.Option_AutoRedraw = persistant;
-    s.reglages_.Nb_Robot = 9;
+    s.fixerAffichageRapide(!persistant);
+    s.fixerNombreRobots(9);
     return s;
 }
 
@@ -335,15 +335,15 @@ private slots:
             }
             // Mostly small moves of the rectangle, as ticks make them.
             if (k == 0 || g.bounded(4) == 0) {
-                s.miseEnPage_.redessin_xmin = static_cast<Entier>(x());
-                s.miseEnPage_.redessin_xmax = static_cast<Entier>(x());
-                s.miseEnPage_.redessin_ymin = static_cast<Entier>(y());
-                s.miseEnPage_.redessin_ymax = static_cast<Entier>(y());
+                s.fixerRedessin({static_cast<Entier>(x()), static_cast<Entier>(x()), static_cast<Entier>(y()),
+                                 static_cast<Entier>(y())});
             } else {
-                s.miseEnPage_.redessin_xmin = static_cast<Entier>(s.miseEnPage_.redessin_xmin + g.bounded(-3, 4));
-                s.miseEnPage_.redessin_xmax = static_cast<Entier>(s.miseEnPage_.redessin_xmax + g.bounded(-3, 4));
-                s.miseEnPage_.redessin_ymin = static_cast<Entier>(s.miseEnPage_.redessin_ymin + g.bounded(-3, 4));
-                s.miseEnPage_.redessin_ymax = static_cast<Entier>(s.miseEnPage_.redessin_ymax + g.bounded(-3, 4));
+                RectangleRedessin r = s.redessin();
+                r.xmin = static_cast<Entier>(r.xmin + g.bounded(-3, 4));
+                r.xmax = static_cast<Entier>(r.xmax + g.bounded(-3, 4));
+                r.ymin = static_cast<Entier>(r.ymin + g.bounded(-3, 4));
+                r.ymax = static_cast<Entier>(r.ymax + g.bounded(-3, 4));
+                s.fixerRedessin(r);
             }
             QVERIFY2(ecran.suivre(t, ecart), qPrintable(QStringLiteral("avant le dessin %1, ").arg(k) + ecart));
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("dessin %1, ").arg(k) + ecart));

@@ -23,8 +23,8 @@ const QString MessageFatal = QStringLiteral("Erreur majeure d'exécution : Véri
 
 /// A 200 x 320 table drawn one pixel per unit, y up, with the default
 /// robot loaded on all nine robots.
-struct BancDessin : Banc {
-    BancDessin()
+struct TableAuPixel : Banc {
+    TableAuPixel()
     {
         for (int n = 1; n <= RobotsMax; ++n)
             ecrire(QStringLiteral("Defaut Robot%1.ini").arg(n), robotParDefaut(QStringLiteral("Defaut"), n));
@@ -33,7 +33,7 @@ struct BancDessin : Banc {
         sim->modele_.longueur = 320;
         sim->surface().redimensionner(QSize(200, 320));
         sim->surface().fixerEchelle(0, 320, 200, 0);
-        sim->reglages_.Nb_Robot = 1;
+        sim->fixerNombreRobots(1);
     }
     void placer(int i, float x, float y, float a)
     {
@@ -97,7 +97,7 @@ void TestDessinRobot::rectangleDeRedessin()
     QFETCH(QList<float>, pose);
     QFETCH(Rectangle, attendu);
 
-    BancDessin b;
+    TableAuPixel b;
     if (!parDefaut) {
         const int points = int(contour.size() / 2);
         b.sim->robots_.nb_points_robot[1] = Entier(points);
@@ -114,12 +114,12 @@ void TestDessinRobot::rectangleDeRedessin()
 
 void TestDessinRobot::seulsLesRobotsEnJeu()
 {
-    BancDessin b;
+    TableAuPixel b;
     b.placer(1, 100, 30, 0);
     b.placer(2, 100, 200, 90);
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 41}));
-    b.sim->reglages_.Nb_Robot = 2;
+    b.sim->fixerNombreRobots(2);
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 221}));
     // A robot without outline leaves the others' rectangle as it is.
@@ -130,7 +130,7 @@ void TestDessinRobot::seulsLesRobotsEnJeu()
 
 void TestDessinRobot::contourCyanSurLaTable()
 {
-    BancDessin b;
+    TableAuPixel b;
     int changements = 0;
     b.sim->surface().surChangement([&changements] { ++changements; });
     b.placer(1, 100, 30, 0);
@@ -152,7 +152,7 @@ void TestDessinRobot::contourCyanSurLaTable()
 
 void TestDessinRobot::cap540CommeCap180()
 {
-    BancDessin b;
+    TableAuPixel b;
     b.placer(1, 100, 150, 180);
     b.sim->Dessine_Robot();
     const QImage a180 = b.sim->surface().imagePersistante().copy();
@@ -180,7 +180,7 @@ void TestDessinRobot::erreurFatale()
 {
     QFETCH(float, x);
     QFETCH(int, largeur);
-    BancDessin b;
+    TableAuPixel b;
     b.sim->modele_.largeur = Entier(largeur);
     b.placer(1, x, 30, 0);
     b.sim->Dessine_Robot();
@@ -207,7 +207,7 @@ void TestDessinRobot::erreurFataleNommeLaPositionDeDepart()
     QFETCH(QString, fichier);
     QFETCH(QStringList, lignes);
     QFETCH(int, ligne);
-    BancDessin b;
+    TableAuPixel b;
     b.ecrire(fichier, lignes);
     b.sim->LoadRobot();
     b.sim->Init_Jeu();   // the other trajectory files are missing
@@ -223,7 +223,7 @@ void TestDessinRobot::erreurFataleNommeLaPositionDeDepart()
 
 void TestDessinRobot::rienApresLaFinDuProgramme()
 {
-    BancDessin b;
+    TableAuPixel b;
     b.placer(1, 40000, 30, 0);
     b.sim->Dessine_Robot();
     b.placer(1, 100, 30, 0);

@@ -63,7 +63,7 @@ struct SortieNotee : SortieHorloge {
     }
 };
 
-struct Banc {
+struct GroupesHorloge {
     EtatCourse course{};
     ReglagesSimulation reglages{};
     EtatRobots etat{};
@@ -71,7 +71,7 @@ struct Banc {
     Minuterie minuterie;
     SortieNotee sortie;
 
-    Banc()
+    GroupesHorloge()
     {
         sortie.etat = &etat;
         sortie.minuterie = &minuterie;
@@ -112,7 +112,7 @@ private slots:
         QFETCH(int, depart);
         QFETCH(int, ticks);
         QFETCH(int, fin);
-        Banc b;
+        GroupesHorloge b;
         b.reglages.Coeff = Entier(coeff);
         b.course.Temps_Ecoule = depart;
         b.course.AngleEnCours = 12.5f;
@@ -136,7 +136,7 @@ private slots:
     // the timer has stopped, by the step or by the end of the match.
     void sansAffichage()
     {
-        Banc b;
+        GroupesHorloge b;
         b.reglages.affichageCourse = false;
         b.tic();
         QCOMPARE(b.sortie.journal.join(u' '), QStringLiteral("pas suivi"));
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(b.sortie.journal.join(u' '), QStringLiteral("pas suivi pas suivi mess"));
         QVERIFY(b.sortie.mess.startsWith(QStringLiteral("     Durée : 0 mn 00 s     Action 1/2")));
 
-        Banc c;
+        GroupesHorloge c;
         c.reglages.affichageCourse = false;
         c.course.Temps_Ecoule = 9000;
         c.tic();
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QString, lance);
         QFETCH(QString, termine);
         QFETCH(QString, journal);
-        Banc b;
+        GroupesHorloge b;
         b.course.Temps_Ecoule = depart;
         b.sortie.lanceDans = lance;
         b.sortie.termineDans = termine;
