@@ -242,13 +242,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         static std::unique_ptr<Simulateur> sim;
         if (!sim || sim->termine())
             sim = std::make_unique<Simulateur>(g_dossier, messagesSimulateur, minuterie, *g_fs);
-        sim->modele_ = vierge.modele;
-        sim->reglages_.Nom_Projet = nom.chopped(6);
+        sim->reprendreChargement(vierge, Simulateur::ListesReprises::Aucune);
+        sim->choisirProjet(nom.chopped(6));
         const int avant = messagesSimulateur.nombre;
         sim->LoadTable();
         if (messagesSimulateur.nombre != avant)
             faute("table écrite illisible", messagesSimulateur.nombre);
-        const ModeleTable &m = sim->modele_;
+        const ModeleTable &m = sim->modele();
         if (m.nb_rectangles > ModeleTable::CapaciteRectangles || m.nb_disques > ModeleTable::CapaciteDisques
             || m.nb_lignes > ModeleTable::CapaciteLignes || m.nb_rectangles < 0 || m.nb_disques < 0)
             faute("liste du chargeur au-delà de sa capacité", m.nb_rectangles);

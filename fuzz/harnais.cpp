@@ -97,28 +97,15 @@ constexpr bool EcritDesFichiers = true;
 constexpr bool EcritDesFichiers = false;
 #endif
 
-void reprendreEtatNeuf(Simulateur &s, const Simulateur &neuf)
-{
-    s.reglages_.Nb_Robot = neuf.reglages_.Nb_Robot;
-    s.reglages_.Nom_Projet = neuf.reglages_.Nom_Projet;
-    s.optionsGenerales_ = neuf.optionsGenerales_;
-    s.modele_ = neuf.modele_;
-    s.robots_ = neuf.robots_;
-    s.etat_ = neuf.etat_;
-    // The lists of moves are the largest part: only the loaders that write
-    // them need them back, the trajectories' whole, Installe's fallback
-    // the first move of each robot.
+// Only the loaders that write the lists of moves need them back: the
+// trajectories' whole, Installe's fallback the first move of each robot.
 #if defined(VELMORA_CIBLE_TRAJET)
-    s.listes_ = neuf.listes_;
+constexpr auto ListesReprises = Simulateur::ListesReprises::Toutes;
 #elif defined(VELMORA_CIBLE_PARAMETRES)
-    s.listes_.nb_actions = neuf.listes_.nb_actions;
-    for (int n = 0; n < IndicesRobots; ++n) {
-        s.listes_.action_code[n][1] = neuf.listes_.action_code[n][1];
-        s.listes_.action_p1[n][1] = neuf.listes_.action_p1[n][1];
-        s.listes_.action_p2[n][1] = neuf.listes_.action_p2[n][1];
-    }
+constexpr auto ListesReprises = Simulateur::ListesReprises::PremiersMouvements;
+#else
+constexpr auto ListesReprises = Simulateur::ListesReprises::Aucune;
 #endif
-}
 
 #if defined(VELMORA_CIBLE_PARAMETRES)
 
@@ -128,9 +115,9 @@ void charger(Simulateur &s)
 {
     s.LoadGeneral();
     // The project name becomes part of every project path.
-    if (!FichiersProjet::nomAcceptable(s.reglages_.Nom_Projet))
-        faute("nom de projet hors du répertoire Configuration", s.reglages_.Nom_Projet.size());
-    if (s.reglages_.Nom_Projet == QLatin1String("Defaut"))
+    if (!FichiersProjet::nomAcceptable(s.reglages().Nom_Projet))
+        faute("nom de projet hors du répertoire Configuration", s.reglages().Nom_Projet.size());
+    if (s.reglages().Nom_Projet == QLatin1String("Defaut"))
         return;
     // Installe wrote the new project's files, and nothing beside Configuration.
     const QString configuration = g_dossier + QStringLiteral("/Configuration");
@@ -146,7 +133,7 @@ QString fichierCible(const FichiersProjet &f) { return f.table(QStringLiteral("D
 void charger(Simulateur &s)
 {
     s.LoadTable();
-    const ModeleTable &m = s.modele_;
+    const ModeleTable &m = s.modele();
     verifierBornes("nb_rectangles", m.nb_rectangles, ModeleTable::CapaciteRectangles);
     verifierBornes("nb_disques", m.nb_disques, ModeleTable::CapaciteDisques);
     verifierBornes("nb_lignes", m.nb_lignes, ModeleTable::CapaciteLignes);
@@ -188,7 +175,7 @@ public:
         m.hauteurLogo = 960;
         m.dpi = Dpi;
         if (sim) {
-            const Disposition d = calculerDisposition(m, sim->modele_.largeur, sim->modele_.longueur).disposition;
+            const Disposition d = calculerDisposition(m, sim->modele().largeur, sim->modele().longueur).disposition;
             const double pixels = double(d.largeurTable) * double(d.hauteurTable) * (Dpi / 1440) * (Dpi / 1440);
             if (pixels > PixelsMax)
                 m.dpi = Dpi * std::sqrt(PixelsMax / pixels);
@@ -238,7 +225,7 @@ void charger(Simulateur &s)
 {
     s.LoadRobot();
     for (int n = 1; n <= RobotsMax; ++n) {
-        const long points = s.robots_.nb_points_robot[n];
+        const long points = s.robots().nb_points_robot[n];
         verifierBornes("nb_points_robot", points, PointsMax);
         if (points % 2 != 0)
             faute("nb_points_robot impair", points);
@@ -263,10 +250,10 @@ void charger(Simulateur &s)
 {
     s.LoadTrajet();
     for (int n = 1; n <= RobotsMax; ++n) {
-        const int nb = s.listes_.nb_actions[n];
+        const int nb = s.listes().nb_actions[n];
         verifierBornes("nb_actions", nb, ActionsMax);
         for (int k = 1; k <= nb; ++k)
-            if (!codeConnu(s.listes_.action_code[n][k]))
+            if (!codeConnu(s.listes().action_code[n][k]))
                 faute("code de mouvement inconnu stocké", k);
     }
 }
@@ -289,8 +276,8 @@ void charger(Simulateur &s)
 {
     s.LoadTrajet();
     // Nothing below changes this simulator's lists: no copy of them.
-    const ListesActions &lu = s.listes_;
-    const float x = s.robots_.x_init[1], y = s.robots_.y_init[1], a = s.robots_.angle_init[1];
+    const ListesActions &lu = s.listes();
+    const float x = s.robots().x_init[1], y = s.robots().y_init[1], a = s.robots().angle_init[1];
 
     // What a recording can hold: moves, "FIN" only last, room for the "FIN"
     // the writer adds.
@@ -412,7 +399,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         sim.emplace(g_dossier, messages, minuterie, g_relais);
         brancher(*sim);
     } else {
-        reprendreEtatNeuf(*sim, neuf);
+        sim->reprendreChargement(neuf, ListesReprises);
     }
     charger(*sim);
 #if defined(VELMORA_CIBLE_ENREGISTREMENT)

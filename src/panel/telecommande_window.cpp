@@ -307,20 +307,11 @@ void Telecommande::Command4_Click(int Index)
     auto cm = lireCase(Text1, QStringLiteral("cm"));
     if (!cm)
         return;
-    Entier Par = *cm, Par2 = 0;
-    if (Act == QLatin1String("DROITE") || Act == QLatin1String("GAUCHE")) {
-        Par = *degres;
-    } else if (Act == QLatin1String("VIRAVDR") || Act == QLatin1String("VIRAVGA") || Act == QLatin1String("VIRARDR")
-               || Act == QLatin1String("VIRARGA")) {
-        Par = *degres;
-        Par2 = *cm;
-    } else if (Act == QLatin1String("BALISE DROITE") || Act == QLatin1String("BALISE GAUCHE")) {
-        Par = 0;
-    }
+    const ParametresMouvement par = parametresDesCases(Act, *cm, *degres);
     // No other move can be pressed until this one has ended.
     Active_Desactive(false);
     SaisiesEnregistrement saisies{Text1->text(), Text4->text(), sim1_.panneau().utiliDamier->isChecked()};
-    if (!sim().tele_action(num_robot, Act, Par, Par2, saisies))
+    if (!sim().tele_action(num_robot, Act, par.par, par.par2, saisies))
         Active_Desactive(true);
 }
 

@@ -121,6 +121,22 @@ std::optional<std::uint8_t> octetGeneration(const QString &texte)
     return static_cast<std::uint8_t>(*v);
 }
 
+ParametresMouvement parametresDesCases(const QString &Act, Entier cm, Entier degres)
+{
+    const Regle *r = regle(Act);
+    switch (r ? r->colonnes : Regle::Cm) {
+    case Regle::Aucune:
+        return {0, 0};
+    case Regle::Degre:
+        return {degres, 0};
+    case Regle::CmDegre:
+        return {degres, cm};
+    case Regle::Cm:
+        break;
+    }
+    return {cm, 0};
+}
+
 int lignesPourAction(const QString &Act, bool utiliDamier)
 {
     const Regle *r = regle(Act);

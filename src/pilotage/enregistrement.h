@@ -44,6 +44,15 @@ struct SaisiesEnregistrement {
 /// (its leading number), nearest whole, from 0 to 255; nothing otherwise.
 std::optional<std::uint8_t> octetGeneration(const QString &texte);
 
+/// The parameters of the move `Act` (upper case, whole) from the remote
+/// control's boxes, by the boxes it records: a turn takes the degrees, a
+/// curve the degrees then the centimetres, a beacon none, any other move
+/// the centimetres.
+struct ParametresMouvement {
+    Entier par = 0, par2 = 0;
+};
+ParametresMouvement parametresDesCases(const QString &Act, Entier cm, Entier degres);
+
 /// Rows of the generation table that the move `Act` (upper case, whole)
 /// fills.
 int lignesPourAction(const QString &Act, bool utiliDamier);

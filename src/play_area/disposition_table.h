@@ -5,9 +5,27 @@
 // on the screen, and where the window, its controls and the logo go.
 
 #include "model/num16.h"
-#include "simulation/ports.h"
 
 namespace vel {
+
+/// Window and control measures that the table layout starts from, in twips.
+struct MesuresFenetre {
+    double largeurFenetre = 0, hauteurFenetre = 0;   // outer size
+    double largeurInterieure = 0, hauteurInterieure = 0;
+    double hauteurMess = 0, hauteurInfo = 0;
+    double largeurEcran = 0, hauteurEcran = 0;
+    double largeurLogo = 0, hauteurLogo = 0;
+    double dpi = 96;   // logical dots per inch of the screen
+};
+
+/// Where the layout puts the window and its controls (twips), and the
+/// logo's top-left corner in table units.
+struct Disposition {
+    int largeurFenetre = 0, hauteurFenetre = 0;
+    int largeurTable = 0, hauteurTable = 0;
+    int hauteurMess = 0, hauteurInfo = 0;
+    double xLogo = 0, yLogo = 0;
+};
 
 struct ResultatDisposition {
     Entier echelle = 0;

@@ -4,7 +4,6 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/disposition_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/orientation_table.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/table_simulateur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dessin_table.h
   ${CMAKE_CURRENT_LIST_DIR}/disposition_table.h
   ${CMAKE_CURRENT_LIST_DIR}/image_table.h

@@ -1,7 +1,5 @@
 #include "simulation/damier.h"
 
-#include "simulation/simulateur.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -145,42 +143,48 @@ void DamierCarreaux::compter(float X_depart, float Y_depart, float X_arrivee, fl
     }
 }
 
-void Simulateur::initDamier() { damier_.initDamier(); }
-
-void Simulateur::detecterCouleur(std::uint8_t I, std::uint8_t j, bool &nouvelle, bool &Couleur)
+void predireCarreaux(const DamierCarreaux &damier, const EtatRobots &etat, int i, EtatCourse &course)
 {
-    damier_.detecterCouleur(I, j, nouvelle, Couleur);
-}
-
-void Simulateur::calculer_nbre_carreaux(float X_depart, float Y_depart, float X_arrivee, float Y_arrivee)
-{
-    damier_.compter(X_depart, Y_depart, X_arrivee, Y_arrivee, course_.AngleEnCours, course_.nombreCarreauxComptes,
-                   course_.nouvelleCouleurDetectee);
-}
-
-void Simulateur::predireCarreaux(int i)
-{
-    // Always from robot 1's tip, whichever robot starts the move.
-    const float x0 = etat_.Xextr[1], y0 = etat_.Yextr[1];
-    const CodeAction &code = etat_.Act_Encours[i];
-    const Entier p = etat_.Par_Encours[i];
+    const float x0 = etat.Xextr[1], y0 = etat.Yextr[1];
+    const CodeAction &code = etat.Act_Encours[i];
+    const Entier p = etat.Par_Encours[i];
     float xa, ya;
     const GenreAction g = genreAction(code);
     if (g.regle == RegleAction::Virage) {
         const float e = g.decalage;
-        const Entier R = etat_.Par2_Encours[i];
-        const double a0 = radians(verifieFloat(double(etat_.A_Robot[i]) + e));
-        const double a1 = radians(verifieFloat(double(p) + etat_.A_Robot[i] + e));
+        const Entier R = etat.Par2_Encours[i];
+        const double a0 = radians(verifieFloat(double(etat.A_Robot[i]) + e));
+        const double a1 = radians(verifieFloat(double(p) + etat.A_Robot[i] + e));
         xa = verifieFloat(x0 - R * std::cos(a0) + R * std::cos(a1));
         ya = verifieFloat(y0 - R * std::sin(a0) + R * std::sin(a1));
     } else {
-        const double theta = radians(course_.AngleEnCours);
+        const double theta = radians(course.AngleEnCours);
         xa = verifieFloat(x0 + p * std::cos(theta));
         ya = verifieFloat(y0 + p * std::sin(theta));
     }
-    calculer_nbre_carreaux(x0, y0, xa, ya);
-    if (panneau_)
-        panneau_->fixerNbreCarreaux(QString::number(course_.nombreCarreauxComptes));
+    damier.compter(x0, y0, xa, ya, course.AngleEnCours, course.nombreCarreauxComptes, course.nouvelleCouleurDetectee);
+}
+
+Entier carreauxPrevus(const DamierCarreaux &damier, EtatRobots etat, EtatCourse course, const DonneesRobots &robots,
+                      Entier nbRobots, bool depart, int I, const CodeAction &code, Entier Par, Entier Par2)
+{
+    if (depart) {
+        course.nombreCarreauxComptes = 0;
+        if (nbRobots >= 1) {
+            course.AngleEnCours = 0;
+            etat.Xextr[1] = robots.extr_x_fichier[1];
+            etat.Yextr[1] = robots.extr_y_fichier[1];
+        }
+        if (I <= nbRobots)
+            etat.A_Robot[I] = robots.angle_init[I];
+    }
+    if (genreAction(code).deplacement()) {
+        etat.Act_Encours[I] = code;
+        etat.Par_Encours[I] = Par;
+        etat.Par2_Encours[I] = Par2;
+        predireCarreaux(damier, etat, I, course);
+    }
+    return course.nombreCarreauxComptes;
 }
 
 } // namespace vel

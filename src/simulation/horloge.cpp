@@ -1,7 +1,6 @@
 #include "simulation/horloge.h"
 
 #include "simulation/ligne_etat.h"
-#include "simulation/simulateur.h"
 
 #include <limits>
 
@@ -51,31 +50,5 @@ void HorlogeCourse::Timer_Timer()
         sortie.finFatale(MessageErreurHorloge);
     }
 }
-
-// --- The simulator's side: its entry point and what a tick asks of it.
-
-void Simulateur::Timer_Timer() { HorlogeCourse(course_, reglages_, etat_, listes_, minuterie_, *this).Timer_Timer(); }
-
-void Simulateur::executerActions() { Executer_Actions(); }
-
-void Simulateur::apresPas()
-{
-    if (observateur_)
-        observateur_->apresPas();
-}
-
-void Simulateur::dessinerPas()
-{
-    Dessine_Table();
-    Dessine_Robot();
-}
-
-void Simulateur::finDuMatch() { Fin_Jeu(); }
-
-void Simulateur::ecrireMess(const QString &texte) { fixerMess(texte); }
-
-bool Simulateur::programmeTermine() const { return termine_; }
-
-void Simulateur::finFatale(const QString &message) { erreurFatale(message); }
 
 } // namespace vel

@@ -1,7 +1,6 @@
 #include "simulation/interpreteur.h"
 
 #include "model/texte.h"
-#include "simulation/simulateur.h"
 
 namespace vel {
 
@@ -87,50 +86,6 @@ void Interpreteur::prendreActionSuivante(int i)
         }
     }
     etat.Avancement[i] = 0;
-}
-
-// --- The simulator's side: its entry point and what the interpreter asks of it.
-
-void Simulateur::Executer_Actions()
-{
-    Interpreteur(etat_, robots_, modele_, listes_, reglages_, course_.AngleEnCours, *this).Executer_Actions();
-}
-
-void Simulateur::attendreTelecommande()
-{
-    minuterie_.fixerIntervalle(0);
-    if (tele_)
-        tele_->Active_Desactive(true);
-}
-
-void Simulateur::carreauxAuDepart(int i) { predireCarreaux(i); }
-
-void Simulateur::actionInconnue(const QString &message)
-{
-    messages_.information(message);
-    Fin_Jeu();
-}
-
-QString Simulateur::lignePosition() const
-{
-    return QStringLiteral("Xm=") + formatZeroZero(etat_.Xm[1]) + QStringLiteral(" Ym=") + formatZeroZero(etat_.Ym[1])
-        + QStringLiteral(" Xextr=") + formatZeroZero(etat_.Xextr[1]) + QStringLiteral(" Yextr=")
-        + formatZeroZero(etat_.Yextr[1]);
-}
-
-void Simulateur::ecrireLignePosition()
-{
-    if (reglages_.affichageCourse)
-        fixerInfo(lignePosition());
-}
-
-void Simulateur::positionChangee() { ecrireLignePosition(); }
-
-void Simulateur::mesureBalise(float d, float dmin, float d2)
-{
-    if (reglages_.affichageCourse)
-        fixerInfo(lignePosition() + QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=")
-                  + formatZeroZero(dmin) + QStringLiteral(" d2=") + formatZeroZero(d2));
 }
 
 } // namespace vel

@@ -1,7 +1,18 @@
 #include "simulation/simulateur.h"
 
+#include "files/chargeur_robot.h"
+#include "files/chargeur_table.h"
+#include "files/chargeur_trajet.h"
 #include "files/projet_defaut.h"
 #include "model/texte.h"
+#include "play_area/disposition_table.h"
+#include "pilotage/regles_telecommande.h"
+#include "play_area/orientation_table.h"
+#include "simulation/ligne_etat.h"
+#include "ui/twips.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vel {
 
@@ -138,6 +149,33 @@ void Simulateur::demarrerCourse()
     Run_Jeu();
 }
 
+void Simulateur::reprendreChargement(const Simulateur &neuf, ListesReprises listes)
+{
+    reglages_.Nb_Robot = neuf.reglages_.Nb_Robot;
+    reglages_.Nom_Projet = neuf.reglages_.Nom_Projet;
+    optionsGenerales_ = neuf.optionsGenerales_;
+    modele_ = neuf.modele_;
+    robots_ = neuf.robots_;
+    etat_ = neuf.etat_;
+    // The lists are the largest part: Installe's fallback writes only the
+    // first move of each robot.
+    switch (listes) {
+    case ListesReprises::Aucune:
+        break;
+    case ListesReprises::PremiersMouvements:
+        listes_.nb_actions = neuf.listes_.nb_actions;
+        for (int n = 0; n < IndicesRobots; ++n) {
+            listes_.action_code[n][1] = neuf.listes_.action_code[n][1];
+            listes_.action_p1[n][1] = neuf.listes_.action_p1[n][1];
+            listes_.action_p2[n][1] = neuf.listes_.action_p2[n][1];
+        }
+        break;
+    case ListesReprises::Toutes:
+        listes_ = neuf.listes_;
+        break;
+    }
+}
+
 void Simulateur::Set_Sauv_Robot(Entier I) { vel::Set_Sauv_Robot(enregistrement_, I); }
 
 void Simulateur::SauvRobot(SystemeFichiers &fs)
@@ -252,6 +290,412 @@ void Simulateur::erreurFatale(const QString &message)
         avantFinFatale_();
     termine_ = true;
     messages_.terminer();
+}
+
+// --- Table: loading the table file, then short calls into the layout, the
+// drawing and the quarter turn of play_area.
+
+void Simulateur::LoadTable()
+{
+    ModeleTable &m = modele_;
+    m.nb_rectangles = 0;
+    m.nb_disques = 0;
+    m.nb_lignes = 0;
+    m.nb_zones = 0;
+    m.nb_ellipses = 0;
+    m.largeur = 0;
+    m.longueur = 0;
+    m.titre.clear();
+
+    const QString chemin = fichiers_.tableTrouvee(systeme_, reglages_.Nom_Projet);
+    const LectureFichier lu = lireTable(systeme_, chemin, m);
+    titreAffiche_ = texteAffichable(m.titre);
+    if (lu.echec) {
+        messages_.information(messageLecture(chemin, lu.ligneEchec));
+        Init_Table_Old();
+    }
+    if (vue_)
+        vue_->legendesChangees();
+}
+
+void Simulateur::Init_Table_Old()
+{
+    modele_.largeur = 200;
+    modele_.longueur = 320;
+    modele_.nb_rectangles = 0;
+}
+
+void Simulateur::Init_Table()
+{
+    const MesuresFenetre m = vue_ ? vue_->mesures() : mesuresSansFenetre();
+    const ResultatDisposition r = calculerDisposition(m, modele_.largeur, modele_.longueur);
+    miseEnPage_.echelle = r.echelle;
+
+    const Disposition &d = r.disposition;
+    table_.redimensionner(QSize(twipsVersPixels(d.largeurTable, m.dpi), twipsVersPixels(d.hauteurTable, m.dpi)));
+    table_.fixerEchelle(-5.0, modele_.longueur + 5.0, modele_.largeur + 5.0, -5.0);
+    // The window places the logo and the title through the surface's
+    // coordinates, so the surface is laid out first.
+    if (vue_)
+        vue_->appliquerDisposition(d);
+
+    fixerRedessin(rectangleTableEntiere(modele_));
+}
+
+void Simulateur::Dessine_Table()
+{
+    // From the image of the table kept between ticks: the same picture as
+    // drawing every element again.
+    if (observateur_)
+        observateur_->avantTable();
+    imageTable_.dessiner(modele_, miseEnPage_.echelle, redessin(), table_);
+}
+
+RectangleRedessin Simulateur::redessin() const
+{
+    return {miseEnPage_.redessin_xmin, miseEnPage_.redessin_xmax, miseEnPage_.redessin_ymin, miseEnPage_.redessin_ymax};
+}
+
+void Simulateur::fixerRedessin(const RectangleRedessin &r)
+{
+    miseEnPage_.redessin_xmin = r.xmin;
+    miseEnPage_.redessin_xmax = r.xmax;
+    miseEnPage_.redessin_ymin = r.ymin;
+    miseEnPage_.redessin_ymax = r.ymax;
+}
+
+void Simulateur::horizontal() { tournerHorizontal(modele_, robots_, etat_); }
+
+void Simulateur::vertical() { tournerVertical(modele_, robots_, etat_); }
+
+// --- Robots and trajectories: the nine robot and trajectory files, the
+// built-in robot, and the drawing of the robots.
+
+void Simulateur::LoadRobot()
+{
+    // Files without an "A" record are converted around the last centre read
+    // by this loading, or around (0, 0) before any.
+    PoleRobot pole;
+    for (int n = 1; n <= RobotsMax; ++n) {
+        const QString chemin = fichiers_.robotTrouve(systeme_, reglages_.Nom_Projet, n);
+        robots_.ligne_init[n] = 0;
+        LectureFichier lu = lireFichierRobot(systeme_, chemin, n, robots_, etat_, pole);
+        if (lu.echec) {
+            messages_.information(messageLecture(chemin, lu.ligneEchec));
+            Init_Robot_Old();
+            return;
+        }
+    }
+}
+
+void Simulateur::Init_Robot()
+{
+    LoadRobot();
+    for (int i = 1; i <= RobotsMax; ++i) {
+        listes_.nb_actions[i] = 1;
+        listes_.action_code[i][1] = codes::Fin;
+        listes_.action_p1[i][1] = 0;
+    }
+}
+
+void Simulateur::Init_Robot_Old()
+{
+    // Two sides along the heading joined by two cross bars; the sensor
+    // frame values are left as the files set them.
+    struct Point {
+        float distance;
+        float angle;
+    };
+    static constexpr Point Contour[8] = {
+        {22.4f, -2.68f}, {22.4f, -0.46f}, {22.4f, 2.68f}, {22.4f, 0.46f},
+        {18.0f, -2.55f}, {18.0f, 2.55f},  {18.0f, -0.59f}, {18.0f, 0.59f},
+    };
+    for (int i = 1; i <= RobotsMax; ++i) {
+        for (int k = 1; k <= 8; ++k) {
+            robots_.dist_point[i][k] = Contour[k - 1].distance;
+            robots_.angle_point[i][k] = Contour[k - 1].angle;
+        }
+        robots_.nb_points_robot[i] = 8;
+        robots_.angle_init[i] = 180;
+        robots_.x_init[i] = 100;
+        robots_.y_init[i] = 22;
+        robots_.ligne_init[i] = 0;
+        robots_.vitesse_rotation[i] = static_cast<float>(100 / 100.0);
+        robots_.vitesse_lineaire[i] = static_cast<float>(100 / 100.0);
+        robots_.axe_a3[i] = 10.0f;
+    }
+}
+
+void Simulateur::LoadTrajet()
+{
+    // The first working value runs on from one file to the next.
+    Entier premiereValeur = 0;
+    for (int n = 1; n <= RobotsMax; ++n) {
+        const QString chemin = fichiers_.trajetTrouve(systeme_, reglages_.Nom_Projet, n);
+        LectureFichier lu = lireFichierTrajet(systeme_, chemin, n, listes_, robots_, premiereValeur);
+        if (lu.echec) {
+            messages_.information(messageLecture(chemin, lu.ligneEchec));
+            Init_Jeu_Old();
+            return;
+        }
+    }
+}
+
+void Simulateur::Dessine_Robot()
+{
+    if (termine_)
+        return;
+    bool echec = false;
+    int robot = 0;
+    try {
+        table_.fixerCouleurTrait(couleurs::Cyan);
+        miseEnPage_.redessin_xmin = add16(modele_.largeur, 5);
+        miseEnPage_.redessin_xmax = -5;
+        miseEnPage_.redessin_ymin = add16(modele_.longueur, 5);
+        miseEnPage_.redessin_ymax = -5;
+
+        const int nbRobots = reglages_.Nb_Robot;
+        for (int i = 1; i <= nbRobots; ++i) {
+            verifierIndiceRobot(i);
+            robot = i;
+            const float a = radians(etat_.A_Robot[i]);
+            const float xr = etat_.X_Robot[i];
+            const float yr = etat_.Y_Robot[i];
+            const auto &dist = robots_.dist_point[i];
+            const auto &angle = robots_.angle_point[i];
+            auto point = [&](int k, float &x, float &y) {
+                const float b = a + angle[k];
+                x = static_cast<float>(xr + dist[k] * std::cos(static_cast<double>(b)));
+                y = static_cast<float>(yr + dist[k] * std::sin(static_cast<double>(b)));
+                // A point that is not a number would pass every comparison
+                // below unnoticed and reach the painter.
+                if (!std::isfinite(x) || !std::isfinite(y))
+                    throw ErreurDepassement();
+            };
+            // Each bound compares with the current one, in this order, so
+            // that the rectangle is the same whatever the outline.
+            auto grandir = [](Entier &borne, bool depasse, float v) {
+                if (depasse)
+                    borne = cint16(v);
+            };
+            for (int k = 1; k <= robots_.nb_points_robot[i]; k += 2) {
+                if (k + 1 > PointsMax)
+                    throw ErreurExecution("point hors du contour");
+                float x1, y1, x2, y2;
+                point(k, x1, y1);
+                point(k + 1, x2, y2);
+                grandir(miseEnPage_.redessin_xmin, miseEnPage_.redessin_xmin >= x1, x1 - 1);
+                grandir(miseEnPage_.redessin_xmin, miseEnPage_.redessin_xmin >= x2, x2 - 1);
+                grandir(miseEnPage_.redessin_ymin, miseEnPage_.redessin_ymin >= y1, y1 - 1);
+                grandir(miseEnPage_.redessin_ymin, miseEnPage_.redessin_ymin >= y2, y2 - 1);
+                grandir(miseEnPage_.redessin_xmax, miseEnPage_.redessin_xmax <= x1, x1 + 1);
+                grandir(miseEnPage_.redessin_xmax, miseEnPage_.redessin_xmax <= x2, x2 + 1);
+                grandir(miseEnPage_.redessin_ymax, miseEnPage_.redessin_ymax <= y1, y1 + 1);
+                grandir(miseEnPage_.redessin_ymax, miseEnPage_.redessin_ymax <= y2, y2 + 1);
+                table_.ligne(x1, y1, x2, y2);
+            }
+        }
+    } catch (const ErreurExecution &) {
+        echec = true;
+    }
+    table_.terminer();
+    if (echec)
+        erreurFatale(messageDessinHorsValeurs(robot));
+}
+
+QString Simulateur::messageDessinHorsValeurs(int i) const
+{
+    const QString debut = QStringLiteral("Erreur majeure d'exécution : ");
+    // When the outline fits anywhere on the table, the pose took it out:
+    // from the start pose a file gave, when one gave it.
+    if (i < 1 || i > RobotsMax || robots_.ligne_init[i] <= 0
+        || porteeContour(robots_, i) + 2 > 32767 - std::max(modele_.largeur, modele_.longueur))
+        return debut + QStringLiteral("Vérifier les fichiers de configuration Robot.ini");
+    const QString fichier = robots_.init_du_trajet[i] ? fichiers_.trajet(reglages_.Nom_Projet, i)
+                                                     : fichiers_.robot(reglages_.Nom_Projet, i);
+    return debut + QStringLiteral("Vérifier le fichier de configuration") + CRLF + fichier + QStringLiteral(" Ligne ")
+        + QString::number(robots_.ligne_init[i]) + CRLF + QStringLiteral("Parti de cette position de départ, le robot ")
+        + QString::number(i) + QStringLiteral(" sort des coordonnées possibles (de -32768 à 32767).");
+}
+
+// --- The remote control: the start pose shown and typed in the trajectory
+// file's frame, and one driven move played, appended and recorded.
+
+Simulateur::PoseTexte Simulateur::tele_get_xya(Entier I) const
+{
+    verifierIndiceRobot(I);
+    double A = arrondiPair(robots_.angle_init[I]);
+    float X = robots_.x_init[I];
+    float Y = robots_.y_init[I];
+    if (reglages_.Option_Horizontal) {
+        const float ancienX = X;
+        X = verifieFloat(double(modele_.longueur) - Y);
+        Y = static_cast<float>(arrondiPair(ancienX));
+        A += 90;
+    }
+    return {texteFloat(X), texteFloat(Y), texteDouble(A)};
+}
+
+QString Simulateur::refusPoseTelecommande(Entier I, Entier X, Entier Y, Entier A) const
+{
+    return refusPose(robots_, modele_, reglages_.Option_Horizontal, I, X, Y, A);
+}
+
+void Simulateur::tele_set_xya(Entier I, Entier X, Entier Y, Entier A)
+{
+    verifierIndiceRobot(I);
+    if (reglages_.Option_Horizontal) {
+        // The quarter turn of `horizontal`, before anything is stored.
+        const Entier x = Y;
+        const Entier y = sub16(modele_.longueur, X);
+        A = sub16(A, 90);
+        X = x;
+        Y = y;
+    }
+    robots_.x_init[I] = X;
+    robots_.y_init[I] = Y;
+    robots_.angle_init[I] = A;
+    robots_.ligne_init[I] = 0;   // typed, no longer the file's
+    etat_.X_Robot[I] = X;
+    etat_.Y_Robot[I] = Y;
+    etat_.A_Robot[I] = A;
+    reglages_.Mode_Tele = I;
+    // A recording replaces the list: one with no move leaves it empty, not
+    // the previous moves under the new start pose.
+    listes_.nb_actions[I] = 0;
+    Run_Jeu();
+    Dessine_Table();
+    Dessine_Robot();
+}
+
+bool Simulateur::tele_action(Entier I, const QString &Act, Entier Par, Entier Par2,
+                             const SaisiesEnregistrement &saisies)
+{
+    verifierIndiceRobot(I);
+    const CodeAction code = CodeAction::depuis(majuscules(Act));
+    // With no run under way, Run_Jeu puts the robot back to its start.
+    const bool depart = legendes_.logoAffiche && I <= reglages_.Nb_Robot;
+    const DepartMouvement d = depart ? DepartMouvement{0, robots_.x_init[I], robots_.y_init[I]}
+                                     : DepartMouvement{etat_.Num_Action[I], etat_.X_Robot[I], etat_.Y_Robot[I]};
+    const QString refus = refusMouvement(enregistrement_, robots_, modele_, I, d, Act, Par, Par2, saisies, [&] {
+        return carreauxPrevus(damier_, etat_, course_, robots_, reglages_.Nb_Robot, legendes_.logoAffiche, I, code,
+                              Par, Par2);
+    });
+    if (!refus.isEmpty()) {
+        messages_.information(refus);
+        return false;
+    }
+
+    if (legendes_.logoAffiche)
+        Run_Jeu();
+    else
+        minuterie_.fixerIntervalle(mul16(reglages_.Coeff, 10));   // stopped when the previous move ended
+    reglages_.Mode_Tele = I;
+    // The recording replaces the list: Run_Jeu started it again at 0.
+    ajouterMouvement(etat_, listes_, I, code, Par, Par2);
+
+    if (saisies.utiliDamier) {
+        if (genreAction(code).deplacement())
+            predireCarreaux(I);
+        else if (panneau_)
+            panneau_->fixerNbreCarreaux(QString::number(course_.nombreCarreauxComptes));
+    }
+
+    enregistrerPourGeneration(enregistrement_.tableau_a_generer, enregistrement_.nbre_a_generer, Act, saisies,
+                              QString::number(course_.nombreCarreauxComptes), messages_);
+    return true;
+}
+
+// --- Checkerboard
+
+void Simulateur::initDamier() { damier_.initDamier(); }
+
+void Simulateur::detecterCouleur(std::uint8_t I, std::uint8_t j, bool &nouvelle, bool &Couleur)
+{
+    damier_.detecterCouleur(I, j, nouvelle, Couleur);
+}
+
+void Simulateur::calculer_nbre_carreaux(float X_depart, float Y_depart, float X_arrivee, float Y_arrivee)
+{
+    damier_.compter(X_depart, Y_depart, X_arrivee, Y_arrivee, course_.AngleEnCours, course_.nombreCarreauxComptes,
+                   course_.nouvelleCouleurDetectee);
+}
+
+void Simulateur::predireCarreaux(int i)
+{
+    vel::predireCarreaux(damier_, etat_, i, course_);
+    if (panneau_)
+        panneau_->fixerNbreCarreaux(QString::number(course_.nombreCarreauxComptes));
+}
+
+// --- The simulator's side: its entry point and what a tick asks of it.
+
+void Simulateur::Timer_Timer() { HorlogeCourse(course_, reglages_, etat_, listes_, minuterie_, *this).Timer_Timer(); }
+
+void Simulateur::executerActions() { Executer_Actions(); }
+
+void Simulateur::apresPas()
+{
+    if (observateur_)
+        observateur_->apresPas();
+}
+
+void Simulateur::dessinerPas()
+{
+    Dessine_Table();
+    Dessine_Robot();
+}
+
+void Simulateur::finDuMatch() { Fin_Jeu(); }
+
+void Simulateur::ecrireMess(const QString &texte) { fixerMess(texte); }
+
+bool Simulateur::programmeTermine() const { return termine_; }
+
+void Simulateur::finFatale(const QString &message) { erreurFatale(message); }
+
+// --- The simulator's side: its entry point and what the interpreter asks of it.
+
+void Simulateur::Executer_Actions()
+{
+    Interpreteur(etat_, robots_, modele_, listes_, reglages_, course_.AngleEnCours, *this).Executer_Actions();
+}
+
+void Simulateur::attendreTelecommande()
+{
+    minuterie_.fixerIntervalle(0);
+    if (tele_)
+        tele_->Active_Desactive(true);
+}
+
+void Simulateur::carreauxAuDepart(int i) { predireCarreaux(i); }
+
+void Simulateur::actionInconnue(const QString &message)
+{
+    messages_.information(message);
+    Fin_Jeu();
+}
+
+QString Simulateur::lignePosition() const
+{
+    return QStringLiteral("Xm=") + formatZeroZero(etat_.Xm[1]) + QStringLiteral(" Ym=") + formatZeroZero(etat_.Ym[1])
+        + QStringLiteral(" Xextr=") + formatZeroZero(etat_.Xextr[1]) + QStringLiteral(" Yextr=")
+        + formatZeroZero(etat_.Yextr[1]);
+}
+
+void Simulateur::ecrireLignePosition()
+{
+    if (reglages_.affichageCourse)
+        fixerInfo(lignePosition());
+}
+
+void Simulateur::positionChangee() { ecrireLignePosition(); }
+
+void Simulateur::mesureBalise(float d, float dmin, float d2)
+{
+    if (reglages_.affichageCourse)
+        fixerInfo(lignePosition() + QStringLiteral("d=") + formatZeroZero(d) + QStringLiteral(" dmin=")
+                  + formatZeroZero(dmin) + QStringLiteral(" d2=") + formatZeroZero(d2));
 }
 
 } // namespace vel

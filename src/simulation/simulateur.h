@@ -133,6 +133,14 @@ public:
     /// Ends the run ("Arrêter"): Fin_Jeu.
     void arreterCourse() { Fin_Jeu(); }
 
+    /// How much of the lists of moves reprendreChargement takes back.
+    enum class ListesReprises { Aucune, PremiersMouvements, Toutes };
+    /// Takes back what the loaders write (project, options, number of
+    /// robots, table, robots, poses, and the lists as asked) from another
+    /// simulator: each input of a fuzzer starts from a fresh simulator's
+    /// state without building one.
+    void reprendreChargement(const Simulateur &neuf, ListesReprises listes);
+
     /// Marks robot I's list of moves to be offered for saving.
     void Set_Sauv_Robot(Entier I);
     /// Offers the marked lists for saving, then the generation file, written
@@ -276,17 +284,10 @@ private:
     void finDuMatch() override;
     void ecrireMess(const QString &texte) override;
 
-    /// True when robot I, its reference point anywhere within `rayon` of
-    /// (x, y), can be drawn and turned with the table in 16 bits.
-    bool poseTenable(int I, double x, double y, double rayon) const;
     /// The fatal message of a drawing of robot i that left 16 bits: the
     /// file line of its start pose when a file gave it and the pose, not
     /// the outline, did it.
     QString messageDessinHorsValeurs(int i) const;
-
-    // --- private helpers of the remote control ---
-    QString refusTeleAction(int I, const QString &Act, Entier Par, Entier Par2, const SaisiesEnregistrement &saisies);
-    Entier carreauxPrevus(int I, const CodeAction &code, Entier Par, Entier Par2);
 
     FichiersProjet fichiers_;
     SystemeFichiers &systeme_;

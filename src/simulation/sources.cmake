@@ -11,10 +11,8 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ligne_etat.h
   ${CMAKE_CURRENT_LIST_DIR}/regles_pas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/regles_pas.h
-  ${CMAKE_CURRENT_LIST_DIR}/robots_simulateur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simulateur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/damier.h
-  ${CMAKE_CURRENT_LIST_DIR}/telecommande_simulateur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ports.h
   ${CMAKE_CURRENT_LIST_DIR}/simulateur.h
 )
