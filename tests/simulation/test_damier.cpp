@@ -13,27 +13,27 @@ namespace {
 
 /// The walk done the plain way, one step at a time, as a reference for the
 /// simulator's walk, which jumps over the steps that cannot count.
-int compterPasAPas(const Simulateur &s, float x0, float y0, float x1, float y1)
+int compterPasAPas(const DamierCarreaux &damier, float incidence, float x0, float y0, float x1, float y1)
 {
     auto colonne = [&](float x) {
         for (int c = 0; c <= 5; ++c)
-            if (s.damier().Lignes_X[c] < x && x < s.damier().Lignes_X[c] + 30)
+            if (damier.Lignes_X[c] < x && x < damier.Lignes_X[c] + 30)
                 return c;
         return 6;
     };
     auto rangee = [&](float y) {
         for (int r = 0; r <= 8; ++r)
-            if (s.damier().Lignes_Y[r] < y && y < s.damier().Lignes_Y[r] + 30)
+            if (damier.Lignes_Y[r] < y && y < damier.Lignes_Y[r] + 30)
                 return r;
         return 9;
     };
-    const double theta = radians(s.course().AngleEnCours);
+    const double theta = radians(incidence);
     const double c = std::cos(theta), sn = std::sin(theta);
-    bool couleur = s.damier().Damier[colonne(x0)][rangee(y0)];
+    bool couleur = damier.Damier[colonne(x0)][rangee(y0)];
     int n = 0;
     float x = x0, y = y0;
     for (int k = 0; x < x1 || y < y1; ++k) {
-        const bool d = s.damier().Damier[colonne(x)][rangee(y)];
+        const bool d = damier.Damier[colonne(x)][rangee(y)];
         if (d != couleur) {
             couleur = d;
             ++n;
@@ -44,6 +44,14 @@ int compterPasAPas(const Simulateur &s, float x0, float y0, float x1, float y1)
         y = float(y0 + (k + 1) * sn);
     }
     return n;
+}
+
+/// The board as a loaded project has it.
+DamierCarreaux damierInitialise()
+{
+    DamierCarreaux d;
+    d.initDamier();
+    return d;
 }
 
 } // namespace
@@ -64,8 +72,12 @@ void TestDamier::damier()
 {
     Piste p;
     Simulateur &s = p.s;
-    s.damier_.Damier[7][3] = true;   // outside the board: rebuilding leaves it alone
-    s.initDamier();
+    DamierCarreaux d = s.damier();
+    d.Damier[7][3] = true;   // outside the board: rebuilding leaves it alone
+    d.initDamier();
+    QCOMPARE(d.Damier[7][3], true);
+    d.Damier[7][3] = false;
+    QVERIFY(d.Lignes_X == s.damier().Lignes_X && d.Lignes_Y == s.damier().Lignes_Y && d.Damier == s.damier().Damier);
     QCOMPARE(s.damier().Lignes_X[1], Entier(30));
     QCOMPARE(s.damier().Lignes_X[6], Entier(180));
     QCOMPARE(s.damier().Lignes_Y[9], Entier(270));
@@ -112,21 +124,20 @@ void TestDamier::marche()
     QFETCH(float, x1);
     QFETCH(float, y1);
     QFETCH(int, attendu);
-    Piste p;
-    p.s.course_.AngleEnCours = incidence;
-    p.s.course_.nombreCarreauxComptes = 7;
-    p.s.calculer_nbre_carreaux(x0, y0, x1, y1);
-    QCOMPARE(p.s.course().nombreCarreauxComptes, Entier(7 + attendu));
-    QCOMPARE(p.s.course().nouvelleCouleurDetectee, false);
-    QCOMPARE(compterPasAPas(p.s, x0, y0, x1, y1), attendu);
+    const DamierCarreaux d = damierInitialise();
+    Entier nombre = 7;
+    bool nouvelle = false;
+    d.compter(x0, y0, x1, y1, incidence, nombre, nouvelle);
+    QCOMPARE(nombre, Entier(7 + attendu));
+    QCOMPARE(nouvelle, false);
+    QCOMPARE(compterPasAPas(d, incidence, x0, y0, x1, y1), attendu);
 }
 
 // Starts on and off the grid lines, incidences along the axes and just off
 // them, ends ahead and behind, walks that end and walks that are capped.
 void TestDamier::marcheCommeLePasAPas()
 {
-    Piste p;
-    Simulateur &s = p.s;
+    const DamierCarreaux d = damierInitialise();
     QRandomGenerator alea(20240607);
     const float incidences[] = {0, 90, 180, 270, 45, 30, 359.99f, 0.01f, 89.99f, 1, -45, 400};
     auto coordonnee = [&](int etendue) {
@@ -137,21 +148,23 @@ void TestDamier::marcheCommeLePasAPas()
         }
     };
     for (int n = 0; n < 600; ++n) {
-        s.course_.AngleEnCours = n % 3 == 0 ? float(alea.generateDouble() * 360) : incidences[n % std::size(incidences)];
+        const float incidence =
+            n % 3 == 0 ? float(alea.generateDouble() * 360) : incidences[n % std::size(incidences)];
         const float x0 = coordonnee(230), y0 = coordonnee(320);
         const float x1 = alea.bounded(4) == 0 ? x0 : coordonnee(230);
         const float y1 = alea.bounded(4) == 0 ? y0 : coordonnee(320);
-        s.course_.nombreCarreauxComptes = 0;
-        s.calculer_nbre_carreaux(x0, y0, x1, y1);
-        const int attendu = compterPasAPas(s, x0, y0, x1, y1);
-        if (s.course().nombreCarreauxComptes != attendu)
+        Entier nombre = 0;
+        bool nouvelle = false;
+        d.compter(x0, y0, x1, y1, incidence, nombre, nouvelle);
+        const int attendu = compterPasAPas(d, incidence, x0, y0, x1, y1);
+        if (nombre != attendu)
             QFAIL(qPrintable(QStringLiteral("incidence %1 from (%2, %3) to (%4, %5): %6 instead of %7")
-                                 .arg(s.course().AngleEnCours)
+                                 .arg(incidence)
                                  .arg(x0)
                                  .arg(y0)
                                  .arg(x1)
                                  .arg(y1)
-                                 .arg(s.course().nombreCarreauxComptes)
+                                 .arg(nombre)
                                  .arg(attendu)));
     }
 }
@@ -186,21 +199,24 @@ void TestDamier::prediction()
     QFETCH(float, xTip1);
     QFETCH(float, yTip1);
     QFETCH(int, attendu);
+    // Tips between whole numbers and a move under way set by hand: the
+    // prediction itself, on its groups (the panel's count is the
+    // simulator's, checked by the clock's tests).
     Piste p(2);
-    Simulateur &s = p.s;
-    s.etat_.Xextr[1] = xTip1;
-    s.etat_.Yextr[1] = yTip1;
-    s.etat_.Xextr[2] = 100;
-    s.etat_.Yextr[2] = 100;
-    s.etat_.A_Robot[robot] = 0;
-    s.course_.AngleEnCours = incidence;
-    s.etat_.Act_Encours[robot] = CodeAction::depuis(code);
-    s.etat_.Par_Encours[robot] = Entier(p1);
-    s.etat_.Par2_Encours[robot] = Entier(p2);
-    s.course_.nombreCarreauxComptes = 4;
-    s.predireCarreaux(robot);
-    QCOMPARE(s.course().nombreCarreauxComptes, Entier(4 + attendu));
-    QCOMPARE(p.banc.panneau.nbreCarreaux, QString::number(4 + attendu));
+    EtatRobots etat = p.s.etat();
+    EtatCourse course = p.s.course();
+    etat.Xextr[1] = xTip1;
+    etat.Yextr[1] = yTip1;
+    etat.Xextr[2] = 100;
+    etat.Yextr[2] = 100;
+    etat.A_Robot[robot] = 0;
+    course.AngleEnCours = incidence;
+    etat.Act_Encours[robot] = CodeAction::depuis(code);
+    etat.Par_Encours[robot] = Entier(p1);
+    etat.Par2_Encours[robot] = Entier(p2);
+    course.nombreCarreauxComptes = 4;
+    predireCarreaux(p.s.damier(), etat, robot, course);
+    QCOMPARE(course.nombreCarreauxComptes, Entier(4 + attendu));
 }
 
 QTEST_GUILESS_MAIN(TestDamier)
