@@ -64,7 +64,7 @@ struct Conduite : Piste {
     void debut(Entier i, Entier x, Entier y, Entier a)
     {
         s.tele_set_xya(i, x, y, a);
-        Set_Sauv_Robot(s, i);
+        s.Set_Sauv_Robot(i);
     }
     bool action(Entier i, const char *act, Entier par, Entier par2, const SaisiesEnregistrement &e)
     {
@@ -156,7 +156,7 @@ void TestEnregistrement::fichiersEcrits()
 
     c.banc.messages.textes.clear();
     c.banc.messages.reponses = {true, true};
-    SauvRobot(c.s, systemeFichiersReel());
+    c.s.SauvRobot(systemeFichiersReel());
 
     const QString generation = c.chemin(QStringLiteral("Defaut PourGenerer10.ini"));
     QCOMPARE(c.banc.messages.textes,
@@ -200,7 +200,7 @@ void TestEnregistrement::fichiersEcrits()
 
     // Everything was offered once: nothing is asked again.
     c.banc.messages.textes.clear();
-    SauvRobot(c.s, systemeFichiersReel());
+    c.s.SauvRobot(systemeFichiersReel());
     QCOMPARE(c.banc.messages.textes, QStringList());
 }
 
@@ -226,7 +226,7 @@ void TestEnregistrement::derniereReponse()
     c.debut(2, 100, 100, 0);
     QVERIFY(c.action(2, "GAUCHE", 45, 0, saisies("100", "45")));
     c.banc.messages.reponses = {reponse1, reponse2};
-    SauvRobot(c.s, systemeFichiersReel());
+    c.s.SauvRobot(systemeFichiersReel());
 
     QCOMPARE(c.fichier(QStringLiteral("Defaut Trajet1.ini")),
              reponse1 ? octets(enteteTrajet(1) + QStringList{"Init,10,20,30", "FIN"}) : trajet1);
@@ -282,7 +282,7 @@ void TestEnregistrement::tableTournee()
 
     // Saved in the file's frame; the table stays turned.
     c.banc.messages.reponses = {true};
-    SauvRobot(c.s, systemeFichiersReel());
+    c.s.SauvRobot(systemeFichiersReel());
     QCOMPARE(c.fichier(QStringLiteral("Defaut Trajet1.ini")),
              octets(enteteTrajet(1) + QStringList{"Init," + montre.join(u','), "FIN"}));
     QCOMPARE(c.s.modele().largeur, Entier(320));
@@ -407,7 +407,7 @@ void TestEnregistrement::echecsEcriture()
     c.debut(1, 10, 20, 30);
     c.debut(2, 40, 50, 60);
     c.banc.messages.reponses = {true, true};
-    SauvRobot(c.s, fs);
+    c.s.SauvRobot(fs);
 
     QVERIFY(c.banc.messages.textes.contains(QStringLiteral("Impossible d'écrire le fichier ") + chemin
                                             + QStringLiteral(" : le disque qui contient « ") + chemin

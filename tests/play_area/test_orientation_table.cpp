@@ -6,7 +6,7 @@
 #include "panel/foption_window.h"
 #include "play_area/orientation_table.h"
 #include "simulation/sim1_window.h"
-#include "support/stand_ins.h"
+#include "support/programme_fenetres.h"
 
 #include <QDir>
 #include <QtTest>
@@ -119,13 +119,12 @@ private slots:
 
     void caseTableHorizontale()
     {
-        QTemporaryDir dossier;
-        MessagesEnregistres messages;
-        QDir().mkpath(dossier.path() + QStringLiteral("/Configuration"));
+        ProgrammeFenetres programme;
+        const MessagesEnregistres &messages = programme.messages;
         // A saved horizontal option turns the table at start-up.
-        ecrireLignes(dossier.path() + QStringLiteral("/Configuration/Velmora.ini"),
-                     parametresSauves(QStringLiteral("Defaut"), 1, 0, QStringLiteral("1"), 1));
-        Sim1 fenetre(dossier.path(), messages);
+        QVERIFY(programme.ecrire(QStringLiteral("Velmora.ini"),
+                                 parametresSauves(QStringLiteral("Defaut"), 1, 0, QStringLiteral("1"), 1)));
+        Sim1 &fenetre = *programme.fenetre;
         fenetre.Form_Load();
         Simulateur &s = fenetre.sim();
         FOption &p = fenetre.panneau();

@@ -8,7 +8,7 @@
 #include "simulation/journal_window.h"
 #include "simulation/traces_trajets.h"
 #include "simulation/sim1_window.h"
-#include "support/stand_ins.h"
+#include "support/programme_fenetres.h"
 
 #include <QFile>
 #include <QSettings>
@@ -41,9 +41,8 @@ private:
 // status lines show the texts the last tick wrote.
 void TestControleCourseWindow::legendesSuivent()
 {
-    QTemporaryDir dossier;
-    MessagesEnregistres messages;
-    Sim1 fenetre(dossier.path(), messages);
+    ProgrammeFenetres programme;
+    Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
     Simulateur &s = fenetre.sim();
@@ -64,9 +63,8 @@ void TestControleCourseWindow::legendesSuivent()
 // stays below it.
 void TestControleCourseWindow::questionSurTroisLignes()
 {
-    QTemporaryDir dossier;
-    MessagesEnregistres messages;
-    Sim1 fenetre(dossier.path(), messages);
+    ProgrammeFenetres programme;
+    Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     Simulateur &s = fenetre.sim();
     const int uneLigne = fenetre.Mess->height();
@@ -80,9 +78,8 @@ void TestControleCourseWindow::questionSurTroisLignes()
 
 void TestControleCourseWindow::courseSuivie()
 {
-    QTemporaryDir dossier;
-    MessagesEnregistres messages;
-    Sim1 fenetre(dossier.path(), messages);
+    ProgrammeFenetres programme;
+    Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
     ControleCourse &c = *panneau.Course;
@@ -144,7 +141,7 @@ void TestControleCourseWindow::courseSuivie()
     QTest::keyClick(&fenetre.journal(), Qt::Key_Escape);
     QVERIFY(!fenetre.journal().isVisible());
     panneau.Command1_Click();
-    QCOMPARE(messages.textes, QStringList());
+    QCOMPARE(programme.messages.textes, QStringList());
 }
 
 void TestControleCourseWindow::choixGardesDUnDemarrageALAutre()

@@ -116,7 +116,7 @@ void TestFenetres::sauvegardeSurTableTournee()
     panneau.Check3->setChecked(true);
     panneau.Command1->click();
     QTRY_VERIFY(s.course().Temps_Ecoule > 0);
-    Set_Sauv_Robot(s, 1);
+    s.Set_Sauv_Robot(1);
 
     qint32 temps = -1;
     bool vu = false;
@@ -135,7 +135,7 @@ void TestFenetres::sauvegardeSurTableTournee()
         },
         Qt::Key_Escape, &vu);
     const qint32 avant = s.course().Temps_Ecoule;
-    s.proteger([&] { SauvRobot(s, s.systemeFichiers()); });
+    s.proteger([&] { s.SauvRobot(s.systemeFichiers()); });
     QVERIFY(vu);
     QCOMPARE(temps, avant);
     QCOMPARE(largeurPendant, largeur);
