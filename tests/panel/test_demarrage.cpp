@@ -182,7 +182,11 @@ private slots:
         p.fenetre->Form_Load();
         FOption &o = p.panneau();
         o.Check2->setChecked(allege);
-        p.sim().reglages_.Mode_Tele = 3;
+        // Robot 3 driven by the remote control, its run stopped.
+        const Simulateur::PoseTexte pose = p.sim().tele_get_xya(3);
+        p.sim().tele_set_xya(3, Entier(pose.x.toInt()), Entier(pose.y.toInt()), Entier(pose.a.toInt()));
+        p.sim().arreterCourse();
+        QCOMPARE(int(p.sim().reglages().Mode_Tele), 3);
         o.Command1->click();
         QCOMPARE(p.sim().Timer().intervalle(), intervalle);
         QCOMPARE(int(p.sim().reglages().Mode_Tele), 0);

@@ -151,8 +151,9 @@ void TestCadence::pauseEtReprise()
 void TestCadence::arretAuMilieuDuLot()
 {
     Piste p(1);
-    p.s.reglages_.Mode_Tele = 1;
-    p.s.Run_Jeu();
+    const Simulateur::PoseTexte pose = p.s.tele_get_xya(1);
+    p.s.tele_set_xya(1, Entier(pose.x.toInt()), Entier(pose.y.toInt()), Entier(pose.a.toInt()));
+    QCOMPARE(int(p.s.reglages().Mode_Tele), 1);
     Cadence cadence;
     cadence.fixerFacteur(10);
     QCOMPARE(cadence.jouerIntervalle(10, [&] { p.s.Timer_Timer(); }, [&] { return p.enCourse(); }), 1);
