@@ -208,10 +208,10 @@ void TestEnregistrement::derniereReponse_data()
 {
     QTest::addColumn<bool>("reponse1");
     QTest::addColumn<bool>("reponse2");
-    QTest::newRow("yes, yes") << true << true;
-    QTest::newRow("yes, then no: no generation file") << true << false;
-    QTest::newRow("no, then yes") << false << true;
-    QTest::newRow("no, no") << false << false;
+    QTest::newRow("oui, oui") << true << true;
+    QTest::newRow("oui, puis non : pas de fichier de génération") << true << false;
+    QTest::newRow("non, puis oui") << false << true;
+    QTest::newRow("non, non") << false << false;
 }
 
 void TestEnregistrement::derniereReponse()
@@ -244,10 +244,10 @@ void TestEnregistrement::tableTournee_data()
     QTest::addColumn<float>("a");
     QTest::addColumn<QStringList>("montre");
     QTest::addColumn<bool>("inchange");   // starting from what is shown keeps the turned pose
-    QTest::newRow("whole pose") << 100.f << 30.f << 0.f << QStringList{"100", "30", "0"} << true;
-    QTest::newRow("heading beyond a turn") << 0.f << 320.f << 450.f << QStringList{"0", "320", "450"} << true;
+    QTest::newRow("pose entière") << 100.f << 30.f << 0.f << QStringList{"100", "30", "0"} << true;
+    QTest::newRow("cap au-delà d'un tour") << 0.f << 320.f << 450.f << QStringList{"0", "320", "450"} << true;
     // (20.6, 190) on the turned table is shown as (10, 21), and becomes (21, 190).
-    QTest::newRow("fractions are rounded by the turn") << 10.4f << 20.6f << 0.f << QStringList{"10", "21", "0"}
+    QTest::newRow("fractions arrondies par le quart de tour") << 10.4f << 20.6f << 0.f << QStringList{"10", "21", "0"}
                                                        << false;
 }
 
@@ -313,28 +313,28 @@ void TestEnregistrement::refus_data()
                                          "enregistré.");
     const QString tuiles = QStringLiteral("Le nombre de carreaux comptés serait 256 : pour être enregistré, il doit "
                                           "aller de 0 à 255. Ce mouvement n'est pas joué.");
-    QTest::newRow("distance above 255") << "AVANCE" << "256" << "90" << false << -1 << 0 << 0 << cm.arg("256");
+    QTest::newRow("distance au-delà de 255") << "AVANCE" << "256" << "90" << false << -1 << 0 << 0 << cm.arg("256");
     QTest::newRow("distance 255") << "RECULE" << "255" << "90" << false << -1 << 0 << 0 << QString();
-    QTest::newRow("negative angle") << "GAUCHE" << "10" << "-1" << false << -1 << 0 << 0 << degre.arg("-1");
-    QTest::newRow("curve radius") << "VIRAVDR" << "300" << "90" << false << 3 << 0 << 0 << cm.arg("300");
-    QTest::newRow("curve angle") << "VIRARGA" << "30" << "360" << false << 3 << 0 << 0 << degre.arg("360");
-    QTest::newRow("pause of 3 s") << "PAUSE" << "300" << "90" << false << -1 << 0 << 0 << cm.arg("300");
-    QTest::newRow("the angle box does not count for a pause") << "PAUSE" << "20" << "999" << false << -1 << 0 << 0
+    QTest::newRow("angle négatif") << "GAUCHE" << "10" << "-1" << false << -1 << 0 << 0 << degre.arg("-1");
+    QTest::newRow("rayon de courbe") << "VIRAVDR" << "300" << "90" << false << 3 << 0 << 0 << cm.arg("300");
+    QTest::newRow("angle de courbe") << "VIRARGA" << "30" << "360" << false << 3 << 0 << 0 << degre.arg("360");
+    QTest::newRow("pause de 3 s") << "PAUSE" << "300" << "90" << false << -1 << 0 << 0 << cm.arg("300");
+    QTest::newRow("la case angle ne compte pas pour une pause") << "PAUSE" << "20" << "999" << false << -1 << 0 << 0
                                                               << QString();
-    QTest::newRow("beacons record no box") << "BALISE DROITE" << "999" << "-9" << false << 3 << 0 << 0 << QString();
-    QTest::newRow("end records nothing") << "FIN" << "999" << "90" << false << 3 << 0 << 0 << QString();
-    QTest::newRow("1001st move") << "FIN" << "10" << "90" << false << 1000 << 0 << 0 << plein;
-    QTest::newRow("1000th move, kept for the end") << "AVANCE" << "10" << "90" << false << 999 << 0 << 0 << finSeule;
-    QTest::newRow("1000th move is the end") << "FIN" << "10" << "90" << false << 999 << 0 << 0 << QString();
-    QTest::newRow("999th move") << "AVANCE" << "10" << "90" << false << 998 << 0 << 0 << QString();
-    QTest::newRow("full list, new run") << "AVANCE" << "10" << "90" << false << -1 << 0 << 0 << QString();
-    QTest::newRow("last row") << "AVANCE" << "10" << "90" << false << 3 << 1000 << 0 << QString();
-    QTest::newRow("no row left") << "AVANCE" << "10" << "90" << false << 3 << 1001 << 0 << table;
-    QTest::newRow("no row left for the tiles") << "AVANCE" << "10" << "90" << true << 3 << 1000 << 0 << table;
-    QTest::newRow("a pause needs one row") << "PAUSE" << "10" << "90" << true << 3 << 1000 << 0 << QString();
-    QTest::newRow("tile count above 255") << "BALISE GAUCHE" << "0" << "0" << true << 3 << 0 << 256 << tuiles;
-    QTest::newRow("tile count 255") << "BALISE GAUCHE" << "0" << "0" << true << 3 << 0 << 255 << QString();
-    QTest::newRow("count starts again with the run") << "BALISE GAUCHE" << "0" << "0" << true << -1 << 0 << 256
+    QTest::newRow("les balises n'enregistrent aucune case") << "BALISE DROITE" << "999" << "-9" << false << 3 << 0 << 0 << QString();
+    QTest::newRow("la fin n'enregistre rien") << "FIN" << "999" << "90" << false << 3 << 0 << 0 << QString();
+    QTest::newRow("1001e mouvement") << "FIN" << "10" << "90" << false << 1000 << 0 << 0 << plein;
+    QTest::newRow("1000e mouvement, gardé pour la fin") << "AVANCE" << "10" << "90" << false << 999 << 0 << 0 << finSeule;
+    QTest::newRow("1000e mouvement, la fin") << "FIN" << "10" << "90" << false << 999 << 0 << 0 << QString();
+    QTest::newRow("999e mouvement") << "AVANCE" << "10" << "90" << false << 998 << 0 << 0 << QString();
+    QTest::newRow("liste pleine, nouvelle course") << "AVANCE" << "10" << "90" << false << -1 << 0 << 0 << QString();
+    QTest::newRow("dernière rangée") << "AVANCE" << "10" << "90" << false << 3 << 1000 << 0 << QString();
+    QTest::newRow("plus de rangée") << "AVANCE" << "10" << "90" << false << 3 << 1001 << 0 << table;
+    QTest::newRow("plus de rangée pour les carreaux") << "AVANCE" << "10" << "90" << true << 3 << 1000 << 0 << table;
+    QTest::newRow("une pause prend une rangée") << "PAUSE" << "10" << "90" << true << 3 << 1000 << 0 << QString();
+    QTest::newRow("plus de 255 carreaux") << "BALISE GAUCHE" << "0" << "0" << true << 3 << 0 << 256 << tuiles;
+    QTest::newRow("255 carreaux") << "BALISE GAUCHE" << "0" << "0" << true << 3 << 0 << 255 << QString();
+    QTest::newRow("le compte repart avec la course") << "BALISE GAUCHE" << "0" << "0" << true << -1 << 0 << 256
                                                      << QString();
 }
 
@@ -389,8 +389,8 @@ void TestEnregistrement::refus()
 void TestEnregistrement::echecsEcriture_data()
 {
     QTest::addColumn<QString>("enPanne");
-    QTest::newRow("trajectory file") << QStringLiteral("Defaut Trajet1.ini");
-    QTest::newRow("generation file") << QStringLiteral("Defaut PourGenerer10.ini");
+    QTest::newRow("fichier de trajet") << QStringLiteral("Defaut Trajet1.ini");
+    QTest::newRow("fichier de génération") << QStringLiteral("Defaut PourGenerer10.ini");
 }
 
 void TestEnregistrement::echecsEcriture()

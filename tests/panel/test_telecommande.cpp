@@ -171,17 +171,17 @@ void TestTelecommande::valeursEnvoyees_data()
     QTest::addColumn<int>("p1");
     QTest::addColumn<int>("p2");
     QTest::addColumn<QList<int>>("ligne");   // generation row: code, column 1, column 2
-    QTest::newRow("forward") << "Avance" << "AVANCE    " << 40 << 0 << QList<int>{1, 40, 0};
-    QTest::newRow("back") << "Recule" << "RECULE    " << 40 << 0 << QList<int>{2, 40, 0};
-    QTest::newRow("left turn") << "Gauche" << "GAUCHE    " << 30 << 0 << QList<int>{3, 30, 0};
-    QTest::newRow("right turn") << "Droite" << "DROITE    " << 30 << 0 << QList<int>{4, 30, 0};
+    QTest::newRow("avance") << "Avance" << "AVANCE    " << 40 << 0 << QList<int>{1, 40, 0};
+    QTest::newRow("recul") << "Recule" << "RECULE    " << 40 << 0 << QList<int>{2, 40, 0};
+    QTest::newRow("virage à gauche") << "Gauche" << "GAUCHE    " << 30 << 0 << QList<int>{3, 30, 0};
+    QTest::newRow("virage à droite") << "Droite" << "DROITE    " << 30 << 0 << QList<int>{4, 30, 0};
     QTest::newRow("pause") << "Pause" << "PAUSE     " << 40 << 0 << QList<int>{9, 40, 0};
-    QTest::newRow("curve forward left") << "VirAvGa" << "VIRAVGA   " << 30 << 40 << QList<int>{5, 40, 30};
-    QTest::newRow("curve forward right") << "VirAvDr" << "VIRAVDR   " << 30 << 40 << QList<int>{6, 40, 30};
-    QTest::newRow("curve back left") << "VirArGa" << "VIRARGA   " << 30 << 40 << QList<int>{7, 40, 30};
-    QTest::newRow("curve back right") << "VirArDr" << "VIRARDR   " << 30 << 40 << QList<int>{8, 40, 30};
-    QTest::newRow("right beacon") << "Balise Droite" << "BALISE DRO" << 0 << 0 << QList<int>{10, 0, 0};
-    QTest::newRow("left beacon") << "Balise Gauche" << "BALISE GAU" << 0 << 0 << QList<int>{11, 0, 0};
+    QTest::newRow("courbe avant gauche") << "VirAvGa" << "VIRAVGA   " << 30 << 40 << QList<int>{5, 40, 30};
+    QTest::newRow("courbe avant droite") << "VirAvDr" << "VIRAVDR   " << 30 << 40 << QList<int>{6, 40, 30};
+    QTest::newRow("courbe arrière gauche") << "VirArGa" << "VIRARGA   " << 30 << 40 << QList<int>{7, 40, 30};
+    QTest::newRow("courbe arrière droite") << "VirArDr" << "VIRARDR   " << 30 << 40 << QList<int>{8, 40, 30};
+    QTest::newRow("balise droite") << "Balise Droite" << "BALISE DRO" << 0 << 0 << QList<int>{10, 0, 0};
+    QTest::newRow("balise gauche") << "Balise Gauche" << "BALISE GAU" << 0 << 0 << QList<int>{11, 0, 0};
 }
 
 void TestTelecommande::valeursEnvoyees()
@@ -225,11 +225,11 @@ void TestTelecommande::casesRefusees_data()
     QTest::addColumn<int>("boite");   // 0 TextX, 1 TextY, 2 TextA, 3 Text1, 4 Text4
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("nom");
-    QTest::newRow("X not a number") << 0 << "abc" << "X";
-    QTest::newRow("Y beyond 16 bits") << 1 << "40000" << "Y";
-    QTest::newRow("A empty") << 2 << "" << "A";
-    QTest::newRow("cm with no leading number") << 3 << "cm 12" << "cm";
-    QTest::newRow("degrees beyond 16 bits") << 4 << "-32769" << "degré";
+    QTest::newRow("X pas un nombre") << 0 << "abc" << "X";
+    QTest::newRow("Y hors 16 bits") << 1 << "40000" << "Y";
+    QTest::newRow("A vide") << 2 << "" << "A";
+    QTest::newRow("cm sans nombre en tête") << 3 << "cm 12" << "cm";
+    QTest::newRow("degrés hors 16 bits") << 4 << "-32769" << "degré";
 }
 
 void TestTelecommande::casesRefusees()
@@ -312,14 +312,14 @@ void TestTelecommande::horsDesValeurs_data()
     QTest::addColumn<QString>("bouton");   // empty: only the start pose
     QTest::addColumn<QString>("cm");
     QTest::addColumn<bool>("refuse");
-    QTest::newRow("start at the top of 16 bits") << 32767 << "" << "" << true;
-    QTest::newRow("start at the bottom of 16 bits") << -32768 << "" << "" << true;
-    QTest::newRow("start whose outline fits") << 32700 << "" << "" << false;
-    QTest::newRow("forward past 16 bits") << 32700 << "Avance" << "100" << true;
-    QTest::newRow("forward that stays inside") << 32700 << "Avance" << "10" << false;
-    QTest::newRow("backward past 16 bits") << -32400 << "Recule" << "250" << true;
-    QTest::newRow("curve past 16 bits") << 32600 << "VirAvDr" << "100" << true;
-    QTest::newRow("a turn moves no point out") << 32700 << "Gauche" << "100" << false;
+    QTest::newRow("départ en haut des 16 bits") << 32767 << "" << "" << true;
+    QTest::newRow("départ au bas des 16 bits") << -32768 << "" << "" << true;
+    QTest::newRow("départ dont le contour tient") << 32700 << "" << "" << false;
+    QTest::newRow("avance hors 16 bits") << 32700 << "Avance" << "100" << true;
+    QTest::newRow("avance qui reste dedans") << 32700 << "Avance" << "10" << false;
+    QTest::newRow("recul hors 16 bits") << -32400 << "Recule" << "250" << true;
+    QTest::newRow("courbe hors 16 bits") << 32600 << "VirAvDr" << "100" << true;
+    QTest::newRow("un quart de tour ne sort aucun point") << 32700 << "Gauche" << "100" << false;
 }
 
 void TestTelecommande::horsDesValeurs()

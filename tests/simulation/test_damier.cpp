@@ -103,17 +103,17 @@ void TestDamier::marche_data()
     QTest::addColumn<float>("x1");
     QTest::addColumn<float>("y1");
     QTest::addColumn<int>("attendu");
-    QTest::newRow("incidence 0 over two edges") << 0.f << 15.f << 15.f << 75.f << 15.f << 2;
-    QTest::newRow("end behind the start") << 225.f << 100.f << 100.f << 50.f << 50.f << 0;
-    QTest::newRow("zero length") << 0.f << 15.f << 15.f << 15.f << 15.f << 0;
+    QTest::newRow("incidence 0 sur deux bords") << 0.f << 15.f << 15.f << 75.f << 15.f << 2;
+    QTest::newRow("fin derrière le départ") << 225.f << 100.f << 100.f << 50.f << 50.f << 0;
+    QTest::newRow("longueur nulle") << 0.f << 15.f << 15.f << 15.f << 15.f << 0;
     // Off the columns (x > 180) the rows still count.
-    QTest::newRow("last column, true rows") << 90.f << 185.f << 15.5f << 185.f << 75.f << 2;
+    QTest::newRow("dernière colonne, rangées vraies") << 90.f << 185.f << 15.5f << 185.f << 75.f << 2;
     // x = 30 falls in column 6, the colour of column 0, not that of column 1.
-    QTest::newRow("point on x = 30") << 0.f << 29.f << 15.f << 31.f << 15.f << 0;
+    QTest::newRow("point sur x = 30") << 0.f << 29.f << 15.f << 31.f << 15.f << 0;
     // Never meets its end point: stops after 32767 steps with what it counted.
-    QTest::newRow("capped, end never met") << 359.99f << 15.5f << 15.f << 15.5f << 15.001f << 6;
+    QTest::newRow("borné, fin jamais atteinte") << 359.99f << 15.5f << 15.f << 15.5f << 15.001f << 6;
     // Walks off the board to the left; column 6 has row 3's odd colour.
-    QTest::newRow("capped, walking away") << 180.f << 100.5f << 100.5f << 101.f << 101.f << 3;
+    QTest::newRow("borné, en s'éloignant") << 180.f << 100.5f << 100.5f << 101.f << 101.f << 3;
 }
 
 void TestDamier::marche()
@@ -180,13 +180,13 @@ void TestDamier::prediction_data()
     QTest::addColumn<float>("yTip1");
     QTest::addColumn<int>("attendu");
     // Robot 2's tip at (100, 100) would cross nothing.
-    QTest::newRow("robot 2 from robot 1's tip") << 2 << "AVANCE" << 10 << 0 << 0.f << 25.5f << 15.f << 1;
-    QTest::newRow("DROITE 90, straight along the incidence") << 1 << "DROITE" << 90 << 0 << 0.f << 15.5f << 15.f << 3;
-    QTest::newRow("RECULE, value not negated") << 1 << "RECULE" << 60 << 0 << 0.f << 15.5f << 15.f << 2;
+    QTest::newRow("robot 2 depuis la pointe du robot 1") << 2 << "AVANCE" << 10 << 0 << 0.f << 25.5f << 15.f << 1;
+    QTest::newRow("DROITE 90, tout droit selon l'incidence") << 1 << "DROITE" << 90 << 0 << 0.f << 15.5f << 15.f << 3;
+    QTest::newRow("RECULE, valeur non inversée") << 1 << "RECULE" << 60 << 0 << 0.f << 15.5f << 15.f << 2;
     // End of the curve (46.5, 46.2), walked along the incidence 30.
-    QTest::newRow("VIRAVGA to the curve's end") << 1 << "VIRAVGA" << 90 << 31 << 30.f << 15.5f << 15.2f << 3;
+    QTest::newRow("VIRAVGA jusqu'au bout de la courbe") << 1 << "VIRAVGA" << 90 << 31 << 30.f << 15.5f << 15.2f << 3;
     // The centre on the other side puts the end behind the start.
-    QTest::newRow("VIRAVDR, end behind") << 1 << "VIRAVDR" << 90 << 31 << 30.f << 15.5f << 15.2f << 0;
+    QTest::newRow("VIRAVDR, fin derrière") << 1 << "VIRAVDR" << 90 << 31 << 30.f << 15.5f << 15.2f << 0;
 }
 
 void TestDamier::prediction()

@@ -60,33 +60,33 @@ void TestInterpreteur::finDesMouvements_data()
 
     // The pose lands on the distance, the progress and the sensor frame keep
     // the overshoot.
-    QTest::newRow("AVANCE 10 by steps of 3") << "AVANCE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 110.f << 100.f << 0.f
+    QTest::newRow("AVANCE 10 par pas de 3") << "AVANCE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 110.f << 100.f << 0.f
                                              << 12.f << 112.f << 100.f << 0.f << "Xm=112 Ym=100 Xextr=112 Yextr=100";
     QTest::newRow("AVANCE 0") << "AVANCE" << 0 << 0 << 1 << 3.f << 0.f << 2 << 100.f << 100.f << 0.f << -3.f << 97.f
                               << 100.f << 0.f << "Xm=97 Ym=100 Xextr=97 Yextr=100";
-    QTest::newRow("RECULE 10 by steps of 3") << "RECULE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 90.f << 100.f << 0.f
+    QTest::newRow("RECULE 10 par pas de 3") << "RECULE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 90.f << 100.f << 0.f
                                              << -12.f << 88.f << 100.f << 0.f << "Xm=88 Ym=100 Xextr=88 Yextr=100";
     // The pose follows the heading, the sensor frame the incidence.
-    QTest::newRow("AVANCE heading 90") << "AVANCE" << 10 << 0 << 1 << 3.f << 90.f << 5 << 100.f << 110.f << 90.f
+    QTest::newRow("AVANCE cap 90") << "AVANCE" << 10 << 0 << 1 << 3.f << 90.f << 5 << 100.f << 110.f << 90.f
                                        << 12.f << 112.f << 100.f << 0.f << "Xm=112 Ym=100 Xextr=112 Yextr=100";
-    QTest::newRow("AVANCE with Coeff 5") << "AVANCE" << 10 << 0 << 5 << 1.f << 0.f << 3 << 110.f << 100.f << 0.f
+    QTest::newRow("AVANCE avec Coeff 5") << "AVANCE" << 10 << 0 << 5 << 1.f << 0.f << 3 << 110.f << 100.f << 0.f
                                          << 10.f << 110.f << 100.f << 0.f << "Xm=110 Ym=100 Xextr=110 Yextr=100";
-    QTest::newRow("GAUCHE by the heading") << "GAUCHE" << 90 << 0 << 1 << 90.f << 90.f << 2 << 100.f << 100.f
+    QTest::newRow("GAUCHE selon le cap") << "GAUCHE" << 90 << 0 << 1 << 90.f << 90.f << 2 << 100.f << 100.f
                                            << 180.f << 90.f << 100.f << 100.f << 1.f
                                            << "Xm=100 Ym=100 Xextr=100 Yextr=100";
     QTest::newRow("DROITE 0") << "DROITE" << 0 << 0 << 1 << 1.f << 45.f << 2 << 100.f << 100.f << 45.f << -1.f
                               << 100.f << 100.f << 1.f << "Xm=100 Ym=100 Xextr=100 Yextr=100";
     // The incidence lags one step behind the heading.
-    QTest::newRow("DROITE 10 by steps of 3") << "DROITE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 100.f << 100.f
+    QTest::newRow("DROITE 10 par pas de 3") << "DROITE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 100.f << 100.f
                                              << -10.f << -12.f << 100.f << 100.f << -9.f
                                              << "Xm=100 Ym=100 Xextr=100 Yextr=100";
-    QTest::newRow("GAUCHE from heading -30") << "GAUCHE" << 10 << 0 << 1 << 5.f << -30.f << 3 << 100.f << 100.f
+    QTest::newRow("GAUCHE depuis le cap -30") << "GAUCHE" << 10 << 0 << 1 << 5.f << -30.f << 3 << 100.f << 100.f
                                              << -20.f << 10.f << 100.f << 100.f << 335.f
                                              << "Xm=100 Ym=100 Xextr=100 Yextr=100";
-    QTest::newRow("GAUCHE from heading 360") << "GAUCHE" << 10 << 0 << 1 << 10.f << 360.f << 2 << 100.f << 100.f
+    QTest::newRow("GAUCHE depuis le cap 360") << "GAUCHE" << 10 << 0 << 1 << 10.f << 360.f << 2 << 100.f << 100.f
                                              << 370.f << 10.f << 100.f << 100.f << 0.f
                                              << "Xm=100 Ym=100 Xextr=100 Yextr=100";
-    QTest::newRow("DROITE from heading 400") << "DROITE" << 10 << 0 << 1 << 10.f << 400.f << 2 << 100.f << 100.f
+    QTest::newRow("DROITE depuis le cap 400") << "DROITE" << 10 << 0 << 1 << 10.f << 400.f << 2 << 100.f << 100.f
                                              << 390.f << -10.f << 100.f << 100.f << 40.f
                                              << "Xm=100 Ym=100 Xextr=100 Yextr=100";
     // floor(d / Coeff) + 1 steps.
@@ -96,14 +96,14 @@ void TestInterpreteur::finDesMouvements_data()
                                        << 100.f << 100.f << 0.f << "";
     // Radius 25 with a track of 10: 1.909861 degrees per step, 48 steps.
     // Curves move the sensor frames like the pose and leave Info alone.
-    QTest::newRow("VIRAVGA, centre on the left") << "VIRAVGA" << 90 << 25 << 1 << 1.f << 0.f << 49 << 125.f << 125.f
+    QTest::newRow("VIRAVGA, centre à gauche") << "VIRAVGA" << 90 << 25 << 1 << 1.f << 0.f << 49 << 125.f << 125.f
                                                  << 90.f << 91.6733f << 125.f << 125.f << 0.f << "";
-    QTest::newRow("VIRAVDR, centre on the right") << "VIRAVDR" << 90 << 25 << 1 << 1.f << 0.f << 49 << 125.f << 75.f
+    QTest::newRow("VIRAVDR, centre à droite") << "VIRAVDR" << 90 << 25 << 1 << 1.f << 0.f << 49 << 125.f << 75.f
                                                   << -90.f << -91.6733f << 125.f << 75.f << 0.f << "";
-    QTest::newRow("VIRARDR, backward, centre on the left") << "VIRARDR" << 90 << 25 << 1 << 1.f << 0.f << 49 << 75.f
+    QTest::newRow("VIRARDR, en arrière, centre à gauche") << "VIRARDR" << 90 << 25 << 1 << 1.f << 0.f << 49 << 75.f
                                                            << 125.f << -90.f << -91.6733f << 75.f << 125.f << 0.f
                                                            << "";
-    QTest::newRow("VIRARGA, backward, centre on the right") << "VIRARGA" << 90 << 25 << 1 << 1.f << 0.f << 49 << 75.f
+    QTest::newRow("VIRARGA, en arrière, centre à droite") << "VIRARGA" << 90 << 25 << 1 << 1.f << 0.f << 49 << 75.f
                                                             << 75.f << 90.f << 91.6733f << 75.f << 75.f << 0.f << "";
 }
 
@@ -349,11 +349,11 @@ void TestInterpreteur::erreursFatales_data()
 {
     QTest::addColumn<int>("cas");
     QTest::addColumn<QString>("message");
-    QTest::newRow("RECULE -32768 overflows") << 0 << FataleInterpreteur;
-    QTest::newRow("curve through the centre of the track") << 1 << FataleInterpreteur;
-    QTest::newRow("tile count overflows in the prediction") << 2 << FataleInterpreteur;
-    QTest::newRow("robot count beyond the arrays") << 3 << FataleInterpreteur;
-    QTest::newRow("clock beyond 32 bits") << 4 << FataleHorloge;
+    QTest::newRow("RECULE -32768 déborde") << 0 << FataleInterpreteur;
+    QTest::newRow("courbe par le centre de la voie") << 1 << FataleInterpreteur;
+    QTest::newRow("le compte de carreaux déborde dans la prédiction") << 2 << FataleInterpreteur;
+    QTest::newRow("nombre de robots hors des tableaux") << 3 << FataleInterpreteur;
+    QTest::newRow("horloge hors 32 bits") << 4 << FataleHorloge;
 }
 
 void TestInterpreteur::erreursFatales()

@@ -127,10 +127,10 @@ private slots:
     {
         QTest::addColumn<int>("cas");
         QTest::addColumn<QString>("journal");
-        QTest::newRow("curve with no half-track") << 0 << Fatale;
-        QTest::newRow("move number past the lists") << 1 << Fatale;
-        QTest::newRow("robot number past the arrays") << 2 << "carreaux 2|" + Fatale;
-        QTest::newRow("program ended by the end of the run")
+        QTest::newRow("courbe sans demi-voie") << 0 << Fatale;
+        QTest::newRow("numéro de mouvement hors des listes") << 1 << Fatale;
+        QTest::newRow("numéro de robot hors des tableaux") << 2 << "carreaux 2|" + Fatale;
+        QTest::newRow("programme fini par la fin de la course")
             << 3 << "Erreur : L'action 0 ?          du robot 1 est inconnue !";
     }
     void passeInterrompue()
