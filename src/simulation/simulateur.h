@@ -17,6 +17,7 @@
 #include "simulation/etat_simulateur.h"
 #include "pilotage/enregistrement.h"
 #include "simulation/observateur_course.h"
+#include "simulation/source_course.h"
 #include "play_area/dessin_table.h"
 #include "play_area/image_table.h"
 #include "simulation/ports.h"
@@ -32,7 +33,7 @@
 
 namespace vel {
 
-class Simulateur : private SortieInterpreteur, private SortieHorloge {
+class Simulateur final : public SourceCourse, private SortieInterpreteur, private SortieHorloge {
 public:
     /// Every file goes through `systeme`: the machine's own unless a test
     /// or the fuzzer hands another one.
@@ -42,7 +43,7 @@ public:
     void brancherVue(VueSimulateur *vue) { vue_ = vue; }
     void brancherPanneau(PanneauCommande *panneau) { panneau_ = panneau; }
     void brancherTelecommande(PorteTelecommande *tele) { tele_ = tele; }
-    void brancherObservateur(ObservateurCourse *o) { observateur_ = o; }
+    void brancherObservateur(ObservateurCourse *o) override { observateur_ = o; }
     /// Called after a fatal message and before the program ends, so that
     /// recorded trajectories can be offered for saving.
     void surFinFatale(std::function<void()> rappel) { avantFinFatale_ = std::move(rappel); }
@@ -52,21 +53,21 @@ public:
     ServiceMessages &messages() { return messages_; }
     const MinuteriePeriodique &Timer() const { return minuterie_; }
     /// The drawing surface of the table, which the window shows.
-    SurfaceDessin &surface() { return table_; }
+    SurfaceDessin &surface() override { return table_; }
     const SurfaceDessin &surface() const { return table_; }
     /// The table drawn, kept between ticks, with the traced paths.
-    ImageTable &imageTable() { return imageTable_; }
+    ImageTable &imageTable() override { return imageTable_; }
 
     // --- Reading the state, group by group ----------------------------------
-    const ReglagesSimulation &reglages() const { return reglages_; }
+    const ReglagesSimulation &reglages() const override { return reglages_; }
     /// The four options read from Velmora.ini, as the file gives them.
     const OptionsGenerales &optionsGenerales() const { return optionsGenerales_; }
     /// The table's model: extents, elements, beacons, title.
-    const ModeleTable &modele() const { return modele_; }
-    const DonneesRobots &robots() const { return robots_; }
-    const ListesActions &listes() const { return listes_; }
-    const EtatRobots &etat() const { return etat_; }
-    const EtatCourse &course() const { return course_; }
+    const ModeleTable &modele() const override { return modele_; }
+    const DonneesRobots &robots() const override { return robots_; }
+    const ListesActions &listes() const override { return listes_; }
+    const EtatRobots &etat() const override { return etat_; }
+    const EtatCourse &course() const override { return course_; }
     const MiseEnPageTable &miseEnPage() const { return miseEnPage_; }
     const DamierCarreaux &damier() const { return damier_; }
     const LegendesSimulateur &legendes() const { return legendes_; }

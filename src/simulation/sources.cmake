@@ -32,6 +32,7 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cadence.h
   ${CMAKE_CURRENT_LIST_DIR}/lignes_trace.h
   ${CMAKE_CURRENT_LIST_DIR}/observateur_course.h
+  ${CMAKE_CURRENT_LIST_DIR}/source_course.h
   ${CMAKE_CURRENT_LIST_DIR}/suivi_course.h
   ${CMAKE_CURRENT_LIST_DIR}/traces_trajets.h
 )

@@ -1,10 +1,8 @@
 #include "simulation/suivi_course.h"
 
-#include "simulation/simulateur.h"
-
 namespace vel {
 
-SuiviCourse::SuiviCourse(Simulateur &s) : s_(s) { s_.brancherObservateur(this); }
+SuiviCourse::SuiviCourse(SourceCourse &s) : s_(s) { s_.brancherObservateur(this); }
 
 SuiviCourse::~SuiviCourse()
 {

@@ -6,6 +6,7 @@
 
 #include "simulation/avertissements.h"
 #include "simulation/observateur_course.h"
+#include "simulation/source_course.h"
 #include "simulation/traces_trajets.h"
 
 #include <QString>
@@ -13,11 +14,9 @@
 
 namespace vel {
 
-class Simulateur;
-
 class SuiviCourse : public ObservateurCourse {
 public:
-    explicit SuiviCourse(Simulateur &s);
+    explicit SuiviCourse(SourceCourse &s);
     ~SuiviCourse() override;
 
     void activerAvertissements(bool actif) { avertir_ = actif; }
@@ -55,7 +54,7 @@ private:
     };
     Support support() const;
 
-    Simulateur &s_;
+    SourceCourse &s_;
     Support supportTraces_;
     bool avertir_ = false;
     bool tracer_ = false;
