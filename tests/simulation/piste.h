@@ -3,6 +3,7 @@
 // project, whose robots are then given simple, known data and lists of
 // moves, and a way to play ticks the way the timer would.
 
+#include "files/projet_defaut.h"
 #include "model/texte.h"
 #include "support/stand_ins.h"
 
@@ -26,6 +27,7 @@ public:
 struct Piste {
     Banc banc;
     Simulateur &s;
+    QStringList balises;   // beacon records added to the default table
 
     explicit Piste(int nbRobots = 1, Entier coeff = 1) : s(*banc.sim)
     {
@@ -73,6 +75,15 @@ struct Piste {
             s.listes_.action_p2[i][k] = static_cast<Entier>(m.p2);
         }
         s.listes_.nb_actions[i] = static_cast<Entier>(k);
+    }
+
+    /// Puts the right ("Y") or left ("X") beacon at (x, y): a disc of the
+    /// table file, added to the default table, which is loaded again.
+    void balise(char cote, int x, int y)
+    {
+        balises << QStringLiteral("%1, %2, %3, 1").arg(QChar::fromLatin1(cote)).arg(x).arg(y);
+        banc.ecrire(QStringLiteral("Defaut Table.ini"), tableParDefaut() + balises);
+        s.LoadTable();
     }
 
     bool enCourse() const { return banc.minuterie.valeur != 0; }

@@ -205,10 +205,8 @@ void TestInterpreteur::baliseAtteinte()
     Piste p(2);
     p.capteur(1, 50, 50, 0);
     p.capteur(2, 100, 100, 10);
-    p.s.modele_.BaliseDroite.x = 200;
-    p.s.modele_.BaliseDroite.y = 100;
-    p.s.modele_.BaliseGauche.x = 0;
-    p.s.modele_.BaliseGauche.y = 0;
+    p.balise('Y', 200, 100);
+    p.balise('X', 0, 0);
     p.liste(1, {{"PAUSE", 1000}});
     p.liste(2, {{"BALISE DROITE"}, {"FIN"}});
     QCOMPARE(p.s.listes().action_code[2][1], codes::BaliseDroite);
@@ -230,10 +228,8 @@ void TestInterpreteur::baliseTourne()
 {
     Piste p;
     p.capteur(1, 100, 100, 10);
-    p.s.modele_.BaliseGauche.x = 100;
-    p.s.modele_.BaliseGauche.y = 200;
-    p.s.modele_.BaliseDroite.x = 100;
-    p.s.modele_.BaliseDroite.y = 0;
+    p.balise('X', 100, 200);
+    p.balise('Y', 100, 0);
     p.liste(1, {{"BALISE GAUCHE"}, {"FIN"}});
     p.s.Run_Jeu();
     p.jouer(1);
@@ -267,8 +263,7 @@ void TestInterpreteur::baliseTourneLentement()
     Piste p;
     p.s.robots_.vitesse_rotation[1] = 0.01f;
     p.capteur(1, 100, 100, 10);
-    p.s.modele_.BaliseDroite.x = 100;
-    p.s.modele_.BaliseDroite.y = -1000;
+    p.balise('Y', 100, -1000);
     p.liste(1, {{"BALISE DROITE"}});
     p.s.Run_Jeu();
     p.jouer(11);
