@@ -9,7 +9,7 @@
 #include "files/systeme_fichiers.h"
 #include "panel/foption_window.h"
 #include "simulation/sim1_window.h"
-#include "support/stand_ins.h"
+#include "support/programme_fenetres.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,11 +72,11 @@ void TestPannesEcriture::sauvegardeParametres()
     QFETCH(Etape, etape);
     QFETCH(bool, parQuitter);
 
-    QTemporaryDir dossier;
-    QVERIFY(dossier.isValid());
-    const QString configuration = dossier.path() + QStringLiteral("/Configuration");
-    QVERIFY(QDir().mkpath(configuration));
-    const QString chemin = configuration + QStringLiteral("/Velmora.ini");
+    SystemeFichiersEnPanne fs(systemeFichiersReel());
+    ProgrammeFenetres programme(fs);
+    QVERIFY(programme.dossier.isValid());
+    QVERIFY(QDir().mkpath(programme.configuration()));
+    const QString chemin = programme.configuration(QStringLiteral("Velmora.ini"));
     const QByteArray avant = "# r\xE9glages \xE0 garder\nD\xE9" "faut , Defaut\nRapide,1\nAllege,0\n"
                              "NbRobot,1\nHorizontale,0\n";
     {
@@ -85,9 +85,8 @@ void TestPannesEcriture::sauvegardeParametres()
         f.write(avant);
     }
 
-    SystemeFichiersEnPanne fs(systemeFichiersReel());
-    MessagesEnregistres messages;
-    Sim1 fenetre(dossier.path(), messages, fs);
+    MessagesEnregistres &messages = programme.messages;
+    Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
     QVERIFY(!panneau.Sauv_option);
@@ -95,7 +94,7 @@ void TestPannesEcriture::sauvegardeParametres()
     QVERIFY(panneau.Sauv_option);
 
     const int messagesAvant = messages.textes.size();
-    const QStringList avantListe = fichiers(configuration);
+    const QStringList avantListe = fichiers(programme.configuration());
     fairePanne(fs, QStringLiteral("Velmora.ini"), etape);
     if (parQuitter)
         panneau.Command4_Click();
@@ -104,7 +103,7 @@ void TestPannesEcriture::sauvegardeParametres()
 
     QCOMPARE(fs.pannes, 1);
     QCOMPARE(octetsFichier(chemin), avant);
-    QCOMPARE(fichiers(configuration), avantListe);   // no work file left behind
+    QCOMPARE(fichiers(programme.configuration()), avantListe);   // no work file left behind
     // The failing disk plays a full one, and the message says so.
     const QString natif = QDir::toNativeSeparators(chemin);
     QCOMPARE(messages.textes.mid(messagesAvant),
@@ -180,19 +179,18 @@ void TestPannesEcriture::sauvegardeSurUnLien_data()
 void TestPannesEcriture::sauvegardeSurUnLien()
 {
     QFETCH(bool, fifo);
-    QTemporaryDir dossier;
+    ProgrammeFenetres programme;
     QTemporaryDir ailleurs;
-    const QString configuration = dossier.path() + QStringLiteral("/Configuration");
-    QVERIFY(QDir().mkpath(configuration));
-    const QString chemin = configuration + QStringLiteral("/Velmora.ini");
+    QVERIFY(QDir().mkpath(programme.configuration()));
+    const QString chemin = programme.configuration(QStringLiteral("Velmora.ini"));
     const QString cible = ailleurs.filePath(QStringLiteral("dehors.ini"));
     if (fifo)
         QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0644), 0);
     else
         QVERIFY(QFile::link(cible, chemin));
 
-    MessagesEnregistres messages;
-    Sim1 fenetre(dossier.path(), messages);
+    MessagesEnregistres &messages = programme.messages;
+    Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     const int messagesAvant = messages.textes.size();
     fenetre.panneau().Check2->setChecked(true);
@@ -209,7 +207,7 @@ void TestPannesEcriture::sauvegardeSurUnLien()
     const QFileInfo apres(chemin);
     QCOMPARE(apres.isSymLink(), !fifo);
     QCOMPARE(QFileInfo(chemin).isFile(), false);
-    QCOMPARE(fichiers(configuration).filter(QStringLiteral("velmora")), QStringList{});
+    QCOMPARE(fichiers(programme.configuration()).filter(QStringLiteral("velmora")), QStringList{});
 }
 
 QTEST_MAIN(TestPannesEcriture)
