@@ -15,6 +15,7 @@
 // changed, as the real window does it.
 
 #include "files/fichiers_projet.h"
+#include "options_match.h"
 #include "model/texte.h"
 #include "simulation/ports.h"
 #include "play_area/disposition_table.h"
@@ -42,11 +43,7 @@ namespace {
 using namespace vel;
 using Horloge = std::chrono::steady_clock;
 
-struct Reglages {
-    QString dossier;
-    std::optional<QString> projet;
-    std::optional<int> robots;
-    std::optional<int> coeff;
+struct Reglages : OptionsMatch {
     std::optional<long> ticks;
     std::optional<double> tempsReel;
     bool traces = false;
@@ -91,11 +88,10 @@ struct Reglages {
 
 long entier(const char *texte, long min, long max, const char *option)
 {
-    char *fin = nullptr;
-    long v = std::strtol(texte, &fin, 10);
-    if (fin == texte || *fin != '\0' || v < min || v > max)
+    const auto v = entierBorne(texte, min, max);
+    if (!v)
         usage((std::string("valeur invalide pour ") + option).c_str());
-    return v;
+    return *v;
 }
 
 /// A screen size in pixels, "WxH"; its twips must fit the layout's 16 bits
@@ -126,23 +122,17 @@ Reglages lireArguments(int argc, char **argv)
             (a == "--traces" ? r.traces : a == "--warnings" ? r.avertissements : r.peinture) = true;
             continue;
         }
+        if (lireOptionMatch(argc, argv, i, r, [](const QString &m) { usage(m.toUtf8().constData()); })) {
+            // Its missing files are installed: a name the settings file would not keep writes nothing.
+            if (a == "--project")
+                if (const QString refus = messageNomProjetRefuse(*r.projet); !refus.isEmpty())
+                    usage(refus.toUtf8().constData());
+            continue;
+        }
         if (i + 1 >= argc)
             usage((a + " : valeur manquante").c_str());
         const char *v = argv[++i];
-        if (a == "--project-dir")
-            r.dossier = QString::fromLocal8Bit(v);
-        else if (a == "--project") {
-            r.projet = QString::fromLocal8Bit(v);
-            // Its missing files are installed: a name the settings file would not keep writes nothing.
-            if (const QString refus = messageNomProjetRefuse(*r.projet); !refus.isEmpty())
-                usage(refus.toUtf8().constData());
-        } else if (a == "--robots")
-            r.robots = static_cast<int>(entier(v, 1, 9, "--robots"));
-        else if (a == "--coeff") {
-            r.coeff = static_cast<int>(entier(v, 1, 5, "--coeff"));
-            if (*r.coeff != 1 && *r.coeff != 5)
-                usage("--coeff vaut 1 ou 5");
-        } else if (a == "--ticks")
+        if (a == "--ticks")
             r.ticks = entier(v, 1, 100000000, "--ticks");
         else if (a == "--realtime") {
             char *fin = nullptr;

@@ -12,6 +12,7 @@
 #include "files/fichiers_projet.h"
 #include "files/parametres.h"
 #include "files/systeme_fichiers.h"
+#include "options_match.h"
 #include "model/texte.h"
 #include "simulation/lignes_trace.h"
 #include "simulation/simulateur.h"
@@ -58,11 +59,7 @@ const char *const Aide =
     "ne peut pas être chargé, si une action est inconnue ou si la trace ne peut\n"
     "pas être écrite.\n";
 
-struct Reglages {
-    QString dossier;
-    std::optional<QString> projet;
-    std::optional<int> robots;
-    std::optional<int> coeff;
+struct Reglages : OptionsMatch {
     std::optional<QString> trace;
     bool duree = false;
 };
@@ -71,15 +68,6 @@ struct Reglages {
 {
     std::fprintf(stderr, "velmora-match: %s\n", message.toLocal8Bit().constData());
     std::exit(1);
-}
-
-std::optional<int> entier(const char *texte)
-{
-    char *fin = nullptr;
-    const long v = std::strtol(texte, &fin, 10);
-    if (fin == texte || *fin != '\0' || v < -100000 || v > 100000)
-        return std::nullopt;
-    return static_cast<int>(v);
 }
 
 Reglages lireArguments(int argc, char **argv)
@@ -99,26 +87,13 @@ Reglages lireArguments(int argc, char **argv)
             r.duree = true;
             continue;
         }
-        if (a != "--project-dir" && a != "--project" && a != "--robots" && a != "--coeff" && a != "--trace")
+        if (lireOptionMatch(argc, argv, i, r, [](const QString &m) { echec(m); }))
+            continue;
+        if (a != "--trace")
             echec(QStringLiteral("option inconnue : %1 (voir --help)").arg(QString::fromLocal8Bit(argv[i])));
         if (i + 1 >= argc)
             echec(QStringLiteral("valeur manquante après %1").arg(QString::fromStdString(a)));
-        const char *v = argv[++i];
-        if (a == "--project-dir")
-            r.dossier = QString::fromLocal8Bit(v);
-        else if (a == "--project")
-            r.projet = QString::fromLocal8Bit(v);
-        else if (a == "--trace")
-            r.trace = QString::fromLocal8Bit(v);
-        else if (a == "--robots") {
-            r.robots = entier(v);
-            if (!r.robots || *r.robots < 1 || *r.robots > 9)
-                echec(QStringLiteral("--robots attend un nombre de 1 à 9"));
-        } else {
-            r.coeff = entier(v);
-            if (!r.coeff || (*r.coeff != 1 && *r.coeff != 5))
-                echec(QStringLiteral("--coeff attend 1 ou 5"));
-        }
+        r.trace = QString::fromLocal8Bit(argv[++i]);
     }
     return r;
 }

@@ -371,21 +371,33 @@ void Simulateur::vertical() { tournerVertical(modele_, robots_, etat_); }
 // --- Robots and trajectories: the nine robot and trajectory files, the
 // built-in robot, and the drawing of the robots.
 
+void Simulateur::lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int) const,
+                                  const std::function<LectureFichier(const QString &, int)> &lire,
+                                  void (Simulateur::*repli)())
+{
+    for (int n = 1; n <= RobotsMax; ++n) {
+        const QString chemin = (fichiers_.*trouve)(systeme_, reglages_.Nom_Projet, n);
+        const LectureFichier lu = lire(chemin, n);
+        if (lu.echec) {
+            messages_.information(messageLecture(chemin, lu.ligneEchec));
+            (this->*repli)();
+            return;
+        }
+    }
+}
+
 void Simulateur::LoadRobot()
 {
     // Files without an "A" record are converted around the last centre read
     // by this loading, or around (0, 0) before any.
     PoleRobot pole;
-    for (int n = 1; n <= RobotsMax; ++n) {
-        const QString chemin = fichiers_.robotTrouve(systeme_, reglages_.Nom_Projet, n);
-        robots_.ligne_init[n] = 0;
-        LectureFichier lu = lireFichierRobot(systeme_, chemin, n, robots_, etat_, pole);
-        if (lu.echec) {
-            messages_.information(messageLecture(chemin, lu.ligneEchec));
-            Init_Robot_Old();
-            return;
-        }
-    }
+    lireNeufFichiers(
+        &FichiersProjet::robotTrouve,
+        [&](const QString &chemin, int n) {
+            robots_.ligne_init[n] = 0;
+            return lireFichierRobot(systeme_, chemin, n, robots_, etat_, pole);
+        },
+        &Simulateur::Init_Robot_Old);
 }
 
 void Simulateur::Init_Robot()
@@ -430,15 +442,12 @@ void Simulateur::LoadTrajet()
 {
     // The first working value runs on from one file to the next.
     Entier premiereValeur = 0;
-    for (int n = 1; n <= RobotsMax; ++n) {
-        const QString chemin = fichiers_.trajetTrouve(systeme_, reglages_.Nom_Projet, n);
-        LectureFichier lu = lireFichierTrajet(systeme_, chemin, n, listes_, robots_, premiereValeur);
-        if (lu.echec) {
-            messages_.information(messageLecture(chemin, lu.ligneEchec));
-            Init_Jeu_Old();
-            return;
-        }
-    }
+    lireNeufFichiers(
+        &FichiersProjet::trajetTrouve,
+        [&](const QString &chemin, int n) {
+            return lireFichierTrajet(systeme_, chemin, n, listes_, robots_, premiereValeur);
+        },
+        &Simulateur::Init_Jeu_Old);
 }
 
 void Simulateur::Dessine_Robot()

@@ -261,6 +261,11 @@ public:
 private:
     /// Velmora.ini read; a project it names anew is installed when `installer`.
     void lireReglagesGeneraux(bool installer);
+    /// Reads the file of each robot 1 to 9 found by `trouve`; the first
+    /// that fails is reported and `repli` gives back the built-in values.
+    void lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int) const,
+                          const std::function<LectureFichier(const QString &, int)> &lire,
+                          void (Simulateur::*repli)());
     /// Table, robots, trajectories, the turn of a horizontal table, layout
     /// and checkerboard of the chosen project.
     void chargerFichiersProjet();
