@@ -70,29 +70,32 @@ private slots:
 
 void TestDamier::damier()
 {
-    Piste p;
-    Simulateur &s = p.s;
-    DamierCarreaux d = s.damier();
+    DamierCarreaux d;
     d.Damier[7][3] = true;   // outside the board: rebuilding leaves it alone
     d.initDamier();
     QCOMPARE(d.Damier[7][3], true);
-    d.Damier[7][3] = false;
-    QVERIFY(d.Lignes_X == s.damier().Lignes_X && d.Lignes_Y == s.damier().Lignes_Y && d.Damier == s.damier().Damier);
-    QCOMPARE(s.damier().Lignes_X[1], Entier(30));
-    QCOMPARE(s.damier().Lignes_X[6], Entier(180));
-    QCOMPARE(s.damier().Lignes_Y[9], Entier(270));
-    QCOMPARE(s.damier().Damier[0][0], true);
-    QCOMPARE(s.damier().Damier[1][0], false);
-    QCOMPARE(s.damier().Damier[6][9], false);
-    QCOMPARE(s.damier().Damier[6][8], true);
-    QCOMPARE(s.damier().Damier[0][10], false);
+    QCOMPARE(d.Lignes_X[1], Entier(30));
+    QCOMPARE(d.Lignes_X[6], Entier(180));
+    QCOMPARE(d.Lignes_Y[9], Entier(270));
+    QCOMPARE(d.Damier[0][0], true);
+    QCOMPARE(d.Damier[1][0], false);
+    QCOMPARE(d.Damier[6][9], false);
+    QCOMPARE(d.Damier[6][8], true);
+    QCOMPARE(d.Damier[0][10], false);
 
     bool couleur = true, nouvelle = true;
-    s.detecterCouleur(0, 0, nouvelle, couleur);
+    d.detecterCouleur(0, 0, nouvelle, couleur);
     QVERIFY(!nouvelle && couleur);
-    s.detecterCouleur(1, 0, nouvelle, couleur);
+    d.detecterCouleur(1, 0, nouvelle, couleur);
     QVERIFY(nouvelle && !couleur);
-    QVERIFY_THROWS_EXCEPTION(ErreurExecution, s.detecterCouleur(8, 0, nouvelle, couleur));
+    QVERIFY_THROWS_EXCEPTION(ErreurExecution, d.detecterCouleur(8, 0, nouvelle, couleur));
+
+    // The simulator's board after a start-up is that one, and it answers the same.
+    Piste p;
+    d.Damier[7][3] = false;
+    QVERIFY(d.Lignes_X == p.s.damier().Lignes_X && d.Lignes_Y == p.s.damier().Lignes_Y
+            && d.Damier == p.s.damier().Damier);
+    QVERIFY_THROWS_EXCEPTION(ErreurExecution, p.s.detecterCouleur(8, 0, nouvelle, couleur));
 }
 
 void TestDamier::marche_data()
