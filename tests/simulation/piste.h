@@ -31,21 +31,22 @@ struct Piste {
 
     explicit Piste(int nbRobots = 1, Entier coeff = 1) : s(*banc.sim)
     {
+        // Every robot at (100, 100) heading 0, speeds 1, track 10, no
+        // outline, its sensor frame on its reference point, its list "FIN".
+        for (int i = 1; i <= RobotsMax; ++i) {
+            banc.ecrire(QStringLiteral("Defaut Robot%1.ini").arg(i),
+                        {QStringLiteral("I,100,100,0"), QStringLiteral("V,100,100"), QStringLiteral("A,100,100,10"),
+                         QStringLiteral("E,100,100,0")});
+            banc.ecrire(QStringLiteral("Defaut Trajet%1.ini").arg(i), {QStringLiteral("FIN")});
+        }
         banc.demarrer();
         s.fixerNombreRobots(static_cast<Entier>(nbRobots));
         s.fixerTraitementAllege(coeff != 1);
         QCOMPARE(s.reglages().Coeff, coeff);
         QCOMPARE(s.reglages().Mode_Tele, Entier(0));
-        for (int i = 1; i <= RobotsMax; ++i) {
-            robot(i, 100, 100, 0);
-            s.robots_.vitesse_lineaire[i] = 1;
-            s.robots_.vitesse_rotation[i] = 1;
-            s.robots_.axe_a3[i] = 10;
-            s.robots_.nb_points_robot[i] = 0;
-            capteur(i, 100, 100, 0);
-            liste(i, {{"FIN"}});
-        }
-        banc.messages.textes.clear();
+        QCOMPARE(banc.messages.textes, QStringList());
+        QCOMPARE(s.robots().nb_points_robot[RobotsMax], Entier(0));
+        QCOMPARE(s.listes().action_code[RobotsMax][1], codes::Fin);
     }
 
     void robot(int i, float x, float y, float angle)
