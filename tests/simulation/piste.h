@@ -34,10 +34,8 @@ struct Piste {
         // Every robot at (100, 100) heading 0, speeds 1, track 10, no
         // outline, its sensor frame on its reference point, its list "FIN".
         for (int i = 1; i <= RobotsMax; ++i) {
-            banc.ecrire(QStringLiteral("Defaut Robot%1.ini").arg(i),
-                        {QStringLiteral("I,100,100,0"), QStringLiteral("V,100,100"), QStringLiteral("A,100,100,10"),
-                         QStringLiteral("E,100,100,0")});
-            banc.ecrire(QStringLiteral("Defaut Trajet%1.ini").arg(i), {QStringLiteral("FIN")});
+            banc.ecrire(nomRobot(i), FichierRobot{}.lignes());
+            banc.ecrire(nomTrajet(i), {QStringLiteral("FIN")});
         }
         banc.demarrer();
         s.fixerNombreRobots(static_cast<Entier>(nbRobots));
@@ -47,6 +45,37 @@ struct Piste {
         QCOMPARE(banc.messages.textes, QStringList());
         QCOMPARE(s.robots().nb_points_robot[RobotsMax], Entier(0));
         QCOMPARE(s.listes().action_code[RobotsMax][1], codes::Fin);
+    }
+
+    static QString nomRobot(int i) { return QStringLiteral("Defaut Robot%1.ini").arg(i); }
+    static QString nomTrajet(int i) { return QStringLiteral("Defaut Trajet%1.ini").arg(i); }
+    /// What a robot file gives: start pose, speeds in hundredths of a unit
+    /// a tick, the sensor frame's centre with the tip e3 further along x;
+    /// track 10 and no outline.
+    struct FichierRobot {
+        int x = 100, y = 100, angle = 0;
+        int lineaire = 100, rotation = 100;
+        int cx = 100, cy = 100, e3 = 0;
+        QStringList lignes() const
+        {
+            return {QStringLiteral("I,%1,%2,%3").arg(x).arg(y).arg(angle),
+                    QStringLiteral("V,%1,%2").arg(lineaire).arg(rotation),
+                    QStringLiteral("A,%1,%2,10").arg(cx).arg(cy),
+                    QStringLiteral("E,%1,%2,%3").arg(cx + e3).arg(cy).arg(e3)};
+        }
+    };
+
+    /// Robot i's file written anew, then every robot loaded again from its file.
+    void fichierRobot(int i, const FichierRobot &r)
+    {
+        banc.ecrire(nomRobot(i), r.lignes());
+        s.LoadRobot();
+    }
+    /// Robot i's trajectory file written anew, then every list loaded again.
+    void fichierTrajet(int i, const QStringList &lignes)
+    {
+        banc.ecrire(nomTrajet(i), lignes);
+        s.LoadTrajet();
     }
 
     void robot(int i, float x, float y, float angle)

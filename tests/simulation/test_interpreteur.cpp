@@ -125,10 +125,17 @@ void TestInterpreteur::finDesMouvements()
     QFETCH(float, incidence);
     QFETCH(QString, info);
     Piste p(1, Entier(coeff));
-    p.robot(1, 100, 100, cap);
-    p.s.robots_.vitesse_lineaire[1] = vitesse;
-    p.s.robots_.vitesse_rotation[1] = vitesse;
-    p.liste(1, {{qPrintable(code), p1, p2}, {"FIN"}});
+    Piste::FichierRobot r;
+    r.angle = int(cap);
+    r.lineaire = r.rotation = int(vitesse * 100);
+    p.fichierRobot(1, r);
+    QCOMPARE(p.s.robots().vitesse_rotation[1], vitesse);
+    QCOMPARE(p.s.robots().angle_init[1], cap);
+    const bool deuxValeurs = genreAction(CodeAction::depuis(code)).enregistrement == EnregistrementTrajet::DeuxParametres;
+    p.fichierTrajet(1, {deuxValeurs ? QStringLiteral("%1,%2,%3").arg(code).arg(p1).arg(p2)
+                                    : QStringLiteral("%1,%2").arg(code).arg(p1),
+                        QStringLiteral("FIN")});
+    QCOMPARE(p.s.listes().nb_actions[1], Entier(2));
     p.s.Run_Jeu();
 
     QCOMPARE(p.jouerMouvement(1), ticks);
@@ -261,8 +268,11 @@ void TestInterpreteur::baliseTourne()
 void TestInterpreteur::baliseTourneLentement()
 {
     Piste p;
-    p.s.robots_.vitesse_rotation[1] = 0.01f;
-    p.capteur(1, 100, 100, 10);
+    Piste::FichierRobot r;
+    r.rotation = 1;
+    r.e3 = 10;
+    p.fichierRobot(1, r);
+    QCOMPARE(p.s.robots().vitesse_rotation[1], 0.01f);
     p.balise('Y', 100, -1000);
     p.liste(1, {{"BALISE DROITE"}});
     p.s.Run_Jeu();
