@@ -165,10 +165,9 @@ void TestInterpreteur::reperesPartages()
 {
     {
         Piste p(2);
-        p.capteur(1, 50, 50, 5);
-        p.capteur(2, 100, 100, 0);
-        p.liste(1, {{"AVANCE", 10}});
-        p.liste(2, {{"AVANCE", 10}});
+        p.fichierRobot(1, {.cx = 50, .cy = 50, .e3 = 5});
+        p.fichierTrajet(1, {QStringLiteral("AVANCE,10")});
+        p.fichierTrajet(2, {QStringLiteral("AVANCE,10")});
         p.s.Run_Jeu();
         p.jouer(2);
         const EtatRobots &e = p.s.etat();
@@ -182,11 +181,10 @@ void TestInterpreteur::reperesPartages()
     }
     {
         Piste p(2);
-        p.capteur(1, 50, 50, 5);
-        p.capteur(2, 100, 100, 0);
-        p.robot(2, 100, 100, 30);
-        p.liste(1, {{"PAUSE", 1000}});
-        p.liste(2, {{"GAUCHE", 1}, {"VIRAVGA", 90, 25}});
+        p.fichierRobot(1, {.cx = 50, .cy = 50, .e3 = 5});
+        p.fichierRobot(2, {.angle = 30});
+        p.fichierTrajet(1, {QStringLiteral("PAUSE,1000")});
+        p.fichierTrajet(2, {QStringLiteral("GAUCHE,1"), QStringLiteral("VIRAVGA,90,25")});
         p.s.Run_Jeu();
         p.jouer(2);
         const EtatRobots &e = p.s.etat();
@@ -210,8 +208,8 @@ void TestInterpreteur::reperesPartages()
 void TestInterpreteur::baliseAtteinte()
 {
     Piste p(2);
-    p.capteur(1, 50, 50, 0);
-    p.capteur(2, 100, 100, 10);
+    p.fichierRobot(1, {.cx = 50, .cy = 50});
+    p.fichierRobot(2, {.e3 = 10});
     p.balise('Y', 200, 100);
     p.balise('X', 0, 0);
     p.liste(1, {{"PAUSE", 1000}});
@@ -234,7 +232,7 @@ void TestInterpreteur::baliseAtteinte()
 void TestInterpreteur::baliseTourne()
 {
     Piste p;
-    p.capteur(1, 100, 100, 10);
+    p.fichierRobot(1, {.e3 = 10});
     p.balise('X', 100, 200);
     p.balise('Y', 100, 0);
     p.liste(1, {{"BALISE GAUCHE"}, {"FIN"}});
