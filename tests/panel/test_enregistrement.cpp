@@ -219,9 +219,9 @@ void TestEnregistrement::derniereReponse()
     QFETCH(bool, reponse1);
     QFETCH(bool, reponse2);
     Conduite c(2);
+    c.liste(1, {{"AVANCE", 5}, {"FIN"}});
     const QByteArray trajet1 = c.fichier(QStringLiteral("Defaut Trajet1.ini"));
     const QByteArray trajet2 = c.fichier(QStringLiteral("Defaut Trajet2.ini"));
-    c.liste(1, {{"AVANCE", 5}, {"FIN"}});
     c.debut(1, 10, 20, 30);   // a recording with no move
     c.debut(2, 100, 100, 0);
     QVERIFY(c.action(2, "GAUCHE", 45, 0, saisies("100", "45")));

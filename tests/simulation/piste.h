@@ -95,7 +95,39 @@ struct Piste {
         s.robots_.extr_e3[i] = e3;
     }
 
+    /// Robot i's list of moves, written as its trajectory file and loaded;
+    /// the list loaded must be the one asked.
     void liste(int i, std::initializer_list<Mouvement> mouvements)
+    {
+        QStringList lignes;
+        for (const Mouvement &m : mouvements) {
+            const QString code = QString::fromUtf8(m.code);
+            switch (genreAction(CodeAction::depuis(code)).enregistrement) {
+            case EnregistrementTrajet::DeuxParametres:
+                lignes << QStringLiteral("%1,%2,%3").arg(code).arg(m.p1).arg(m.p2);
+                break;
+            case EnregistrementTrajet::UnParametre:
+                lignes << QStringLiteral("%1,%2").arg(code).arg(m.p1);
+                break;
+            default:
+                lignes << code;
+            }
+        }
+        fichierTrajet(i, lignes);
+        QCOMPARE(int(s.listes().nb_actions[i]), int(mouvements.size()));
+        int k = 0;
+        for (const Mouvement &m : mouvements) {
+            ++k;
+            QCOMPARE(s.listes().action_code[i][k], CodeAction::depuis(QString::fromUtf8(m.code)));
+            QCOMPARE(int(s.listes().action_p1[i][k]), m.p1);
+            QCOMPARE(int(s.listes().action_p2[i][k]), m.p2);
+        }
+    }
+
+    /// A list no trajectory file gives (blank or unknown moves, beacons
+    /// without the value carried from the line before), set by hand: after
+    /// the files, whose loading would replace it.
+    void listeALaMain(int i, std::initializer_list<Mouvement> mouvements)
     {
         int k = 0;
         for (const Mouvement &m : mouvements) {

@@ -145,7 +145,7 @@ void TestAvertissements::contactEntreRobots()
     m.p.robot(2, x2, y2, cap2);
     m.p.liste(1, {{"AVANCE", 60}});
     const QByteArray code = mouvement2.toLatin1();
-    m.p.liste(2, {{code.constData(), 60}});
+    m.p.listeALaMain(2, {{code.constData(), 60}});
     m.p.s.Run_Jeu();
     m.p.jouer(300);
     QCOMPARE(m.textes, texte.isEmpty() ? QStringList() : QStringList{texte});

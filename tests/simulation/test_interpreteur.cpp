@@ -213,7 +213,7 @@ void TestInterpreteur::baliseAtteinte()
     p.balise('Y', 200, 100);
     p.balise('X', 0, 0);
     p.liste(1, {{"PAUSE", 1000}});
-    p.liste(2, {{"BALISE DROITE"}, {"FIN"}});
+    p.listeALaMain(2, {{"BALISE DROITE"}, {"FIN"}});
     QCOMPARE(p.s.listes().action_code[2][1], codes::BaliseDroite);
     p.s.Run_Jeu();
     p.jouer(2);
@@ -284,8 +284,8 @@ void TestInterpreteur::baliseTourneLentement()
 void TestInterpreteur::finDeListe()
 {
     Piste p(2);
-    p.liste(1, {{"AVANCE", 2}, {""}, {"AVANCE", 1}});
     p.liste(2, {{"FIN"}, {"AVANCE", 5}});
+    p.listeALaMain(1, {{"AVANCE", 2}, {""}, {"AVANCE", 1}});
     p.s.Run_Jeu();
     p.jouer(4);
     QCOMPARE(p.s.etat().Num_Action[1], Entier(2));
@@ -309,8 +309,8 @@ void TestInterpreteur::finDeListe()
 void TestInterpreteur::actionInconnue()
 {
     Piste p(2);
-    p.liste(1, {{"SAUTE"}});
-    p.liste(2, {{"VOLE"}});
+    p.listeALaMain(1, {{"SAUTE"}});
+    p.listeALaMain(2, {{"VOLE"}});
     p.s.Run_Jeu();
     QCOMPARE(p.jouer(10), 2);
     QCOMPARE(p.banc.messages.textes,
