@@ -9,11 +9,9 @@
 # reproducer is left in build-fuzz/fautes/.
 set -euo pipefail
 source "$(dirname "$0")/scripts_common.sh"
-cibles=(parametres table dessin robot trajet enregistrement editeur generation depart etiquettes)
 case "${1:-300}" in
-  --long) secondes=3600 ;;
+  --long) ;;
   ''|*[!0-9]*) echo "usage: $0 [secondes au total | --long]" >&2; exit 2 ;;
-  *) secondes=$(( ${1:-300} / ${#cibles[@]} )); [ "$secondes" -ge 1 ] || secondes=1 ;;
 esac
 
 velmora_install clang libclang-rt-14-dev qt6-base-dev libgl-dev cmake ninja-build
@@ -21,6 +19,12 @@ dir="$velmora_root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$velmora_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target velmora_fuzz
+# The targets, as fuzz/CMakeLists.txt declares them.
+mapfile -t cibles <"$dir/fuzz/cibles.txt"
+case "${1:-300}" in
+  --long) secondes=3600 ;;
+  *) secondes=$(( ${1:-300} / ${#cibles[@]} )); [ "$secondes" -ge 1 ] || secondes=1 ;;
+esac
 
 # No allocation and free stacks, and a 64 MB quarantine: recording a stack
 # at each of the many small allocations costs a quarter of the time. Every

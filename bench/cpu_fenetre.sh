@@ -46,15 +46,7 @@ travail=$(mktemp -d "${TMPDIR:-/tmp}/velmora-cpu.XXXXXX")
 sortie="${VELMORA_CPU_SORTIE:-$travail/sortie}"
 mkdir -p "$sortie"
 source "$racine/tests/support/x11.sh"
-outils_presents Xvfb openbox xprop xdotool xwininfo import convert
-[ -x "$programme" ] || echouer "programme introuvable : $programme"
-demarrer_xvfb "$ecran"
-demarrer_openbox
-
-mkdir -p "$travail/programme"
-cp "$programme" "$travail/programme/velmora"
-aide="$(dirname "$programme")/VELMORA.HLP"
-[ -f "$aide" ] && cp "$aide" "$travail/programme/"
+demarrer_session "$programme" "$ecran"
 
 lancer() {
   (cd / && exec "$travail/programme/velmora") >"$sortie/velmora.log" 2>&1 &
@@ -77,20 +69,9 @@ sleep 1
 # The panel's push buttons are the last bands of its column (runs of rows
 # holding anything but the background): "Démarrer" is the seventh from the
 # bottom; "Tracer les trajets" is the tenth.
-read -r px py pw ph < <(xwininfo -id "$panneau" | awk -F: '
-  /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-  /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }')
+read -r px py pw ph <<<"$(geometrie "$panneau")"
 import -window root "$travail/panneau.png" || echouer "capture d'écran impossible"
-mapfile -t bandes < <(convert "$travail/panneau.png" -crop "$((pw - 4))x${ph}+$((px + 2))+${py}" +repage \
-    -colorspace Gray -depth 8 txt:- |
-  awk -F'[,: ()]+' -v hauteur="$ph" 'NR == 2 { fond = $3 } NR > 1 && $3 != fond { marque[$2] = 1 }
-    END {
-      debut = -1
-      for (y = 0; y <= hauteur; y++) {
-        if (marque[y] && debut < 0) debut = y
-        if (!marque[y] && debut >= 0) { print debut, y - 1; debut = -1 }
-      }
-    }')
+mapfile -t bandes < <(bandes "$travail/panneau.png" $((px + 2)) "$py" $((pw - 4)) "$ph" fond)
 [ "${#bandes[@]}" -ge 7 ] || echouer "boutons du panneau introuvables"
 read -r d f <<<"${bandes[$((${#bandes[@]} - 7))]}"
 if [ "$traces" -eq 1 ]; then

@@ -56,7 +56,7 @@ SystemeFichiersMemoire *g_fs = nullptr;   // the current input's file system
     std::abort();
 }
 
-void verifierBornes(const char *quoi, long valeur, long max)
+[[maybe_unused]] void verifierBornes(const char *quoi, long valeur, long max)
 {
     if (valeur < 0 || valeur > max)
         faute(quoi, valeur);
@@ -162,18 +162,7 @@ public:
     void logoVisible(bool) override {}
     MesuresFenetre mesures() const override
     {
-        MesuresFenetre m;
-        m.largeurInterieure = 1600;
-        m.hauteurInterieure = 2560 + 2 * 255;
-        m.largeurFenetre = m.largeurInterieure + 120;
-        m.hauteurFenetre = m.hauteurInterieure + 405;
-        m.hauteurMess = 255;
-        m.hauteurInfo = 255;
-        m.largeurEcran = 240 * 15;
-        m.hauteurEcran = 135 * 15;
-        m.largeurLogo = 960;
-        m.hauteurLogo = 960;
-        m.dpi = Dpi;
+        MesuresFenetre m = mesuresSurEcran(QSize(240, 135), 1600, 2560 + 2 * 255, Dpi);
         if (sim) {
             const Disposition d = calculerDisposition(m, sim->modele().largeur, sim->modele().longueur).disposition;
             const double pixels = double(d.largeurTable) * double(d.hauteurTable) * (Dpi / 1440) * (Dpi / 1440);

@@ -84,7 +84,7 @@ const QStringList DepartFixe{
 const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("AVANCE:100"), QStringLiteral("DELAY :5"),
                                  QStringLiteral("CARREAUX:3")};
 
-void presser(const uint8_t *data, size_t size)
+[[maybe_unused]] void presser(const uint8_t *data, size_t size)
 {
     const QString depart = chemin("depart.bas");
     const QString generation = chemin("PourGenerer10.ini");
@@ -157,7 +157,7 @@ void presser(const uint8_t *data, size_t size)
     }
 }
 
-void scanner(const uint8_t *data, size_t size)
+[[maybe_unused]] void scanner(const uint8_t *data, size_t size)
 {
     const QString fichier = chemin("vu.bas");
     ecrire(fichier, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
@@ -167,12 +167,12 @@ void scanner(const uint8_t *data, size_t size)
         faute("fichier illisible", 0);
     if (l.etiquettes != etiquettes(*tout))
         faute("deux lectures, deux listes", l.etiquettes.size());
-    const ScanEtiquettes scan(*tout);
+    const CodesEtiquettes codes(*tout);
     for (qsizetype i = 0; i < l.etiquettes.size() && i < 64; ++i) {
         const QString &e = l.etiquettes[i];
         if (!e.endsWith(u':') || majuscules(e) != e)
             faute("étiquette mal formée", i);
-        const QString code = scan.code(e);
+        const QString code = codes.code(e);
         if (!code.startsWith(QStringLiteral("\r\n")))
             faute("code qui ne commence pas par son étiquette", i);
         // Its first line alone, without a copy of the rest.

@@ -3,5 +3,4 @@
 # Links the core alone.
 add_executable(velmora-match ${CMAKE_CURRENT_LIST_DIR}/velmora_match.cpp ${CMAKE_CURRENT_LIST_DIR}/options_match.cpp)
 target_link_libraries(velmora-match PRIVATE velmora_core)
-target_compile_options(velmora-match PRIVATE -Wall -Wextra)
 set_target_properties(velmora-match PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

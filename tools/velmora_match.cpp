@@ -206,11 +206,10 @@ int main(int argc, char **argv)
 
     SuiviCourse suivi(s);
     suivi.activerAvertissements(true);
-    QStringList lignes;
+    LignesTrace lignes;
     if (r.trace) {
-        lignes.reserve(9002 * s.reglages().Nb_Robot + 1);
-        lignes << enteteTrace();
-        suivi.surPas([&] { ajouterLignesTrace(lignes, s.course().Temps_Ecoule, s.reglages().Nb_Robot, s.etat()); });
+        lignes.reserver(9002, s.reglages().Nb_Robot);
+        suivi.surPas([&] { lignes.ajouter(s.course().Temps_Ecoule, s.reglages().Nb_Robot, s.etat()); });
     }
 
     const auto debut = std::chrono::steady_clock::now();
@@ -238,7 +237,7 @@ int main(int argc, char **argv)
         std::printf("match_ms: %.2f\n", ms);
     std::fflush(stdout);
 
-    if (r.trace && !systemeFichiersReel().ecrireLignes(*r.trace, lignes))
+    if (r.trace && !lignes.ecrire(systemeFichiersReel(), *r.trace))
         echec(QStringLiteral("impossible d'écrire le fichier %1 : %2")
                   .arg(QDir::toNativeSeparators(*r.trace), raisonEchec(systemeFichiersReel().dernierEchec())));
     if (!messages.textes.isEmpty() || s.termine())

@@ -1,5 +1,5 @@
 #include "files/emplacement_programme.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "ui/qt_services.h"
 
 #include <QApplication>

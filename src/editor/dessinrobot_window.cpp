@@ -20,7 +20,7 @@ dessinRobot::dessinRobot(EditeurProjet &editeur)
                     SorteDessin::Robot)
 {
     setWindowTitle(QStringLiteral("Form1"));
-    zoneDessin->setAccessibleName(QStringLiteral("Dessin du robot"));
+    decrireZone(QStringLiteral("Dessin du robot"));
 }
 
 Couleur dessinRobot::couleurCourante()
@@ -28,7 +28,7 @@ Couleur dessinRobot::couleurCourante()
     // The robot window has no colour of its own: the table window's.
     dessinTable &t = editeur_.table();
     t.Choisir_Couleur();
-    return t.couleur_dessin;
+    return t.couleurDessin();
 }
 
 } // namespace vel

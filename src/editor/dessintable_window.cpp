@@ -3,20 +3,13 @@
 #include "editor/fichier_dessin.h"
 #include "editor/foutil_window.h"
 #include "editor/nouveauprojet_window.h"
+#include "ui/qt_placement.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vel {
 
 namespace {
-
-QRect ecranDisponible(const QWidget *w)
-{
-    QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1366, 768);
-}
 
 void fondNoir(QWidget *w)
 {
@@ -36,7 +29,16 @@ FenetreDessin::FenetreDessin(EditeurProjet &editeur, int capacite, Couleur fondS
     fondNoir(this);
     surface_ = std::make_unique<SurfaceEdition>(capacite, fondSurface, QSizeF(zone.size()), versTwips(1),
                                                 editeur_.messages(), sorte);
+    construireDefilement();
+    placerZone(zone);
+    resize(twips(client.width()), twips(client.height()));
+    move(ecranDisponible(this).topLeft());
+    relierSousGarde(zoneDessin, &ZoneDessin::depose, this, &FenetreDessin::zoneDessin_DragDrop, editeur_.garde());
+    Form_Load();
+}
 
+void FenetreDessin::construireDefilement()
+{
     // A surface larger than the screen scrolls inside the window.
     defilement_ = new QScrollArea(this);
     defilement_->setFrameShape(QFrame::NoFrame);
@@ -54,14 +56,13 @@ FenetreDessin::FenetreDessin(EditeurProjet &editeur, int capacite, Couleur fondS
     // "Appliquer" may make the window as small as 200 x 500 twips.
     defilement_->setMinimumSize(0, 0);
     setMinimumSize(1, 1);
-    placerZone(zone);
-    resize(twips(client.width()), twips(client.height()));
-    move(ecranDisponible(this).topLeft());
+}
 
-    connect(zoneDessin, &ZoneDessin::depose, this, [this](const QString &nom, double x, double y) {
-        editeur_.proteger([&] { zoneDessin_DragDrop(nom, x, y); });
-    });
-    Form_Load();
+void FenetreDessin::decrireZone(const QString &nom, const QString &bulle)
+{
+    zoneDessin->setAccessibleName(nom);
+    if (!bulle.isEmpty())
+        zoneDessin->setToolTip(bulle);
 }
 
 void FenetreDessin::Form_Load()
@@ -92,7 +93,7 @@ bool FenetreDessin::genererFic(const QString &Fich)
 {
     nouveauProjet &n = editeur_.nouveau();
     if (!genererFichierDessin(editeur_.systemeFichiers(), editeur_.messages(), editeur_.fichiersProjet(), Fich,
-                              surface_->sorte(), n.nomProjet->text(), surface_->liste().items(),
+                              surface_->sorte(), n.nom(), surface_->liste().items(),
                               aireEnUnites(surface_->taille())))
         return false;
     n.hide();
@@ -120,10 +121,9 @@ dessinTable::dessinTable(EditeurProjet &editeur)
                     SorteDessin::Table)
 {
     setWindowTitle(QStringLiteral("DessinTable"));
-    zoneDessin->setToolTip(QStringLiteral(
-        "C'est l'aire de jeu à construire. Pour l'enrichir, utiliser les item dans la boite à outils, et les "
-        "glisser par drag and drop dans la zone de l'aire de jeu."));
-    zoneDessin->setAccessibleName(QStringLiteral("Aire de jeu à construire"));
+    decrireZone(QStringLiteral("Aire de jeu à construire"),
+                QStringLiteral("C'est l'aire de jeu à construire. Pour l'enrichir, utiliser les item dans la boite à "
+                               "outils, et les glisser par drag and drop dans la zone de l'aire de jeu."));
 }
 
 void dessinTable::Choisir_Couleur()

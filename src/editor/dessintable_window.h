@@ -14,6 +14,8 @@ namespace vel {
 
 class EditeurProjet;
 
+/// A drawing window; its surface widget is found by its object name,
+/// "zoneDessin".
 class FenetreDessin : public QWidget {
     Q_OBJECT
 public:
@@ -34,17 +36,19 @@ public:
     /// Outer width in twips.
     double largeurExterieure() const;
 
-    ZoneDessin *zoneDessin = nullptr;
-
 protected:
     FenetreDessin(EditeurProjet &editeur, int capacite, Couleur fondSurface, QSize client, QRect zone,
                   SorteDessin sorte);
     /// The colour of the next element.
     virtual Couleur couleurCourante() = 0;
+    /// Names the surface for assistive tools, with its tooltip if any.
+    void decrireZone(const QString &nom, const QString &bulle = {});
     EditeurProjet &editeur_;
 
 private:
+    void construireDefilement();
     void placerZone(QRect zone);
+    ZoneDessin *zoneDessin = nullptr;
     std::unique_ptr<SurfaceEdition> surface_;
     QScrollArea *defilement_ = nullptr;
     QWidget *contenu_ = nullptr;
@@ -55,12 +59,16 @@ class dessinTable : public FenetreDessin {
 public:
     explicit dessinTable(EditeurProjet &editeur);
 
-    /// Colour of the next element; set from the toolbox at each drop.
-    Couleur couleur_dessin = 0;
+    /// Takes the colour of the next element from the toolbox.
     void Choisir_Couleur();
+    /// The colour taken last, set at each drop.
+    Couleur couleurDessin() const { return couleur_dessin; }
 
 protected:
     Couleur couleurCourante() override;
+
+private:
+    Couleur couleur_dessin = 0;
 };
 
 } // namespace vel

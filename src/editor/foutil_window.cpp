@@ -4,12 +4,12 @@
 #include "editor/dessintable_window.h"
 #include "editor/fichier_dessin.h"
 #include "editor/nouveauprojet_window.h"
+#include "ui/qt_placement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vel {
@@ -27,14 +27,6 @@ EditeurProjet::~EditeurProjet()
     delete nouveau_.data();
     delete table_.data();
     delete robot_.data();
-}
-
-void EditeurProjet::proteger(const std::function<void()> &gestionnaire)
-{
-    if (liens_.garde)
-        liens_.garde(gestionnaire);
-    else
-        gestionnaire();
 }
 
 void EditeurProjet::retour()
@@ -63,12 +55,6 @@ Foutil &EditeurProjet::outils()
 
 namespace {
 
-QRect ecranDe(const QWidget *w)
-{
-    QScreen *s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1366, 768);
-}
-
 // Between the windows; also room for a frame the window manager has not
 // drawn yet.
 constexpr int EcartFenetres = 12;
@@ -94,7 +80,7 @@ void EditeurProjet::placerOutils()
         dessin = table_.data();
     else if (robot_ && robot_->isVisible())
         dessin = robot_.data();
-    const QRect ecran = ecranDe(dessin ? dessin : outils_.data());
+    const QRect ecran = ecranDisponible(dessin ? dessin : outils_.data());
     const QSize cadre = tailleCadre(*outils_);
     // At the right of the drawing window, its top at the same height;
     // pushed back inside the screen when it would leave it.
@@ -119,7 +105,7 @@ void EditeurProjet::placerNouveau()
     // left.
     if (!outils_ || !nouveau_)
         return;
-    const QRect ecran = ecranDe(outils_.data());
+    const QRect ecran = ecranDisponible(outils_.data());
     const QRect o = outils_->frameGeometry();
     const QSize cadre = tailleCadre(*nouveau_);
     int x = o.right() + 1 + EcartFenetres;
@@ -143,7 +129,7 @@ dessinRobot &EditeurProjet::robot()
 }
 
 void ouvrirEditeurProjet(QWidget &panneau, QWidget &simulateur, const QString &repertoireProgramme,
-                         ServiceMessages &messages, std::function<void(const std::function<void()> &)> garde)
+                         ServiceMessages &messages, Garde garde)
 {
     auto *editeur = panneau.findChild<EditeurProjet *>(QString(), Qt::FindDirectChildrenOnly);
     if (!editeur) {
@@ -198,159 +184,45 @@ void balise(QPainter &p, const QRect &r, const QString &mots)
 
 // --- Foutil ------------------------------------------------------------------
 
+namespace {
+
+/// A text box under its caption label, which names it; a tooltip when it
+/// needs more than its caption.
+std::pair<QLabel *, QLineEdit *> champ(QWidget *fenetre, const QString &nom, const QString &legende,
+                                       const QString &bulle = {})
+{
+    auto *l = new QLabel(legende, fenetre);
+    auto *e = new QLineEdit(fenetre);
+    e->setObjectName(nom);
+    l->setBuddy(e);
+    e->setAccessibleName(legende);
+    if (bulle.isEmpty())
+        l->setWordWrap(true);
+    else
+        e->setToolTip(bulle);
+    return {l, e};
+}
+
+void ajouter(QBoxLayout *l, std::initializer_list<QWidget *> controles)
+{
+    for (QWidget *w : controles)
+        l->addWidget(w);
+}
+
+} // namespace
+
 Foutil::Foutil(EditeurProjet &editeur) : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
                                         editeur_(editeur)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Boîte à outils"));
 
-    Ligne_verticale = new ImageItem(QStringLiteral("Ligne_verticale"), QStringLiteral("Ligne verticale"),
-                                    [](QPainter &p, const QRect &r) {
-                                        p.setPen(QPen(Qt::black, 2));
-                                        p.drawLine(r.center().x(), r.top() + 2, r.center().x(), r.bottom() - 2);
-                                    },
-                                    this);
-    Ligne_horizontale = new ImageItem(QStringLiteral("Ligne_horizontale"), QStringLiteral("Ligne horizontale"),
-                                      [](QPainter &p, const QRect &r) {
-                                          p.setPen(QPen(Qt::black, 2));
-                                          p.drawLine(r.left() + 4, r.center().y(), r.right() - 4, r.center().y());
-                                      },
-                                      this);
-    Rectangle = new ImageItem(QStringLiteral("Rectangle"), QStringLiteral("Rectangle"),
-                              [](QPainter &p, const QRect &r) {
-                                  p.setPen(QPen(Qt::black, 1));
-                                  p.drawRect(r.adjusted(1, 3, -1, -3));
-                                  texteSous(p, r, QStringLiteral("Rectangle"));
-                              },
-                              this);
-    Cercle = new ImageItem(QStringLiteral("Cercle"), QStringLiteral("Cercle"),
-                           [](QPainter &p, const QRect &r) {
-                               const int d = r.height() - 4;
-                               p.setPen(QPen(Qt::black, 1));
-                               p.drawEllipse(QRect(r.left() + 2, r.top() + 2, d, d));
-                               texteSous(p, r.adjusted(d + 4, 0, 0, 0), QStringLiteral("Cercle"));
-                           },
-                           this);
-    BalDroite = new ImageItem(QStringLiteral("BalDroite"), QStringLiteral("Balise Droite"),
-                              [](QPainter &p, const QRect &r) { balise(p, r, QStringLiteral("Balise Droite")); },
-                              this);
-    BalGauche = new ImageItem(QStringLiteral("BalGauche"), QStringLiteral("Balise Gauche"),
-                              [](QPainter &p, const QRect &r) { balise(p, r, QStringLiteral("Balise Gauche")); },
-                              this);
-    chx_dessinTable = new QRadioButton(QStringLiteral("Table"), this);
-    chx_dessinRobot = new QRadioButton(QStringLiteral("Robot"), this);
-    Enregistrer = new QPushButton(QStringLiteral("Enregistrer"), this);
-    Fermer = new QPushButton(QStringLiteral("Fermer"), this);
-
-    // A text box under its caption label, which names it.
-    auto champ = [this](const QString &legende) {
-        auto *l = new QLabel(legende, this);
-        l->setWordWrap(true);
-        auto *e = new QLineEdit(this);
-        l->setBuddy(e);
-        e->setAccessibleName(legende);
-        return std::pair{l, e};
-    };
-    auto [lLongueur, eLongueur] = champ(QStringLiteral("Longueur item:"));
-    auto [lLargeur, eLargeur] = champ(QStringLiteral("Largeur item:"));
-    auto [lRayon, eRayon] = champ(QStringLiteral("Rayon item"));
-    auto [lAngle, eAngle] = champ(QStringLiteral("Angle d'incidence:"));
-    Longueur_item = eLongueur;
-    largeur_item = eLargeur;
-    rayon_item = eRayon;
-    angle_incidence = eAngle;
-    lb_coul = new QLabel(QStringLiteral("Couleur:"), this);
-    Couleur = new QComboBox(this);
-    Couleur->setEditable(true);
-    Couleur->setInsertPolicy(QComboBox::NoInsert);
-    Couleur->setAccessibleName(QStringLiteral("Couleur:"));
-    Couleur->lineEdit()->setAccessibleName(QStringLiteral("Couleur:"));
-    lb_coul->setBuddy(Couleur);
-    // The position at which Enter places a focused item.
-    auto position = [this](const QString &legende, const QString &bulle) {
-        auto *l = new QLabel(legende, this);
-        auto *e = new QLineEdit(this);
-        l->setBuddy(e);
-        e->setAccessibleName(legende);
-        e->setToolTip(bulle);
-        return std::pair{l, e};
-    };
-    auto [lX, eX] = position(QStringLiteral("X"),
-                             QStringLiteral("Abscisse de l'item placé au clavier (unités de la table, depuis le bord "
-                                            "gauche de l'aire)."));
-    auto [lY, eY] = position(QStringLiteral("Y"),
-                             QStringLiteral("Ordonnée de l'item placé au clavier (unités de la table, depuis le bas "
-                                            "de l'aire)."));
-    X_item = eX;
-    Y_item = eY;
-    auto [lLongueurAire, eLongueurAire] = champ(QStringLiteral("Longueur Aire:"));
-    auto [lLargeurAire, eLargeurAire] = champ(QStringLiteral("Largeur Aire:"));
-    Longueur_aire = eLongueurAire;
-    largeur_aire = eLargeurAire;
-    Appliquer = new QPushButton(QStringLiteral("Appliquer"), this);
-
-    auto *gauche = new QVBoxLayout;
-    gauche->setSpacing(2);
-    for (QWidget *w : std::initializer_list<QWidget *>{Ligne_verticale, Ligne_horizontale, Rectangle, Cercle,
-                                                       BalDroite, BalGauche})
-        gauche->addWidget(w, 1);
-    gauche->addSpacing(4);
-    gauche->addWidget(chx_dessinTable);
-    gauche->addWidget(chx_dessinRobot);
-    gauche->addStretch(0);
-    gauche->addWidget(Enregistrer);
-    gauche->addWidget(Fermer);
-    auto *droite = new QVBoxLayout;
-    droite->setSpacing(1);
-    for (QWidget *w : std::initializer_list<QWidget *>{lLongueur, Longueur_item, lLargeur, largeur_item, lRayon,
-                                                       rayon_item, lAngle, angle_incidence, lb_coul, Couleur})
-        droite->addWidget(w);
-    auto *xy = new QHBoxLayout;
-    xy->setSpacing(3);
-    for (QWidget *w : std::initializer_list<QWidget *>{lX, X_item, lY, Y_item})
-        xy->addWidget(w, qobject_cast<QLineEdit *>(w) ? 1 : 0);
-    droite->addSpacing(2);
-    droite->addLayout(xy);
-    droite->addSpacing(2);
-    for (QWidget *w : std::initializer_list<QWidget *>{lLongueurAire, Longueur_aire, lLargeurAire, largeur_aire})
-        droite->addWidget(w);
-    droite->addStretch(1);
-    droite->addWidget(Appliquer);
     auto *colonnes = new QHBoxLayout(this);
     colonnes->setContentsMargins(4, 4, 4, 4);
     colonnes->setSpacing(6);
-    colonnes->addLayout(gauche, 1);
-    colonnes->addLayout(droite, 1);
-
-    connect(chx_dessinTable, &QRadioButton::toggled, this, [this](bool choisi) {
-        if (choisi)
-            editeur_.proteger([this] { chx_dessinTable_Click(); });
-    });
-    connect(chx_dessinRobot, &QRadioButton::toggled, this, [this](bool choisi) {
-        if (choisi)
-            editeur_.proteger([this] { chx_dessinRobot_Click(); });
-    });
-    connect(Appliquer, &QPushButton::clicked, this, [this] { editeur_.proteger([this] { Appliquer_Click(); }); });
-    connect(Enregistrer, &QPushButton::clicked, this, [this] { editeur_.proteger([this] { Enregistrer_Click(); }); });
-    connect(Fermer, &QPushButton::clicked, this, [this] { editeur_.proteger([this] { Fermer_Click(); }); });
-    for (ImageItem *item : {Ligne_verticale, Ligne_horizontale, Rectangle, Cercle, BalDroite, BalGauche})
-        connect(item, &ImageItem::entree, this,
-                [this](const QString &nom) { editeur_.proteger([this, nom] { placerItem(nom); }); });
-
-    // Picking an entry selects the whole of it; the selection is followed
-    // so that it still counts once the focus has moved to another field.
-    connect(Couleur, &QComboBox::activated, this, [this] {
-        Couleur->lineEdit()->selectAll();
-        suivreSelection();
-    });
-    connect(Couleur->lineEdit(), &QLineEdit::selectionChanged, this, [this] {
-        if (Couleur->lineEdit()->hasFocus())
-            suivreSelection();
-    });
-    connect(Couleur->lineEdit(), &QLineEdit::textChanged, this, [this] {
-        if (!Couleur->lineEdit()->hasFocus())
-            suivreSelection();
-    });
+    colonnes->addLayout(construireItems(), 1);
+    colonnes->addLayout(construireChamps(), 1);
+    relier();
 
     // The first field has the focus, not an item that Enter would place.
     Longueur_item->setFocus();
@@ -359,6 +231,143 @@ Foutil::Foutil(EditeurProjet &editeur) : QWidget(nullptr, Qt::Window | Qt::MSWin
     // fonts of this system.
     const QSize voulu(twips(2745), twips(6255));
     setFixedSize(voulu.expandedTo(sizeHint()));
+}
+
+QLayout *Foutil::construireItems()
+{
+    auto item = [this](const char *nom, const QString &legende, ImageItem::Dessin dessin) {
+        items_ << new ImageItem(QString::fromLatin1(nom), legende, std::move(dessin), this);
+    };
+    item("Ligne_verticale", QStringLiteral("Ligne verticale"), [](QPainter &p, const QRect &r) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(r.center().x(), r.top() + 2, r.center().x(), r.bottom() - 2);
+    });
+    item("Ligne_horizontale", QStringLiteral("Ligne horizontale"), [](QPainter &p, const QRect &r) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(r.left() + 4, r.center().y(), r.right() - 4, r.center().y());
+    });
+    item("Rectangle", QStringLiteral("Rectangle"), [](QPainter &p, const QRect &r) {
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(r.adjusted(1, 3, -1, -3));
+        texteSous(p, r, QStringLiteral("Rectangle"));
+    });
+    item("Cercle", QStringLiteral("Cercle"), [](QPainter &p, const QRect &r) {
+        const int d = r.height() - 4;
+        p.setPen(QPen(Qt::black, 1));
+        p.drawEllipse(QRect(r.left() + 2, r.top() + 2, d, d));
+        texteSous(p, r.adjusted(d + 4, 0, 0, 0), QStringLiteral("Cercle"));
+    });
+    item("BalDroite", QStringLiteral("Balise Droite"),
+         [](QPainter &p, const QRect &r) { balise(p, r, QStringLiteral("Balise Droite")); });
+    item("BalGauche", QStringLiteral("Balise Gauche"),
+         [](QPainter &p, const QRect &r) { balise(p, r, QStringLiteral("Balise Gauche")); });
+
+    auto bouton = [this](auto *b, const char *nom) {
+        b->setObjectName(QString::fromLatin1(nom));
+        return b;
+    };
+    chx_dessinTable = bouton(new QRadioButton(QStringLiteral("Table"), this), "chx_dessinTable");
+    chx_dessinRobot = bouton(new QRadioButton(QStringLiteral("Robot"), this), "chx_dessinRobot");
+    Enregistrer = bouton(new QPushButton(QStringLiteral("Enregistrer"), this), "Enregistrer");
+    Fermer = bouton(new QPushButton(QStringLiteral("Fermer"), this), "Fermer");
+
+    auto *gauche = new QVBoxLayout;
+    gauche->setSpacing(2);
+    for (ImageItem *i : items_)
+        gauche->addWidget(i, 1);
+    gauche->addSpacing(4);
+    ajouter(gauche, {chx_dessinTable, chx_dessinRobot});
+    gauche->addStretch(0);
+    ajouter(gauche, {Enregistrer, Fermer});
+    return gauche;
+}
+
+QLayout *Foutil::construireChamps()
+{
+    auto [lLongueur, eLongueur] = champ(this, QStringLiteral("Longueur_item"), QStringLiteral("Longueur item:"));
+    auto [lLargeur, eLargeur] = champ(this, QStringLiteral("largeur_item"), QStringLiteral("Largeur item:"));
+    auto [lRayon, eRayon] = champ(this, QStringLiteral("rayon_item"), QStringLiteral("Rayon item"));
+    auto [lAngle, eAngle] = champ(this, QStringLiteral("angle_incidence"), QStringLiteral("Angle d'incidence:"));
+    Longueur_item = eLongueur;
+    largeur_item = eLargeur;
+    rayon_item = eRayon;
+    angle_incidence = eAngle;
+    auto *lb_coul = new QLabel(QStringLiteral("Couleur:"), this);
+    Couleur = new QComboBox(this);
+    Couleur->setObjectName(QStringLiteral("Couleur"));
+    Couleur->setEditable(true);
+    Couleur->setInsertPolicy(QComboBox::NoInsert);
+    Couleur->setAccessibleName(QStringLiteral("Couleur:"));
+    Couleur->lineEdit()->setAccessibleName(QStringLiteral("Couleur:"));
+    lb_coul->setBuddy(Couleur);
+    // The position at which Enter places a focused item.
+    auto [lX, eX] = champ(this, QStringLiteral("X_item"), QStringLiteral("X"),
+                          QStringLiteral("Abscisse de l'item placé au clavier (unités de la table, depuis le bord "
+                                         "gauche de l'aire)."));
+    auto [lY, eY] = champ(this, QStringLiteral("Y_item"), QStringLiteral("Y"),
+                          QStringLiteral("Ordonnée de l'item placé au clavier (unités de la table, depuis le bas "
+                                         "de l'aire)."));
+    X_item = eX;
+    Y_item = eY;
+    auto [lLongueurAire, eLongueurAire] =
+        champ(this, QStringLiteral("Longueur_aire"), QStringLiteral("Longueur Aire:"));
+    auto [lLargeurAire, eLargeurAire] = champ(this, QStringLiteral("largeur_aire"), QStringLiteral("Largeur Aire:"));
+    Longueur_aire = eLongueurAire;
+    largeur_aire = eLargeurAire;
+    Appliquer = new QPushButton(QStringLiteral("Appliquer"), this);
+    Appliquer->setObjectName(QStringLiteral("Appliquer"));
+
+    auto *droite = new QVBoxLayout;
+    droite->setSpacing(1);
+    ajouter(droite, {lLongueur, Longueur_item, lLargeur, largeur_item, lRayon, rayon_item, lAngle, angle_incidence,
+                     lb_coul, Couleur});
+    auto *xy = new QHBoxLayout;
+    xy->setSpacing(3);
+    for (QWidget *w : std::initializer_list<QWidget *>{lX, X_item, lY, Y_item})
+        xy->addWidget(w, qobject_cast<QLineEdit *>(w) ? 1 : 0);
+    droite->addSpacing(2);
+    droite->addLayout(xy);
+    droite->addSpacing(2);
+    ajouter(droite, {lLongueurAire, Longueur_aire, lLargeurAire, largeur_aire});
+    droite->addStretch(1);
+    droite->addWidget(Appliquer);
+    return droite;
+}
+
+void Foutil::relier()
+{
+    const Garde &g = editeur_.garde();
+    relierSousGarde(chx_dessinTable, &QRadioButton::toggled, this, &Foutil::chx_dessinTable_Click, g);
+    relierSousGarde(chx_dessinRobot, &QRadioButton::toggled, this, &Foutil::chx_dessinRobot_Click, g);
+    relierSousGarde(Appliquer, &QPushButton::clicked, this, &Foutil::Appliquer_Click, g);
+    relierSousGarde(Enregistrer, &QPushButton::clicked, this, &Foutil::Enregistrer_Click, g);
+    relierSousGarde(Fermer, &QPushButton::clicked, this, &Foutil::Fermer_Click, g);
+    for (ImageItem *item : items_)
+        relierSousGarde(item, &ImageItem::entree, this, &Foutil::placerItem, g);
+
+    // The colour box's selection is followed so that it still counts once
+    // the focus has moved to another field.
+    connect(Couleur, &QComboBox::activated, this, &Foutil::couleurPrise);
+    connect(Couleur->lineEdit(), &QLineEdit::selectionChanged, this, &Foutil::selectionCouleurChangee);
+    connect(Couleur->lineEdit(), &QLineEdit::textChanged, this, &Foutil::texteCouleurChange);
+}
+
+void Foutil::couleurPrise()
+{
+    Couleur->lineEdit()->selectAll();
+    suivreSelection();
+}
+
+void Foutil::selectionCouleurChangee()
+{
+    if (Couleur->lineEdit()->hasFocus())
+        suivreSelection();
+}
+
+void Foutil::texteCouleurChange()
+{
+    if (!Couleur->lineEdit()->hasFocus())
+        suivreSelection();
 }
 
 void Foutil::suivreSelection()
@@ -391,15 +400,28 @@ void Foutil::Form_Load()
     Couleur->setEditText(QString());
 }
 
-void Foutil::chx_dessinTable_Click()
+FenetreDessin *Foutil::dessinChoisi()
 {
+    if (chx_dessinTable->isChecked())
+        return &editeur_.table();
+    if (chx_dessinRobot->isChecked())
+        return &editeur_.robot();
+    return nullptr;
+}
+
+void Foutil::chx_dessinTable_Click(bool choisi)
+{
+    if (!choisi)
+        return;
     editeur_.table().show();
     editeur_.robot().hide();
     editeur_.placerOutils();
 }
 
-void Foutil::chx_dessinRobot_Click()
+void Foutil::chx_dessinRobot_Click(bool choisi)
 {
+    if (!choisi)
+        return;
     editeur_.table().hide();
     editeur_.robot().show();
     editeur_.placerOutils();
@@ -412,20 +434,14 @@ void Foutil::Appliquer_Click()
         editeur_.messages().information(t.refus);
         return;
     }
-    if (chx_dessinTable->isChecked())
-        editeur_.table().placer(t.W, t.H);
-    else if (chx_dessinRobot->isChecked())
-        editeur_.robot().placer(t.W, t.H);
+    if (FenetreDessin *d = dessinChoisi())
+        d->placer(t.W, t.H);
     editeur_.placerOutils();
 }
 
 void Foutil::placerItem(const QString &nomItem)
 {
-    FenetreDessin *d = nullptr;
-    if (chx_dessinTable->isChecked())
-        d = &editeur_.table();
-    else if (chx_dessinRobot->isChecked())
-        d = &editeur_.robot();
+    FenetreDessin *d = dessinChoisi();
     if (!d)
         return;
     // Typed in the file's coordinates: y upward from the area's bottom.

@@ -7,10 +7,10 @@
 #include "editor/glisser_window.h"
 #include "files/fichiers_projet.h"
 #include "files/systeme_fichiers.h"
+#include "ui/qt_widgets.h"
 #include "ui/services.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -24,6 +24,7 @@ class Foutil;
 class nouveauProjet;
 class dessinTable;
 class dessinRobot;
+class FenetreDessin;
 
 /// What the editor needs of the rest of the program.
 struct LiensEditeur {
@@ -31,7 +32,7 @@ struct LiensEditeur {
     ServiceMessages *messages = nullptr;
     SystemeFichiers *fichiers = &systemeFichiersReel();
     /// Runs a handler inside the program's error guard.
-    std::function<void(const std::function<void()> &)> garde;
+    Garde garde;
     /// The toolbox's "Fermer": show the simulator window and the control
     /// panel, and enable the panel again.
     std::function<void()> retour;
@@ -70,7 +71,8 @@ public:
     const FichiersProjet &fichiersProjet() const { return fichiersProjet_; }
     void retour();
     /// Runs a window's handler inside the error guard.
-    void proteger(const std::function<void()> &gestionnaire);
+    void proteger(const std::function<void()> &gestionnaire) { sousGarde(liens_.garde, gestionnaire); }
+    const Garde &garde() const { return liens_.garde; }
 
 private:
     LiensEditeur liens_;
@@ -85,16 +87,34 @@ private:
 /// panel, hides the simulator window, then shows the toolbox; its "Fermer"
 /// brings both back. The editor lives as long as the panel.
 void ouvrirEditeurProjet(QWidget &panneau, QWidget &simulateur, const QString &repertoireProgramme,
-                         ServiceMessages &messages, std::function<void(const std::function<void()> &)> garde);
+                         ServiceMessages &messages, Garde garde);
 
+/// The toolbox. Its controls are found by their object names: the items'
+/// names, "chx_dessinTable", "chx_dessinRobot", "Enregistrer", "Fermer",
+/// the fields "Longueur_item", "largeur_item", "rayon_item",
+/// "angle_incidence", "Couleur", "X_item", "Y_item", "Longueur_aire",
+/// "largeur_aire", and "Appliquer".
 class Foutil : public QWidget {
     Q_OBJECT
 public:
     explicit Foutil(EditeurProjet &editeur);
 
     void Form_Load();
-    void chx_dessinTable_Click();
-    void chx_dessinRobot_Click();
+    /// The texts of the item fields, as a drop reads them.
+    ChampsItem champsItem() const;
+    /// The selected part of the colour box's text: the whole entry after
+    /// one is picked from the list. A selection made while the box had the
+    /// focus is kept when the focus moves to another field.
+    QString selectionCouleur() const;
+    /// The drawing window that "Table" or "Robot" names, or null.
+    FenetreDessin *dessinChoisi();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private slots:
+    void chx_dessinTable_Click(bool choisi);
+    void chx_dessinRobot_Click(bool choisi);
     void Appliquer_Click();
     void Enregistrer_Click();
     void Fermer_Click();
@@ -103,20 +123,22 @@ public:
     /// "Y" fields (table units, from the area's bottom-left corner) on the
     /// drawing shown, through the same rules as a drop.
     void placerItem(const QString &nomItem);
+    /// Picking an entry selects the whole of it.
+    void couleurPrise();
+    void selectionCouleurChangee();
+    void texteCouleurChange();
 
-    /// The texts of the item fields, as a drop reads them.
-    ChampsItem champsItem() const;
-    /// The selected part of the colour box's text: the whole entry after
-    /// one is picked from the list. A selection made while the box had the
-    /// focus is kept when the focus moves to another field.
-    QString selectionCouleur() const;
+private:
+    QLayout *construireItems();
+    QLayout *construireChamps();
+    void relier();
+    void suivreSelection();
 
-    ImageItem *Ligne_verticale = nullptr;
-    ImageItem *Ligne_horizontale = nullptr;
-    ImageItem *Rectangle = nullptr;
-    ImageItem *Cercle = nullptr;
-    ImageItem *BalDroite = nullptr;
-    ImageItem *BalGauche = nullptr;
+    EditeurProjet &editeur_;
+    int debutSelection_ = -1;
+    int longueurSelection_ = 0;
+
+    QList<ImageItem *> items_;
     QRadioButton *chx_dessinTable = nullptr;
     QRadioButton *chx_dessinRobot = nullptr;
     QPushButton *Enregistrer = nullptr;
@@ -125,22 +147,12 @@ public:
     QLineEdit *largeur_item = nullptr;
     QLineEdit *rayon_item = nullptr;
     QLineEdit *angle_incidence = nullptr;
-    QLabel *lb_coul = nullptr;
     QComboBox *Couleur = nullptr;
     QLineEdit *X_item = nullptr;
     QLineEdit *Y_item = nullptr;
     QLineEdit *Longueur_aire = nullptr;
     QLineEdit *largeur_aire = nullptr;
     QPushButton *Appliquer = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-
-private:
-    void suivreSelection();
-    EditeurProjet &editeur_;
-    int debutSelection_ = -1;
-    int longueurSelection_ = 0;
 };
 
 } // namespace vel

@@ -7,6 +7,7 @@
 #include "ui/qt_widgets.h"
 
 #include <QGridLayout>
+#include <QLabel>
 
 namespace vel {
 
@@ -14,12 +15,15 @@ nouveauProjet::nouveauProjet(EditeurProjet &editeur) : QDialog(nullptr), editeur
 {
     setWindowTitle(QStringLiteral("Création d'un projet"));
     setModal(false);
-    Label1 = new QLabel(QStringLiteral("Nom du projet:"), this);
+    auto *Label1 = new QLabel(QStringLiteral("Nom du projet:"), this);
     nomProjet = new QLineEdit(QStringLiteral("Defaut"), this);
+    nomProjet->setObjectName(QStringLiteral("nomProjet"));
     Label1->setBuddy(nomProjet);
     nomProjet->setAccessibleName(QStringLiteral("Nom du projet:"));
     OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
     CancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     OKButton->setDefault(true);
     OKButton->setAutoDefault(true);
     CancelButton->setAutoDefault(false);
@@ -31,9 +35,9 @@ nouveauProjet::nouveauProjet(EditeurProjet &editeur) : QDialog(nullptr), editeur
     g->addWidget(OKButton, 2, 0);
     g->addWidget(CancelButton, 2, 1);
 
-    connect(OKButton, &QPushButton::clicked, this, [this] { editeur_.proteger([this] { OKButton_Click(); }); });
-    connect(CancelButton, &QPushButton::clicked, this,
-            [this] { editeur_.proteger([this] { CancelButton_Click(); }); });
+    relierSousGarde(OKButton, &QPushButton::clicked, this, &nouveauProjet::OKButton_Click, editeur_.garde());
+    relierSousGarde(CancelButton, &QPushButton::clicked, this, &nouveauProjet::CancelButton_Click,
+                    editeur_.garde());
 
     // The designed size, widened as far as the fonts of this system need
     // for the controls and for the caption to show whole in a title bar.
@@ -53,11 +57,8 @@ void nouveauProjet::OKButton_Click()
         return;
     }
     const QString Fich = cheminFichierDessin(editeur_.fichiersProjet(), nom);
-    Foutil &outils = editeur_.outils();
-    if (outils.chx_dessinTable->isChecked())
-        editeur_.table().genererFic(Fich);
-    else if (outils.chx_dessinRobot->isChecked())
-        editeur_.robot().genererFic(Fich);
+    if (FenetreDessin *d = editeur_.outils().dessinChoisi())
+        d->genererFic(Fich);
     else
         hide();
 }

@@ -4,7 +4,6 @@
 // name typed last stays.
 
 #include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,21 +11,25 @@ namespace vel {
 
 class EditeurProjet;
 
+/// Its controls are found by their object names: "nomProjet", "OKButton"
+/// and "CancelButton".
 class nouveauProjet : public QDialog {
     Q_OBJECT
 public:
     explicit nouveauProjet(EditeurProjet &editeur);
 
+    /// The name typed.
+    QString nom() const { return nomProjet->text(); }
+
+private slots:
     void OKButton_Click();
     void CancelButton_Click();
 
-    QLabel *Label1 = nullptr;
+private:
+    EditeurProjet &editeur_;
     QLineEdit *nomProjet = nullptr;
     QPushButton *OKButton = nullptr;
     QPushButton *CancelButton = nullptr;
-
-private:
-    EditeurProjet &editeur_;
 };
 
 } // namespace vel

@@ -30,7 +30,9 @@ std::optional<CoinsTable> lireCoins(const QString &reste, ModeleTable &m)
         return std::nullopt;
     CoinsTable c{(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
     c.ordonner();
-    const bool dansLesBornes = etendre(m.largeur, c.x2) & etendre(m.longueur, c.y2);
+    // Both extend the table, whatever the other gives.
+    bool dansLesBornes = etendre(m.largeur, c.x2);
+    dansLesBornes &= etendre(m.longueur, c.y2);
     if (!dansLesBornes || c.x1 < 0 || c.y1 < 0)
         return std::nullopt;
     return c;
@@ -97,8 +99,10 @@ bool lireEnregistrement(const QString &cle, const QString &reste, ModeleTable &m
         if (!v)
             return false;
         const LigneTable l{(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
-        const bool dansLesBornes = etendre(m.largeur, l.x1) & etendre(m.largeur, l.x2) & etendre(m.longueur, l.y1)
-                                   & etendre(m.longueur, l.y2);
+        bool dansLesBornes = etendre(m.largeur, l.x1);
+        dansLesBornes &= etendre(m.largeur, l.x2);
+        dansLesBornes &= etendre(m.longueur, l.y1);
+        dansLesBornes &= etendre(m.longueur, l.y2);
         return dansLesBornes && l.x1 >= 0 && l.y1 >= 0 && l.x2 >= 0 && l.y2 >= 0
                && ajouter(m.ligne, m.nb_lignes, l);
     }
@@ -107,7 +111,8 @@ bool lireEnregistrement(const QString &cle, const QString &reste, ModeleTable &m
         if (!v)
             return false;
         const Entier x = (*v)[0], y = (*v)[1], r = (*v)[2];
-        const bool dansLesBornes = etendre(m.largeur, x) & etendre(m.longueur, y);
+        bool dansLesBornes = etendre(m.largeur, x);
+        dansLesBornes &= etendre(m.longueur, y);
         return dansLesBornes && x >= 0 && y >= 0 && ajouter(m.zone, m.nb_zones, ZoneTable::cercle(x, y, r));
     }
     return false;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace vel {
 
@@ -36,6 +37,8 @@ public:
     {
         return QString(reinterpret_cast<const QChar *>(c_.data()), Longueur);
     }
+    /// The ten characters, without a copy.
+    constexpr std::u16string_view vue() const { return {c_.data(), c_.size()}; }
     /// The code with leading and trailing spaces removed.
     QString sansEspaces() const { return texte().trimmed(); }
     constexpr bool estVide() const { return *this == CodeAction(); }

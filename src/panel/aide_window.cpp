@@ -1,15 +1,15 @@
 #include "panel/aide_window.h"
 
+#include "ui/qt_placement.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSignalBlocker>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
@@ -183,84 +183,127 @@ QVariant PageAide::loadResource(int type, const QUrl &nom)
 Aide::Aide(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Aide de Velmora"));
+    static const bool accessible = (QAccessible::installFactory(fabriqueAccessible), true);
+    Q_UNUSED(accessible);
+    auto *colonne = new QVBoxLayout(this);
+    colonne->addLayout(construireRecherche());
+    colonne->addWidget(construireSommaireEtPage(), 1);
+    colonne->addLayout(construireBas());
+    relier();
+    resize(820, 640);
+}
 
+QLayout *Aide::construireRecherche()
+{
     auto *lRecherche = new QLabel(QStringLiteral("Rechercher :"), this);
     Recherche = new QLineEdit(this);
+    Recherche->setObjectName(QStringLiteral("Recherche"));
     lRecherche->setBuddy(Recherche);
     Recherche->setAccessibleName(QStringLiteral("Rechercher :"));
     Suivant = new QPushButton(QStringLiteral("Suivant"), this);
+    Suivant->setObjectName(QStringLiteral("Suivant"));
     Suivant->setToolTip(QStringLiteral("Cherche le texte plus loin dans l'aide"));
     Etat = new QLabel(this);
+    Etat->setObjectName(QStringLiteral("Etat"));
     Etat->setWordWrap(true);
     Etat->setTextFormat(Qt::PlainText);   // it repeats what was typed and file names
     // Its text is its name, so that assistive tools read the answer.
     Etat->setAccessibleDescription(QStringLiteral("État de la recherche"));
-
-    Sommaire = new QTreeWidget(this);
-    Sommaire->setHeaderLabel(QStringLiteral("Sommaire"));
-    Sommaire->setAccessibleName(QStringLiteral("Sommaire"));
-    static const bool accessible = (QAccessible::installFactory(fabriqueAccessible), true);
-    Q_UNUSED(accessible);
-    Page = new PageAide(this);
-    Page->setAccessibleName(QStringLiteral("Page d'aide"));
-    // Links are followed here, within the page: nothing else is opened.
-    Page->setOpenLinks(false);
-    Page->setOpenExternalLinks(false);
-    Fermer = new QPushButton(QStringLiteral("Fermer"), this);
 
     auto *haut = new QHBoxLayout;
     haut->addWidget(lRecherche);
     haut->addWidget(Recherche, 1);
     haut->addWidget(Suivant);
     haut->addWidget(Etat, 2);
+    return haut;
+}
+
+QWidget *Aide::construireSommaireEtPage()
+{
+    Sommaire = new QTreeWidget(this);
+    Sommaire->setObjectName(QStringLiteral("Sommaire"));
+    Sommaire->setHeaderLabel(QStringLiteral("Sommaire"));
+    Sommaire->setAccessibleName(QStringLiteral("Sommaire"));
+    Page = new PageAide(this);
+    Page->setObjectName(QStringLiteral("Page"));
+    Page->setAccessibleName(QStringLiteral("Page d'aide"));
+    // Links are followed here, within the page: nothing else is opened.
+    Page->setOpenLinks(false);
+    Page->setOpenExternalLinks(false);
+
     auto *partage = new QSplitter(Qt::Horizontal, this);
     partage->setAccessibleName(QStringLiteral("Sommaire et page"));
     partage->addWidget(Sommaire);
     partage->addWidget(Page);
     partage->setStretchFactor(1, 1);
     partage->setSizes({260, 560});
+    return partage;
+}
+
+QLayout *Aide::construireBas()
+{
+    Fermer = new QPushButton(QStringLiteral("Fermer"), this);
+    Fermer->setObjectName(QStringLiteral("Fermer"));
     auto *bas = new QHBoxLayout;
     bas->addStretch(1);
     bas->addWidget(Fermer);
-    auto *colonne = new QVBoxLayout(this);
-    colonne->addLayout(haut);
-    colonne->addWidget(partage, 1);
-    colonne->addLayout(bas);
+    return bas;
+}
 
-    connect(Recherche, &QLineEdit::returnPressed, this, [this] { rechercher(Recherche->text()); });
-    connect(Suivant, &QPushButton::clicked, this, [this] { rechercher(Recherche->text()); });
-    connect(Sommaire, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *e) { allerA(e); });
-    connect(Sommaire, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *e) { allerA(e); });
-    connect(Sommaire, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *e) {
-        if (!suit_)
-            allerA(e);
-    });
-    // The part at the top of the page shown; at the page's end, the last
-    // one shown, which may never reach the top.
-    connect(Page->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valeur) {
-        const bool aLaFin = valeur > 0 && valeur == Page->verticalScrollBar()->maximum();
-        suivre(Page->cursorForPosition(QPoint(0, aLaFin ? Page->viewport()->height() - 1 : 0)).position());
-    });
-    connect(Page, &QTextBrowser::anchorClicked, this, [this](const QUrl &lien) {
-        if (lien.scheme().isEmpty() && lien.path().isEmpty() && lien.hasFragment()) {
-            Page->scrollToAnchor(lien.fragment());
-            const qsizetype i = std::find_if(document_.sommaire.cbegin(), document_.sommaire.cend(),
-                                             [&](const EntreeSommaire &e) { return e.ancre == lien.fragment(); }) -
-                                document_.sommaire.cbegin();
-            if (i < positions_.size())
-                suivre(positions_[i]);
-        } else {
-            Etat->setText(QStringLiteral("Ce lien ne mène pas à une partie de l'aide : %1").arg(lien.toDisplayString()));
-        }
-    });
-    connect(Page, &PageAide::refus, this, [this](const QString &raison) {
-        Etat->setText(QStringLiteral("Une partie de l'aide n'est pas affichée : %1").arg(raison));
-    });
+void Aide::relier()
+{
+    connect(Recherche, &QLineEdit::returnPressed, this, &Aide::chercherSaisie);
+    connect(Suivant, &QPushButton::clicked, this, &Aide::chercherSaisie);
+    connect(Sommaire, &QTreeWidget::itemActivated, this, &Aide::allerA);
+    connect(Sommaire, &QTreeWidget::itemClicked, this, &Aide::allerA);
+    connect(Sommaire, &QTreeWidget::currentItemChanged, this, &Aide::entreeChoisie);
+    connect(Page->verticalScrollBar(), &QScrollBar::valueChanged, this, &Aide::pageDefilee);
+    connect(Page, &QTextBrowser::anchorClicked, this, &Aide::suivreLien);
+    connect(Page, &PageAide::refus, this, &Aide::signalerRefus);
     connect(Fermer, &QPushButton::clicked, this, &QWidget::close);
     auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, this, &QWidget::close);
+}
 
-    resize(820, 640);
+void Aide::chercherSaisie() { rechercher(Recherche->text()); }
+
+void Aide::chercherMotCle(const QString &motCle)
+{
+    Recherche->setText(motCle);
+    rechercher(motCle);
+}
+
+void Aide::entreeChoisie(QTreeWidgetItem *entree)
+{
+    if (!suit_)
+        allerA(entree);
+}
+
+void Aide::pageDefilee(int valeur)
+{
+    // The part at the top of the page shown; at the page's end, the last
+    // one shown, which may never reach the top.
+    const bool aLaFin = valeur > 0 && valeur == Page->verticalScrollBar()->maximum();
+    suivre(Page->cursorForPosition(QPoint(0, aLaFin ? Page->viewport()->height() - 1 : 0)).position());
+}
+
+void Aide::suivreLien(const QUrl &lien)
+{
+    if (lien.scheme().isEmpty() && lien.path().isEmpty() && lien.hasFragment()) {
+        Page->scrollToAnchor(lien.fragment());
+        const qsizetype i = std::find_if(document_.sommaire.cbegin(), document_.sommaire.cend(),
+                                         [&](const EntreeSommaire &e) { return e.ancre == lien.fragment(); }) -
+                            document_.sommaire.cbegin();
+        if (i < positions_.size())
+            suivre(positions_[i]);
+    } else {
+        Etat->setText(QStringLiteral("Ce lien ne mène pas à une partie de l'aide : %1").arg(lien.toDisplayString()));
+    }
+}
+
+void Aide::signalerRefus(const QString &raison)
+{
+    Etat->setText(QStringLiteral("Une partie de l'aide n'est pas affichée : %1").arg(raison));
 }
 
 void Aide::placer(const QWidget *aCote)
@@ -268,28 +311,10 @@ void Aide::placer(const QWidget *aCote)
     // Beside the window that asked, right or left where the screen leaves
     // room for a readable page, so that the panel stays in reach; otherwise
     // in the middle of the screen.
-    QScreen *ecran = aCote && aCote->screen() ? aCote->screen() : QGuiApplication::primaryScreen();
-    const QRect dispo = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int hauteur = std::min(640, dispo.height() - 60);
-    constexpr int LargeurMin = 600, LargeurVoulue = 820, Marge = 20;
-    if (aCote) {
-        const QRect cadre = aCote->frameGeometry();
-        const int top = std::max(dispo.top(), std::min(cadre.top(), dispo.bottom() - hauteur - 40));
-        const int aDroite = dispo.right() - cadre.right() - Marge;
-        const int aGauche = cadre.left() - dispo.left() - Marge;
-        if (aDroite >= LargeurMin) {
-            resize(std::min(LargeurVoulue, aDroite), hauteur);
-            move(cadre.right() + 1, top);
-            return;
-        }
-        if (aGauche >= LargeurMin) {
-            resize(std::min(LargeurVoulue, aGauche), hauteur);
-            move(cadre.left() - Marge / 2 - width(), top);
-            return;
-        }
-    }
-    resize(std::min(LargeurVoulue, dispo.width() - 40), hauteur);
-    move(dispo.center() - rect().center());
+    constexpr int LargeurMin = 600, LargeurVoulue = 820, HauteurVoulue = 640;
+    const QRect dispo = ecranDisponible(aCote ? aCote : this);
+    resize(LargeurVoulue, dispo.isEmpty() ? HauteurVoulue : std::min(HauteurVoulue, dispo.height() - 60));
+    placerACote(*this, aCote, LargeurMin);
 }
 
 void Aide::ouvrir(const QString &chemin)
@@ -414,8 +439,7 @@ Aide *Afficher_Aide(QWidget *fenetre, Entier commande, const QString &motCle, co
     }
     visionneuse->ouvrir(cheminAide(repertoireProgramme));
     if (commande == commandes_aide::MotClePartiel && visionneuse->document().lu) {
-        visionneuse->Recherche->setText(motCle);
-        visionneuse->rechercher(motCle);
+        visionneuse->chercherMotCle(motCle);
     }
     visionneuse->show();
     visionneuse->raise();

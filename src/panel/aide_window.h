@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <QWidget>
 
+class QLayout;
+
 namespace vel {
 
 /// Help commands understood by the viewer.
@@ -40,6 +42,8 @@ signals:
     void refus(const QString &raison);
 };
 
+/// Its controls are found by their object names: "Sommaire", "Page",
+/// "Recherche", "Suivant", "Etat" and "Fermer".
 class Aide : public QWidget {
     Q_OBJECT
 public:
@@ -51,9 +55,28 @@ public:
     /// Looks for the text from the place shown on, going round at the end,
     /// letter case and accents aside; false when the page does not hold it.
     bool rechercher(const QString &texte);
+    /// The keyword typed in the search field and looked for.
+    void chercherMotCle(const QString &motCle);
     const DocumentAide &document() const { return document_; }
     /// Sizes and places the viewer for its screen, beside that window.
     void placer(const QWidget *aCote);
+
+private slots:
+    void chercherSaisie();
+    void allerA(QTreeWidgetItem *entree);
+    void entreeChoisie(QTreeWidgetItem *entree);
+    void pageDefilee(int valeur);
+    void suivreLien(const QUrl &lien);
+    void signalerRefus(const QString &raison);
+
+private:
+    QLayout *construireRecherche();
+    QWidget *construireSommaireEtPage();
+    QLayout *construireBas();
+    void relier();
+    /// Makes current the entry of the contents whose part holds this place
+    /// of the page.
+    void suivre(int position);
 
     QTreeWidget *Sommaire = nullptr;
     PageAide *Page = nullptr;
@@ -62,11 +85,6 @@ public:
     QLabel *Etat = nullptr;
     QPushButton *Fermer = nullptr;
 
-private:
-    void allerA(QTreeWidgetItem *entree);
-    /// Makes current the entry of the contents whose part holds this place
-    /// of the page.
-    void suivre(int position);
     DocumentAide document_;
     QString textePlie_;
     QList<QTreeWidgetItem *> entrees_;  // one per entry of document_.sommaire

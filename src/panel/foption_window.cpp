@@ -7,8 +7,8 @@
 #include "panel/aide_window.h"
 #include "panel/ouvrir_window.h"
 #include "picbasic/dialog_window.h"
-#include "simulation/controle_course_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/controle_course_window.h"
+#include "panel/sim1_window.h"
 #include "ui/qt_placement.h"
 #include "ui/qt_services.h"
 

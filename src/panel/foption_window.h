@@ -1,8 +1,7 @@
 #pragma once
 // The control panel: run options, number of robots, tile count, and the
 // buttons that start and stop a run, open the other windows and quit.
-// Each control writes straight into the simulator's public state and calls
-// its operations.
+// Each control calls the simulator's operations.
 
 #include "files/parametres.h"
 #include "files/systeme_fichiers.h"

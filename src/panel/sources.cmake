@@ -14,6 +14,13 @@ target_sources(velmora_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/telecommande_window.h
   ${CMAKE_CURRENT_LIST_DIR}/ouvrir_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ouvrir_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/sim1_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sim1_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/sim1_course_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/controle_course_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/controle_course_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/journal_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_window.h
 )
 
 # The help file goes beside the program.

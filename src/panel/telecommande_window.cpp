@@ -3,7 +3,7 @@
 #include "model/texte.h"
 #include "pilotage/enregistrement.h"
 #include "panel/foption_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "ui/qt_placement.h"
 
 #include <QCloseEvent>

@@ -5,9 +5,8 @@
 #include "panel/telecommande_window.h"
 #include "picbasic/ouvgeneration_window.h"
 #include "picbasic/visualiser_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "ui/qt_placement.h"
-#include "ui/qt_widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +30,20 @@ public:
     static inline const QString Nom = QStringLiteral("velmora-generation-picbasic");
     Dialog dialog;
 };
+
+/// Names a control for tests and for assistive tools, with its tooltip
+/// if any.
+template <class Controle>
+Controle *nommer(Controle *c, const char *objet, const QString &nom, const QString &bulle = {})
+{
+    c->setObjectName(QString::fromLatin1(objet));
+    c->setAccessibleName(nom);
+    if (!bulle.isEmpty()) {
+        c->setToolTip(bulle);
+        c->setAccessibleDescription(bulle);
+    }
+    return c;
+}
 
 QLabel *etiquetteGrasse(const QString &texte, QWidget *parent)
 {
@@ -88,74 +101,43 @@ Dialog::Dialog(ContexteGeneration contexte, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), contexte_(std::move(contexte))
 {
     setWindowTitle(QStringLiteral("Ouvrir"));
+    // Two columns, then the target and the function rows, then the buttons.
+    auto *tout = new QVBoxLayout(this);
+    tout->addLayout(construireListes(), 1);
+    tout->addLayout(construireCible());
+    tout->addLayout(construireBoutons());
+    fixerTailleClient(this, 7200, 7605);
+    relier();
+    toucheEntreeEchap(*this, generer, Fermer);
+    sousGarde(contexte_.proteger, [this] { Form_Load(); });
+}
+
+QLayout *Dialog::construireListes()
+{
     const QString depart = QStringLiteral("(\"codé à la main\")");
     const QString interne = QStringLiteral("où se trouve le code de génération interne au simulateur");
-    auto avecBulle = [](QWidget *w, const QString &nom, const QString &bulle) {
-        w->setAccessibleName(nom);
-        if (!bulle.isEmpty()) {
-            w->setToolTip(bulle);
-            w->setAccessibleDescription(bulle);
-        }
-    };
-
-    Label1 = etiquetteGrasse(QStringLiteral("Fichier PICBASIC de Départ"), this);
-    Drive1 = new DriveList(this);
-    avecBulle(Drive1, QStringLiteral("Lecteur du fichier de départ"),
-              QStringLiteral("Lecteur où se trouve le fichier de départ ") + depart);
-    Dir1 = new DirList(this);
-    avecBulle(Dir1, QStringLiteral("Répertoire du fichier de départ"),
-              QStringLiteral("Répertoire où se trouve le fichier de départ ") + depart);
-    File1 = new FileList(fichiers(), this);
-    avecBulle(File1, QStringLiteral("Fichier de départ"), QStringLiteral("Sélectionner fichier de départ ") + depart);
-    Combo1 = new QComboBox(this);
+    auto *Label1 = etiquetteGrasse(QStringLiteral("Fichier PICBASIC de Départ"), this);
+    Drive1 = nommer(new DriveList(this), "Drive1", QStringLiteral("Lecteur du fichier de départ"),
+                    QStringLiteral("Lecteur où se trouve le fichier de départ ") + depart);
+    Dir1 = nommer(new DirList(this), "Dir1", QStringLiteral("Répertoire du fichier de départ"),
+                  QStringLiteral("Répertoire où se trouve le fichier de départ ") + depart);
+    File1 = nommer(new FileList(fichiers(), this), "File1", QStringLiteral("Fichier de départ"),
+                   QStringLiteral("Sélectionner fichier de départ ") + depart);
+    Combo1 = nommer(new QComboBox(this), "Combo1", QStringLiteral("Extension du fichier de départ"),
+                    QStringLiteral("Extention du fichier de départ ") + depart);
     Combo1->setEditable(true);
-    avecBulle(Combo1, QStringLiteral("Extension du fichier de départ"),
-              QStringLiteral("Extention du fichier de départ ") + depart);
 
-    Label2 = etiquetteGrasse(QStringLiteral("Fichier trajectoire du Projet Simulé"), this);
-    Drive = new DriveList(this);
-    avecBulle(Drive, QStringLiteral("Lecteur du fichier trajectoire"), QStringLiteral("Lecteur du fichier ") + interne);
-    Dir = new DirList(this);
-    avecBulle(Dir, QStringLiteral("Répertoire du fichier trajectoire"),
-              QStringLiteral("Répertoire du fichier ") + interne);
-    File = new FileList(fichiers(), this);
-    avecBulle(File, QStringLiteral("Fichier trajectoire"), QStringLiteral("Sélectionner le fichier ") + interne);
-    Combo = new QComboBox(this);
+    auto *Label2 = etiquetteGrasse(QStringLiteral("Fichier trajectoire du Projet Simulé"), this);
+    Drive = nommer(new DriveList(this), "Drive", QStringLiteral("Lecteur du fichier trajectoire"),
+                   QStringLiteral("Lecteur du fichier ") + interne);
+    Dir = nommer(new DirList(this), "Dir", QStringLiteral("Répertoire du fichier trajectoire"),
+                 QStringLiteral("Répertoire du fichier ") + interne);
+    File = nommer(new FileList(fichiers(), this), "File", QStringLiteral("Fichier trajectoire"),
+                  QStringLiteral("Sélectionner le fichier ") + interne);
+    Combo = nommer(new QComboBox(this), "Combo", QStringLiteral("Extension du fichier trajectoire"),
+                   QStringLiteral("Extention de fichier ") + interne);
     Combo->setEditable(true);
-    avecBulle(Combo, QStringLiteral("Extension du fichier trajectoire"),
-              QStringLiteral("Extention de fichier ") + interne);
 
-    Label3 = new QLabel(QStringLiteral("Nom et chemin du fichier généré:"), this);
-    rep_defaut = new QCheckBox(QStringLiteral("Répertoire du projet"), this);
-    avecBulle(rep_defaut, rep_defaut->text(),
-              QStringLiteral("Si cette case est cochée, le répertoire du fichier généré sera celui de l'application et "
-                             "le fichier généré s'appellera \"generation.bas\"."));
-    fichier_a_generer = new QPlainTextEdit(this);
-    fichier_a_generer->setReadOnly(true);
-    fichier_a_generer->setTabChangesFocus(true);
-    fichier_a_generer->setFixedHeight(fichier_a_generer->fontMetrics().lineSpacing() * 2 + 12);
-    Label3->setBuddy(fichier_a_generer);
-    avecBulle(fichier_a_generer, Label3->text(),
-              QStringLiteral("Contient le nom et le chemin de répertoire du fichier de génération"));
-    lb_nomFoncionGeneration = new QLabel(QStringLiteral("Nom de la fonction contenant le code généré:"), this);
-    menu = new QCheckBox(QStringLiteral("Intégrer dans le menu PICBASIC"), this);
-    menu->setAccessibleName(menu->text());
-    Txt_NomFctGen = new QLineEdit(QStringLiteral("TRAJECTOIRE"), this);
-    lb_nomFoncionGeneration->setBuddy(Txt_NomFctGen);
-    avecBulle(Txt_NomFctGen, lb_nomFoncionGeneration->text(),
-              QStringLiteral("Donne le nom de la fonction où sera généré le code concernant la Trajectoire"));
-
-    auto bouton = [&](const QString &legende, const QString &bulle) {
-        auto *b = new QPushButton(legende, this);
-        avecBulle(b, legende, bulle);
-        return b;
-    };
-    generer = bouton(QStringLiteral("Générer"), QStringLiteral("Génère le fichier sélectionné dans l'entrée texte "));
-    Choisir = bouton(QStringLiteral("Fichier de génération..."), QStringLiteral("Sélectionne un fichier de génération"));
-    visu_gene = bouton(QStringLiteral("Visu. Fichier génération"), QStringLiteral("Visualise un fichier de génération"));
-    Fermer = bouton(QStringLiteral("Fermer"), QStringLiteral("Ferme la fenêtre"));
-
-    // Two columns, then the target and the function rows, then the buttons.
     auto *colonnes = new QGridLayout;
     colonnes->setHorizontalSpacing(twips(240));
     int ligne = 0;
@@ -169,6 +151,31 @@ Dialog::Dialog(ContexteGeneration contexte, QWidget *parent)
     colonnes->setColumnStretch(1, 1);
     colonnes->setRowStretch(2, 3);
     colonnes->setRowStretch(3, 3);
+    return colonnes;
+}
+
+QLayout *Dialog::construireCible()
+{
+    auto *Label3 = new QLabel(QStringLiteral("Nom et chemin du fichier généré:"), this);
+    rep_defaut = nommer(new QCheckBox(QStringLiteral("Répertoire du projet"), this), "rep_defaut",
+                        QStringLiteral("Répertoire du projet"),
+                        QStringLiteral("Si cette case est cochée, le répertoire du fichier généré sera celui de "
+                                       "l'application et le fichier généré s'appellera \"generation.bas\"."));
+    fichier_a_generer = nommer(new QPlainTextEdit(this), "fichier_a_generer", Label3->text(),
+                               QStringLiteral("Contient le nom et le chemin de répertoire du fichier de génération"));
+    fichier_a_generer->setReadOnly(true);
+    fichier_a_generer->setTabChangesFocus(true);
+    fichier_a_generer->setFixedHeight(fichier_a_generer->fontMetrics().lineSpacing() * 2 + 12);
+    Label3->setBuddy(fichier_a_generer);
+    auto *lb_nomFoncionGeneration = new QLabel(QStringLiteral("Nom de la fonction contenant le code généré:"), this);
+    menu = nommer(new QCheckBox(QStringLiteral("Intégrer dans le menu PICBASIC"), this), "menu",
+                  QStringLiteral("Intégrer dans le menu PICBASIC"));
+    Txt_NomFctGen = nommer(new QLineEdit(QStringLiteral("TRAJECTOIRE"), this), "Txt_NomFctGen",
+                           lb_nomFoncionGeneration->text(),
+                           QStringLiteral("Donne le nom de la fonction où sera généré le code concernant la "
+                                          "Trajectoire"));
+    lb_nomFoncionGeneration->setBuddy(Txt_NomFctGen);
+
     auto rangee = [](QWidget *gauche, QWidget *droite) {
         auto *h = new QHBoxLayout;
         h->addWidget(gauche);
@@ -176,34 +183,47 @@ Dialog::Dialog(ContexteGeneration contexte, QWidget *parent)
         h->addWidget(droite);
         return h;
     };
+    auto *cible = new QVBoxLayout;
+    cible->addLayout(rangee(Label3, rep_defaut));
+    cible->addWidget(fichier_a_generer);
+    cible->addLayout(rangee(lb_nomFoncionGeneration, menu));
+    cible->addWidget(Txt_NomFctGen);
+    return cible;
+}
+
+QLayout *Dialog::construireBoutons()
+{
+    auto bouton = [this](const char *nom, const QString &legende, const QString &bulle) {
+        return nommer(new QPushButton(legende, this), nom, legende, bulle);
+    };
+    generer = bouton("generer", QStringLiteral("Générer"), QStringLiteral("Génère le fichier sélectionné dans l'entrée texte "));
+    Choisir = bouton("Choisir", QStringLiteral("Fichier de génération..."),
+                     QStringLiteral("Sélectionne un fichier de génération"));
+    visu_gene = bouton("visu_gene", QStringLiteral("Visu. Fichier génération"),
+                       QStringLiteral("Visualise un fichier de génération"));
+    Fermer = bouton("Fermer", QStringLiteral("Fermer"), QStringLiteral("Ferme la fenêtre"));
     auto *boutons = new QHBoxLayout;
     for (QPushButton *b : {generer, Choisir, visu_gene, Fermer})
         boutons->addWidget(b);
-    auto *tout = new QVBoxLayout(this);
-    tout->addLayout(colonnes, 1);
-    tout->addLayout(rangee(Label3, rep_defaut));
-    tout->addWidget(fichier_a_generer);
-    tout->addLayout(rangee(lb_nomFoncionGeneration, menu));
-    tout->addWidget(Txt_NomFctGen);
-    tout->addLayout(boutons);
-    fixerTailleClient(this, 7200, 7605);
+    return boutons;
+}
 
-    connect(Drive, &DriveList::changed, this, [this] { gerer([this] { Drive_Change(); }); });
-    connect(Drive1, &DriveList::changed, this, [this] { gerer([this] { Drive1_Change(); }); });
-    connect(Dir, &DirList::changed, this, [this] { gerer([this] { Dir_Change(); }); });
-    connect(Dir1, &DirList::changed, this, [this] { gerer([this] { Dir1_Change(); }); });
-    connect(Combo, &QComboBox::editTextChanged, this, [this] { gerer([this] { Combo_Change(); }); });
-    connect(Combo, &QComboBox::activated, this, [this] { gerer([this] { Combo_Click(); }); });
-    connect(Combo1, &QComboBox::editTextChanged, this, [this] { gerer([this] { Combo1_Change(); }); });
-    connect(Combo1, &QComboBox::activated, this, [this] { gerer([this] { Combo1_Click(); }); });
-    connect(rep_defaut, &QCheckBox::toggled, this, [this] { gerer([this] { rep_defaut_Click(); }); });
-    connect(generer, &QPushButton::clicked, this, [this] { gerer([this] { generer_Click(); }); });
-    connect(Choisir, &QPushButton::clicked, this, [this] { gerer([this] { Choisir_Click(); }); });
-    connect(visu_gene, &QPushButton::clicked, this, [this] { gerer([this] { visu_gene_Click(); }); });
-    connect(Fermer, &QPushButton::clicked, this, [this] { gerer([this] { Fermer_Click(); }); });
-
-    toucheEntreeEchap(*this, generer, Fermer);
-    gerer([this] { Form_Load(); });
+void Dialog::relier()
+{
+    const Garde &g = contexte_.proteger;
+    relierSousGarde(Drive, &DriveList::changed, this, &Dialog::Drive_Change, g);
+    relierSousGarde(Drive1, &DriveList::changed, this, &Dialog::Drive1_Change, g);
+    relierSousGarde(Dir, &DirList::changed, this, &Dialog::Dir_Change, g);
+    relierSousGarde(Dir1, &DirList::changed, this, &Dialog::Dir1_Change, g);
+    relierSousGarde(Combo, &QComboBox::editTextChanged, this, &Dialog::Combo_Change, g);
+    relierSousGarde(Combo, &QComboBox::activated, this, &Dialog::Combo_Click, g);
+    relierSousGarde(Combo1, &QComboBox::editTextChanged, this, &Dialog::Combo1_Change, g);
+    relierSousGarde(Combo1, &QComboBox::activated, this, &Dialog::Combo1_Click, g);
+    relierSousGarde(rep_defaut, &QCheckBox::toggled, this, &Dialog::rep_defaut_Click, g);
+    relierSousGarde(generer, &QPushButton::clicked, this, &Dialog::generer_Click, g);
+    relierSousGarde(Choisir, &QPushButton::clicked, this, &Dialog::Choisir_Click, g);
+    relierSousGarde(visu_gene, &QPushButton::clicked, this, &Dialog::visu_gene_Click, g);
+    relierSousGarde(Fermer, &QPushButton::clicked, this, &Dialog::Fermer_Click, g);
 }
 
 Dialog::~Dialog()
@@ -218,12 +238,25 @@ SystemeFichiers &Dialog::fichiers() const
     return contexte_.fichiers ? *contexte_.fichiers : systemeFichiersReel();
 }
 
-void Dialog::gerer(const std::function<void()> &gestionnaire)
+QString Dialog::fichierCible() const { return fichier_a_generer->toPlainText(); }
+
+void Dialog::masquerPanneaux()
 {
-    if (contexte_.proteger)
-        contexte_.proteger(gestionnaire);
-    else
-        gestionnaire();
+    masquer(contexte_.panneau);
+    masquer(contexte_.telecommande);
+}
+
+void Dialog::cibleChoisie(const QString &chemin)
+{
+    fichier_a_generer->setPlainText(chemin);
+    masquer(contexte_.panneau);
+    masquer(contexte_.ouvrir);
+    masquer(contexte_.telecommande);
+    afficher(contexte_.simulateur);
+    afficher(contexte_.panneau);
+    show();
+    raise();
+    activateWindow();
 }
 
 void Dialog::masquer(const std::function<QWidget *()> &fenetre)
@@ -320,8 +353,7 @@ void Dialog::generer_Click()
         if (messages.question(bilan.entreeMenu ? messageEntreeMenu(d, *bilan.entreeMenu) + u'\n' + voir : voir))
             ouvrirVisualiser();
     }
-    masquer(contexte_.panneau);
-    masquer(contexte_.telecommande);
+    masquerPanneaux();
 }
 
 void Dialog::Choisir_Click()
@@ -345,7 +377,7 @@ void Dialog::Fermer_Click()
 void Dialog::closeEvent(QCloseEvent *e)
 {
     e->ignore();
-    gerer([this] { Fermer_Click(); });
+    sousGarde(contexte_.proteger, [this] { Fermer_Click(); });
 }
 
 OuvGeneration &Dialog::ouvGeneration()

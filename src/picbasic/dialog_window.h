@@ -7,11 +7,11 @@
 #include "files/systeme_fichiers.h"
 #include "picbasic/generer_picbasic.h"
 #include "ui/qt_listes_fichiers.h"
+#include "ui/qt_widgets.h"
 #include "ui/services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -35,7 +35,7 @@ struct ContexteGeneration {
     SystemeFichiers *fichiers = nullptr;   // the real file system when null
     std::function<QWidget *()> simulateur, panneau, telecommande, ouvrir;
     /// The error guard every handler runs in; plain call when empty.
-    std::function<void(const std::function<void()> &)> proteger;
+    Garde proteger;
 };
 
 /// The generation window's context for this simulator and its control
@@ -50,23 +50,40 @@ ContexteGeneration contexteGeneration(Sim1 &sim1, std::function<QWidget *()> tel
 void ouvrirGenerationPicbasic(Sim1 &sim1, std::function<QWidget *()> telecommande = {},
                               std::function<QWidget *()> ouvrir = {});
 
+/// The generation window. Its controls are found by their object names:
+/// "Drive1", "Dir1", "File1", "Combo1" (the start program), "Drive", "Dir",
+/// "File", "Combo" (the generation file), "rep_defaut",
+/// "fichier_a_generer", "menu", "Txt_NomFctGen", "generer", "Choisir",
+/// "visu_gene" and "Fermer".
 class Dialog : public QWidget {
     Q_OBJECT
 public:
     explicit Dialog(ContexteGeneration contexte, QWidget *parent = nullptr);
     ~Dialog() override;
 
-    QString rep_courant;
-
     /// The inputs of the emitter as the controls hold them.
     DemandeGeneration demande() const;
     const ContexteGeneration &contexte() const { return contexte_; }
+    SystemeFichiers &fichiers() const;
     /// The chooser, built at its first use.
     OuvGeneration &ouvGeneration();
     /// The viewer while it is open, or nullptr.
     Visualiser *visualiser() const;
+    /// The directory a list was set to last.
+    QString repCourant() const { return rep_courant; }
+    /// The file to generate, as the window names it.
+    QString fichierCible() const;
+    /// The chooser's choice: the file to generate, then this window in
+    /// front of the simulator and the panel, the other windows hidden.
+    void cibleChoisie(const QString &chemin);
+    /// Hides the control panel and the remote control.
+    void masquerPanneaux();
 
-    void Form_Load();
+protected:
+    /// Closing the window is "Fermer": it is only hidden.
+    void closeEvent(QCloseEvent *e) override;
+
+private slots:
     void Drive_Change();
     void Drive1_Change();
     void Dir_Change();
@@ -81,44 +98,37 @@ public:
     void visu_gene_Click();
     void Fermer_Click();
 
-    QLabel *Label1 = nullptr;
+private:
+    void Form_Load();
+    QLayout *construireListes();
+    QLayout *construireCible();
+    QLayout *construireBoutons();
+    void relier();
+    void masquer(const std::function<QWidget *()> &fenetre);
+    void afficher(const std::function<QWidget *()> &fenetre);
+    void ouvrirVisualiser();
+
+    ContexteGeneration contexte_;
+    std::unique_ptr<OuvGeneration> ouvGeneration_;
+    QPointer<Visualiser> visualiser_;
+    QString rep_courant;
+
     DriveList *Drive1 = nullptr;
     DirList *Dir1 = nullptr;
     FileList *File1 = nullptr;
     QComboBox *Combo1 = nullptr;
-    QLabel *Label2 = nullptr;
     DriveList *Drive = nullptr;
     DirList *Dir = nullptr;
     FileList *File = nullptr;
     QComboBox *Combo = nullptr;
-    QLabel *Label3 = nullptr;
     QCheckBox *rep_defaut = nullptr;
     QPlainTextEdit *fichier_a_generer = nullptr;
-    QLabel *lb_nomFoncionGeneration = nullptr;
     QCheckBox *menu = nullptr;
     QLineEdit *Txt_NomFctGen = nullptr;
     QPushButton *generer = nullptr;
     QPushButton *Choisir = nullptr;
     QPushButton *visu_gene = nullptr;
     QPushButton *Fermer = nullptr;
-
-protected:
-    /// Closing the window is "Fermer": it is only hidden.
-    void closeEvent(QCloseEvent *e) override;
-
-private:
-    void gerer(const std::function<void()> &gestionnaire);
-    void masquer(const std::function<QWidget *()> &fenetre);
-    void afficher(const std::function<QWidget *()> &fenetre);
-    void ouvrirVisualiser();
-    SystemeFichiers &fichiers() const;
-
-    ContexteGeneration contexte_;
-    std::unique_ptr<OuvGeneration> ouvGeneration_;
-    QPointer<Visualiser> visualiser_;
-
-    friend class OuvGeneration;
-    friend class Visualiser;
 };
 
 } // namespace vel

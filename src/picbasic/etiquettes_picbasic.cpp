@@ -24,7 +24,7 @@ QStringList etiquettes(const QStringList &lignes)
     return r;
 }
 
-ScanEtiquettes::ScanEtiquettes(const QStringList &lignes)
+CodesEtiquettes::CodesEtiquettes(const QStringList &lignes)
 {
     const qsizetype n = lignes.size();
     const QStringView saut = u"\r\n";
@@ -56,7 +56,7 @@ ScanEtiquettes::ScanEtiquettes(const QStringList &lignes)
                      [this](qsizetype a, qsizetype b) { return majuscules_[a] < majuscules_[b]; });
 }
 
-QString ScanEtiquettes::code(const QString &entree) const
+QString CodesEtiquettes::code(const QString &entree) const
 {
     // Reading down the file, a match starts a code that replaces the one
     // before, and the search goes on after that code's last line: a label
@@ -76,7 +76,7 @@ QString ScanEtiquettes::code(const QString &entree) const
     return texte_.sliced(de, debuts_[static_cast<size_t>(fin) + 1] - de);
 }
 
-QString codeEtiquette(const QStringList &lignes, const QString &entree) { return ScanEtiquettes(lignes).code(entree); }
+QString codeEtiquette(const QStringList &lignes, const QString &entree) { return CodesEtiquettes(lignes).code(entree); }
 
 LectureEtiquettes lireEtiquettes(SystemeFichiers &fichiers, const QString &chemin)
 {

@@ -25,9 +25,9 @@ QString codeEtiquette(const QStringList &lignes, const QString &entree);
 
 /// The lines of a file upper-cased and sorted once, for the code of many
 /// labels.
-class ScanEtiquettes {
+class CodesEtiquettes {
 public:
-    explicit ScanEtiquettes(const QStringList &lignes);
+    explicit CodesEtiquettes(const QStringList &lignes);
     /// As codeEtiquette.
     QString code(const QString &entree) const;
 

@@ -18,16 +18,17 @@ OuvGeneration::OuvGeneration(Dialog &dialog)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), dialog_(dialog)
 {
     setWindowTitle(QStringLiteral("Boîte de dialogue"));
-    Lect_Gen = new DriveList(this);
-    Lect_Gen->setAccessibleName(QStringLiteral("Lecteur"));
-    Rep_Gen = new DirList(this);
-    Rep_Gen->setAccessibleName(QStringLiteral("Répertoire"));
-    NomFicGenere = new QLineEdit(QStringLiteral("generation.bas"), this);
-    NomFicGenere->setAccessibleName(QStringLiteral("Nom du fichier"));
-    Nouveau = new QPushButton(QStringLiteral("Ouvrir"), this);
-    Nouveau->setAccessibleName(Nouveau->text());
-    Fermer = new QPushButton(QStringLiteral("Fermer"), this);
-    Fermer->setAccessibleName(Fermer->text());
+    auto nommer = [](auto *controle, const char *objet, const QString &nom) {
+        controle->setObjectName(QString::fromLatin1(objet));
+        controle->setAccessibleName(nom);
+        return controle;
+    };
+    Lect_Gen = nommer(new DriveList(this), "Lect_Gen", QStringLiteral("Lecteur"));
+    Rep_Gen = nommer(new DirList(this), "Rep_Gen", QStringLiteral("Répertoire"));
+    NomFicGenere = nommer(new QLineEdit(QStringLiteral("generation.bas"), this), "NomFicGenere",
+                          QStringLiteral("Nom du fichier"));
+    Nouveau = nommer(new QPushButton(QStringLiteral("Ouvrir"), this), "Nouveau", QStringLiteral("Ouvrir"));
+    Fermer = nommer(new QPushButton(QStringLiteral("Fermer"), this), "Fermer", QStringLiteral("Fermer"));
 
     auto *g = new QGridLayout(this);
     g->addWidget(Lect_Gen, 0, 0);
@@ -40,19 +41,17 @@ OuvGeneration::OuvGeneration(Dialog &dialog)
     Rep_Gen->setMinimumHeight(Rep_Gen->fontMetrics().lineSpacing() * 14);
     fixerTailleClient(this, 4815, 2340);
 
-    auto gerer = [this](void (OuvGeneration::*h)()) {
-        return [this, h] {
-            if (dialog_.contexte().proteger)
-                dialog_.contexte().proteger([this, h] { (this->*h)(); });
-            else
-                (this->*h)();
-        };
-    };
-    connect(Lect_Gen, &DriveList::changed, this, gerer(&OuvGeneration::Lect_Gen_Change));
-    connect(Nouveau, &QPushButton::clicked, this, gerer(&OuvGeneration::Nouveau_Click));
-    connect(Fermer, &QPushButton::clicked, this, gerer(&OuvGeneration::Fermer_Click));
+    relier();
     toucheEntreeEchap(*this, Nouveau, Fermer);
     Form_Load();
+}
+
+void OuvGeneration::relier()
+{
+    const Garde &g = dialog_.contexte().proteger;
+    relierSousGarde(Lect_Gen, &DriveList::changed, this, &OuvGeneration::Lect_Gen_Change, g);
+    relierSousGarde(Nouveau, &QPushButton::clicked, this, &OuvGeneration::Nouveau_Click, g);
+    relierSousGarde(Fermer, &QPushButton::clicked, this, &OuvGeneration::Fermer_Click, g);
 }
 
 void OuvGeneration::Form_Load()
@@ -68,17 +67,8 @@ void OuvGeneration::Lect_Gen_Change() { Rep_Gen->setPath(Lect_Gen->drive()); }
 void OuvGeneration::Nouveau_Click()
 {
     NomFichierGenere = joindreNomGenere(Rep_Gen->path(), NomFicGenere->text());
-    dialog_.fichier_a_generer->setPlainText(NomFichierGenere);
     hide();
-    const ContexteGeneration &c = dialog_.contexte();
-    dialog_.masquer(c.panneau);
-    dialog_.masquer(c.ouvrir);
-    dialog_.masquer(c.telecommande);
-    dialog_.afficher(c.simulateur);
-    dialog_.afficher(c.panneau);
-    dialog_.show();
-    dialog_.raise();
-    dialog_.activateWindow();
+    dialog_.cibleChoisie(NomFichierGenere);
 }
 
 void OuvGeneration::Fermer_Click() { hide(); }

@@ -16,26 +16,32 @@ class Dialog;
 /// already ends with one (the root) gets no second.
 QString joindreNomGenere(const QString &repertoire, const QString &nom);
 
+/// The chooser. Its controls are found by their object names: "Lect_Gen",
+/// "Rep_Gen", "NomFicGenere", "Nouveau" and "Fermer".
 class OuvGeneration : public QWidget {
     Q_OBJECT
 public:
     explicit OuvGeneration(Dialog &dialog);
 
-    QString NomFichierGenere;
+    /// The file named by the last "Ouvrir".
+    QString nomFichierGenere() const { return NomFichierGenere; }
 
-    void Form_Load();
+private slots:
     void Lect_Gen_Change();
     void Nouveau_Click();
     void Fermer_Click();
 
+private:
+    void Form_Load();
+    void relier();
+
+    Dialog &dialog_;
+    QString NomFichierGenere;
     DriveList *Lect_Gen = nullptr;
     DirList *Rep_Gen = nullptr;
     QLineEdit *NomFicGenere = nullptr;
     QPushButton *Nouveau = nullptr;
     QPushButton *Fermer = nullptr;
-
-private:
-    Dialog &dialog_;
 };
 
 } // namespace vel

@@ -5,6 +5,7 @@
 #include "ui/qt_widgets.h"
 
 #include <QGridLayout>
+#include <QLabel>
 
 namespace vel {
 
@@ -15,17 +16,50 @@ Visualiser::Visualiser(Dialog &dialog)
     setWindowTitle(QStringLiteral("Visualisation du Code PICBASIC..."));
     QFont police(QStringLiteral("Times New Roman"));
     police.setBold(true);
-    Label1 = new QLabel(QStringLiteral("Liste des Fonctions et étiquettes PICBASIC:"), this);
+    QLabel *titreListe = construireListe(police);
+    QLabel *titreCode = construireCode(police);
+    Fermer = new QPushButton(QStringLiteral("Fermer"), this);
+    Fermer->setObjectName(QStringLiteral("Fermer"));
+    Fermer->setToolTip(QStringLiteral("Ferme la fenêtre"));
+    Fermer->setAccessibleName(Fermer->text());
+
+    auto *g = new QGridLayout(this);
+    g->addWidget(titreListe, 0, 0);
+    g->addWidget(titreCode, 0, 1);
+    g->addWidget(LFonc, 1, 0);
+    g->addWidget(Visu, 1, 1);
+    g->addWidget(Fermer, 2, 1, Qt::AlignRight);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
+    fixerTailleClient(this, 11430, 10530);
+
+    const Garde &garde = dialog_.contexte().proteger;
+    relierSousGarde(LFonc, &QListWidget::itemSelectionChanged, this, &Visualiser::LFonc_Click, garde);
+    relierSousGarde(Fermer, &QPushButton::clicked, this, &Visualiser::Fermer_Click, garde);
+    toucheEntreeEchap(*this, Fermer, Fermer);
+    sousGarde(garde, [this] { Form_Load(); });
+}
+
+QLabel *Visualiser::construireListe(const QFont &police)
+{
+    auto *Label1 = new QLabel(QStringLiteral("Liste des Fonctions et étiquettes PICBASIC:"), this);
     Label1->setFont(police);
     LFonc = new QListWidget(this);
+    LFonc->setObjectName(QStringLiteral("LFonc"));
     LFonc->setSortingEnabled(false);   // the core gives the list already sorted
     LFonc->setToolTip(QStringLiteral(
         "Sélectionner une ligne pour visualiser le code de la fonction dans la liste \"contenu\"."));
     LFonc->setAccessibleName(Label1->text());
     Label1->setBuddy(LFonc);
-    Label2 = new QLabel(QStringLiteral("Code correspondant:"), this);
+    return Label1;
+}
+
+QLabel *Visualiser::construireCode(const QFont &police)
+{
+    auto *Label2 = new QLabel(QStringLiteral("Code correspondant:"), this);
     Label2->setFont(police);
     Visu = new QPlainTextEdit(this);
+    Visu->setObjectName(QStringLiteral("Visu"));
     Visu->setReadOnly(true);
     Visu->setLineWrapMode(QPlainTextEdit::NoWrap);
     Visu->setTabStopDistance(4 * Visu->fontMetrics().horizontalAdvance(u' '));
@@ -34,32 +68,7 @@ Visualiser::Visualiser(Dialog &dialog)
     Visu->setToolTip(QStringLiteral("Visualisation d'une fonction sélectionnée"));
     Visu->setAccessibleName(Label2->text());
     Label2->setBuddy(Visu);
-    Fermer = new QPushButton(QStringLiteral("Fermer"), this);
-    Fermer->setToolTip(QStringLiteral("Ferme la fenêtre"));
-    Fermer->setAccessibleName(Fermer->text());
-
-    auto *g = new QGridLayout(this);
-    g->addWidget(Label1, 0, 0);
-    g->addWidget(Label2, 0, 1);
-    g->addWidget(LFonc, 1, 0);
-    g->addWidget(Visu, 1, 1);
-    g->addWidget(Fermer, 2, 1, Qt::AlignRight);
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(1, 1);
-    fixerTailleClient(this, 11430, 10530);
-
-    connect(LFonc, &QListWidget::itemSelectionChanged, this, [this] { gerer(&Visualiser::LFonc_Click); });
-    connect(Fermer, &QPushButton::clicked, this, [this] { gerer(&Visualiser::Fermer_Click); });
-    toucheEntreeEchap(*this, Fermer, Fermer);
-    gerer(&Visualiser::Form_Load);
-}
-
-void Visualiser::gerer(void (Visualiser::*h)())
-{
-    if (dialog_.contexte().proteger)
-        dialog_.contexte().proteger([this, h] { (this->*h)(); });
-    else
-        (this->*h)();
+    return Label2;
 }
 
 void Visualiser::Form_Load()
@@ -67,7 +76,7 @@ void Visualiser::Form_Load()
     LFonc->clear();
     Visu->clear();
     Visu->hide();
-    fichier_ = dialog_.fichier_a_generer->toPlainText();
+    fichier_ = dialog_.fichierCible();
     const LectureEtiquettes l = lireEtiquettes(dialog_.fichiers(), fichier_);
     LFonc->addItems(l.etiquettes);
     if (l.erreur) {
@@ -93,9 +102,7 @@ void Visualiser::LFonc_Click()
 
 void Visualiser::Fermer_Click()
 {
-    const ContexteGeneration &c = dialog_.contexte();
-    dialog_.masquer(c.panneau);
-    dialog_.masquer(c.telecommande);
+    dialog_.masquerPanneaux();
     close();
 }
 

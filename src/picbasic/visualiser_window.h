@@ -13,28 +13,30 @@ namespace vel {
 
 class Dialog;
 
+/// The viewer. Its controls are found by their object names: "LFonc",
+/// "Visu" and "Fermer".
 class Visualiser : public QWidget {
     Q_OBJECT
 public:
     explicit Visualiser(Dialog &dialog);
 
-    void Form_Load();
-    void LFonc_Click();
-    void Fermer_Click();
-
     /// The file listed, as the generation window named it at the opening.
     QString fichier() const { return fichier_; }
 
-    QLabel *Label1 = nullptr;
-    QListWidget *LFonc = nullptr;
-    QLabel *Label2 = nullptr;
-    QPlainTextEdit *Visu = nullptr;
-    QPushButton *Fermer = nullptr;
+private slots:
+    void LFonc_Click();
+    void Fermer_Click();
 
 private:
-    void gerer(void (Visualiser::*h)());
+    /// The list of labels and the code, each under its title (returned).
+    QLabel *construireListe(const QFont &police);
+    QLabel *construireCode(const QFont &police);
+    void Form_Load();
     Dialog &dialog_;
     QString fichier_;
+    QListWidget *LFonc = nullptr;
+    QPlainTextEdit *Visu = nullptr;
+    QPushButton *Fermer = nullptr;
 };
 
 } // namespace vel

@@ -64,21 +64,23 @@ ResultatDisposition calculerDisposition(const MesuresFenetre &m, Entier largeur,
     return r;
 }
 
-MesuresFenetre mesuresSansFenetre()
+MesuresFenetre mesuresSurEcran(QSize ecran, double largeurInterieure, double hauteurInterieure, double dpi)
 {
     MesuresFenetre m;
-    m.largeurInterieure = 6400;
-    m.hauteurInterieure = 10240 + 2 * 255;
+    m.largeurInterieure = largeurInterieure;
+    m.hauteurInterieure = hauteurInterieure;
     m.largeurFenetre = m.largeurInterieure + 120;
     m.hauteurFenetre = m.hauteurInterieure + 405;
     m.hauteurMess = 255;
     m.hauteurInfo = 255;
-    m.largeurEcran = 1920 * 15;
-    m.hauteurEcran = 1080 * 15;
+    m.largeurEcran = ecran.width() * 15.0;
+    m.hauteurEcran = ecran.height() * 15.0;
     m.largeurLogo = 960;
     m.hauteurLogo = 960;
-    m.dpi = 96;
+    m.dpi = dpi;
     return m;
 }
+
+MesuresFenetre mesuresSansFenetre() { return mesuresSurEcran(QSize(1920, 1080), 6400, 10240 + 2 * 255); }
 
 } // namespace vel

@@ -6,6 +6,8 @@
 
 #include "model/num16.h"
 
+#include <QSize>
+
 namespace vel {
 
 /// Window and control measures that the table layout starts from, in twips.
@@ -39,9 +41,14 @@ struct ResultatDisposition {
 /// window sizes still fit 16 bits, and is never below 1.
 ResultatDisposition calculerDisposition(const MesuresFenetre &m, Entier largeur, Entier longueur);
 
-/// Measures used when no window is plugged in: a 1920 x 1080 screen at 96
-/// DPI with a usual frame (120 x 405 twips), labels 255 twips high and a
-/// logo of 960 twips.
+/// The window's measures on a screen of `ecran` pixels at 96 DPI (15
+/// twips a pixel), drawn at `dpi`: an inside of `interieur` twips in the
+/// usual frame (120 x 405 twips), labels 255 twips high and a logo of 960
+/// twips. The one fake screen of the program, its tools and its tests.
+MesuresFenetre mesuresSurEcran(QSize ecran, double largeurInterieure, double hauteurInterieure, double dpi = 96);
+
+/// Measures used when no window is plugged in: a 1920 x 1080 screen with
+/// the inside of a 6400 x 10240 twips table and its two labels.
 MesuresFenetre mesuresSansFenetre();
 
 } // namespace vel

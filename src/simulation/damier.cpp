@@ -12,7 +12,6 @@ namespace {
 
 constexpr int ColonnesDamier = DamierCarreaux::Colonnes;
 constexpr int RangeesDamier = DamierCarreaux::Rangees;
-constexpr int CoteCarreau = DamierCarreaux::CoteCarreau;
 /// The walker's step counter is 16-bit: a walk that never meets its end
 /// point (an incidence leading away from it) stops at this step instead of
 /// overflowing.

@@ -149,6 +149,18 @@ void Simulateur::demarrerCourse()
     Run_Jeu();
 }
 
+void Simulateur::poserTable(const ModeleTable &modele)
+{
+    modele_ = modele;
+    titreAffiche_ = texteAffichable(modele_.titre);
+    if (vue_)
+        vue_->legendesChangees();
+}
+
+void Simulateur::poserRobots(const DonneesRobots &robots) { robots_ = robots; }
+
+void Simulateur::poserListes(const ListesActions &listes) { listes_ = listes; }
+
 void Simulateur::reprendreChargement(const Simulateur &neuf, ListesReprises listes)
 {
     reglages_.Nb_Robot = neuf.reglages_.Nb_Robot;

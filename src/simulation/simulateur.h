@@ -4,7 +4,11 @@
 // and the operations that load, lay out, draw and play a project. Its
 // operations are short calls into the units that do the work (the clock,
 // the interpreter, the step rules, the checkerboard, the loaders, the
-// drawing), handing each the state it needs. It knows no widgets: it
+// drawing), handing each the state it needs. Callers read the state
+// through const views and change it only through the operations, whole
+// ones for what a window, a tool or a test does (start up, load a
+// project, apply the saved options, turn the table, play a tick, drive a
+// move, save what was recorded). It knows no widgets: it
 // reaches its windows through the ports of ports.h, so a whole match can be
 // played and checked without a display.
 
@@ -133,6 +137,13 @@ public:
     void demarrerCourse();
     /// Ends the run ("Arrêter"): Fin_Jeu.
     void arreterCourse() { Fin_Jeu(); }
+
+    /// A project given in memory instead of its files (a tool trying
+    /// variants, a test): the table, the robots' data or the lists of moves
+    /// as a loader leaves them.
+    void poserTable(const ModeleTable &modele);
+    void poserRobots(const DonneesRobots &robots);
+    void poserListes(const ListesActions &listes);
 
     /// How much of the lists of moves reprendreChargement takes back.
     enum class ListesReprises { Aucune, PremiersMouvements, Toutes };

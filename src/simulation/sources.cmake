@@ -16,10 +16,6 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ports.h
   ${CMAKE_CURRENT_LIST_DIR}/simulateur.h
 )
-target_sources(velmora_windows PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/sim1_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sim1_window.h
-)
 
 # Following a run beyond the match: warnings, traced paths, speed, per-tick rows.
 target_sources(velmora_core PRIVATE
@@ -39,11 +35,4 @@ target_sources(velmora_core PRIVATE
 target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/image_png.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_png.h
-)
-target_sources(velmora_windows PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/controle_course_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sim1_course_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/controle_course_window.h
-  ${CMAKE_CURRENT_LIST_DIR}/journal_window.h
 )

@@ -16,10 +16,18 @@ namespace {
 
 QRect ecranDe(const QWidget &fenetre, const QWidget *voisin)
 {
-    QScreen *s = voisin && voisin->screen() ? voisin->screen() : fenetre.screen();
-    if (!s)
-        s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect();
+    return ecranDisponible(voisin && voisin->screen() ? voisin : &fenetre);
+}
+
+/// Gives `fenetre` the size it asks, its minimum lowered as far as needed.
+void retailler(QWidget &fenetre, QSize voulu)
+{
+    if (fenetre.minimumSize() == fenetre.maximumSize())
+        fenetre.setFixedSize(voulu);
+    else {
+        fenetre.setMinimumSize(fenetre.minimumSize().boundedTo(voulu));
+        fenetre.resize(voulu);
+    }
 }
 
 bool encadree(const QWidget &w) { return w.frameGeometry().size() != w.size(); }
@@ -104,27 +112,38 @@ GardienEcran &gardien(QWidget &fenetre)
 
 } // namespace
 
-void placerACote(QWidget &fenetre, const QWidget *voisin)
+QRect ecranDisponible(const QWidget *fenetre)
+{
+    QScreen *s = fenetre && fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+void placerACote(QWidget &fenetre, const QWidget *voisin, int largeurMin)
 {
     const QRect ecran = ecranDe(fenetre, voisin);
     const QMargins marges = margesCadre(fenetre, voisin);
+    QRect aCote = voisin ? voisin->frameGeometry() : QRect();
     if (!ecran.isEmpty()) {
         // Larger than the screen: as large as the screen leaves room for.
         const QSize place(ecran.width() - marges.left() - marges.right(),
                           ecran.height() - marges.top() - marges.bottom());
         const QSize taille = fenetre.size();
-        if (taille.width() > place.width() || taille.height() > place.height()) {
-            const QSize voulu = taille.boundedTo(place);
-            if (fenetre.minimumSize() == fenetre.maximumSize())
-                fenetre.setFixedSize(voulu);
-            else {
-                fenetre.setMinimumSize(fenetre.minimumSize().boundedTo(voulu));
-                fenetre.resize(voulu);
-            }
+        if (taille.width() > place.width() || taille.height() > place.height())
+            retailler(fenetre, taille.boundedTo(place));
+    }
+    if (!ecran.isEmpty() && largeurMin > 0 && !aCote.isEmpty()) {
+        // Narrowed to the larger side's room, or in the middle when no side
+        // has room enough.
+        const int cadreLarge = fenetre.width() + marges.left() + marges.right();
+        const int place = std::max(ecran.right() - aCote.right(), aCote.left() - ecran.left());
+        if (cadreLarge > place) {
+            if (place >= largeurMin)
+                retailler(fenetre, QSize(place - marges.left() - marges.right(), fenetre.height()));
+            else
+                aCote = QRect();
         }
     }
     const QSize cadre = fenetre.size().grownBy(marges);
-    const QRect aCote = voisin ? voisin->frameGeometry() : QRect();
     fenetre.move(positionACote(aCote, cadre, ecran));
     GardienEcran &g = gardien(fenetre);
     if (fenetre.isVisible())

@@ -3,6 +3,8 @@
 // came from, whole on the screen, and kept whole on it when the window
 // manager frames or shows them again.
 
+#include <QRect>
+
 class QWidget;
 
 namespace vel {
@@ -12,7 +14,16 @@ namespace vel {
 /// larger than the screen is made smaller first. From then on, each time
 /// the window is shown, it is put back whole on the screen if the window
 /// manager's frame has pushed it off.
-void placerACote(QWidget &fenetre, const QWidget *voisin);
+///
+/// With `largeurMin`, a window wider than the room on either side of its
+/// neighbour is narrowed to the larger room, down to `largeurMin` pixels of
+/// frame, rather than laid over the neighbour; where neither side leaves
+/// that much, it stands in the middle of the screen.
+void placerACote(QWidget &fenetre, const QWidget *voisin, int largeurMin = 0);
+
+/// The part of the screen of `fenetre` that windows may take (the primary
+/// screen's when it has none yet); empty without any screen.
+QRect ecranDisponible(const QWidget *fenetre);
 
 /// Keeps `fenetre` whole on the screen at each showing, where it stands.
 void garderDansEcran(QWidget &fenetre);

@@ -73,8 +73,7 @@ private:
     /// tall as the wrapped text, up to the screen's height.
     void tailler(int largeurIcone)
     {
-        QScreen *s = parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : screen();
-        const QRect ecran = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+        const QRect ecran = ecranDisponible(parentWidget() && parentWidget()->screen() ? parentWidget() : this);
         const QMargins marges = layout()->contentsMargins();
         const int autour = marges.left() + marges.right() + largeurIcone + layout()->spacing() + 8;
         // Room left for the window manager's frame and the buttons.

@@ -57,6 +57,30 @@ signals:
     void changed();
 };
 
+/// The error guard a window's handlers run in; an empty one runs them
+/// plainly.
+using Garde = std::function<void(const std::function<void()> &)>;
+
+/// Runs `gestionnaire` inside `garde`.
+inline void sousGarde(const Garde &garde, const std::function<void()> &gestionnaire)
+{
+    if (garde)
+        garde(gestionnaire);
+    else
+        gestionnaire();
+}
+
+/// Connects `signal` of `emetteur` to the member slot `slot` of `cible`,
+/// run inside `garde`; the slot takes the signal's first arguments.
+template <class Emetteur, class Signal, class Cible, class... Args>
+QMetaObject::Connection relierSousGarde(Emetteur *emetteur, Signal signal, Cible *cible,
+                                        void (Cible::*slot)(Args...), Garde garde)
+{
+    return QObject::connect(emetteur, signal, cible, [cible, slot, garde = std::move(garde)](Args... a) {
+        sousGarde(garde, [&] { (cible->*slot)(a...); });
+    });
+}
+
 /// Enter and Escape in a window that acts as a dialog without being one:
 /// Enter presses `entree` (or the focused button), unless a list or a text
 /// box used it; Escape presses `echap`. Either may be null.

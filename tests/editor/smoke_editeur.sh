@@ -39,25 +39,6 @@ geometrie() {
   echo "$X $Y $WIDTH $HEIGHT"
 }
 
-# Runs of rows of a screen area: "debut fin" per run, in rows of the area.
-# mode "fond": rows holding a pixel other than the area's first one (the
-# window background); mode "blanc": rows mostly white (text boxes).
-bandes() {
-  local image="$1" x="$2" y="$3" l="$4" h="$5" mode="$6"
-  convert "$image" -crop "${l}x${h}+${x}+${y}" +repage -colorspace Gray -depth 8 txt:- |
-    awk -F'[,: ()]+' -v hauteur="$h" -v largeur="$l" -v mode="$mode" '
-      NR == 2 { fond = $3 }
-      NR > 1 { if ($3 != fond) autre[$2]++; if ($3 == 255) blanc[$2]++ }
-      END {
-        debut = -1
-        for (y = 0; y <= hauteur; y++) {
-          m = (mode == "blanc") ? (blanc[y] > largeur * 0.6) : (autre[y] > 0)
-          if (m && debut < 0) debut = y
-          if (!m && debut >= 0) { print debut, y - 1; debut = -1 }
-        }
-      }'
-}
-
 milieu() { local d f; read -r d f <<<"$1"; echo $(( (d + f) / 2 )); }
 
 cliquer() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }

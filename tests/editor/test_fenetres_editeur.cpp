@@ -8,10 +8,12 @@
 #include "editor/foutil_window.h"
 #include "editor/nouveauprojet_window.h"
 #include "panel/foption_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
+#include "support/controles_fenetre.h"
 #include "support/stand_ins.h"
 
-#include <QAbstractButton>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -23,15 +25,17 @@ using namespace vel::test;
 
 namespace {
 
+ZoneDessin *zoneDe(FenetreDessin &f) { return controle<ZoneDessin>(f, "zoneDessin"); }
+
 /// An editor on a temporary program directory with recording messages.
-struct BancEditeur {
+struct EditeurSurDossier {
     QTemporaryDir dossier;
     MessagesEnregistres messages;
     SystemeFichiersEnPanne fs{systemeFichiersReel()};
     int retours = 0;
     std::unique_ptr<EditeurProjet> editeur;
 
-    BancEditeur()
+    EditeurSurDossier()
     {
         QDir().mkpath(configuration());
         LiensEditeur l;
@@ -45,18 +49,28 @@ struct BancEditeur {
     QString configuration() const { return dossier.path() + QStringLiteral("/Configuration"); }
     QStringList fichiers() const { return QDir(configuration()).entryList(QDir::Files | QDir::Hidden); }
     Foutil &outils() { return editeur->outils(); }
+    // The toolbox's controls.
+    QLineEdit *champ(const char *nom) { return controle<QLineEdit>(outils(), nom); }
+    QRadioButton *choix(const char *nom) { return controle<QRadioButton>(outils(), nom); }
+    QPushButton *bouton(const char *nom) { return controle<QPushButton>(outils(), nom); }
+    ImageItem *item(const char *nom) { return controle<ImageItem>(outils(), nom); }
+    QComboBox *couleur() { return controle<QComboBox>(outils(), "Couleur"); }
+    // The new-project window's.
+    QLineEdit *nomProjet() { return controle<QLineEdit>(editeur->nouveau(), "nomProjet"); }
+    QPushButton *ok() { return controle<QPushButton>(editeur->nouveau(), "OKButton"); }
+    QPushButton *annuler() { return controle<QPushButton>(editeur->nouveau(), "CancelButton"); }
     /// Picks an entry of the colour box as a user does.
     void choisirCouleur(int index)
     {
-        QComboBox *c = outils().Couleur;
+        QComboBox *c = couleur();
         c->setCurrentIndex(index);
         emit c->activated(index);
     }
     void enregistrerSous(const QString &nom)
     {
-        outils().Enregistrer_Click();
-        editeur->nouveau().nomProjet->setText(nom);
-        editeur->nouveau().OKButton->click();
+        bouton("Enregistrer")->click();
+        nomProjet()->setText(nom);
+        ok()->click();
     }
 };
 
@@ -67,8 +81,8 @@ void deposer(FenetreDessin &f, const QString &nom, QPoint pixel)
     std::unique_ptr<QMimeData> donnees(donneesItem(nom));
     QDropEvent e(QPointF(pixel), Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
     QDragEnterEvent entree(pixel, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.zoneDessin, &entree);
-    QCoreApplication::sendEvent(f.zoneDessin, &e);
+    QCoreApplication::sendEvent(zoneDe(f), &entree);
+    QCoreApplication::sendEvent(zoneDe(f), &e);
 }
 
 void supprimerDiffere() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -81,42 +95,42 @@ class TestFenetresEditeur : public QObject {
 private slots:
     void ouverture()
     {
-        BancEditeur b;
-        Foutil &o = b.outils();
+        EditeurSurDossier e;
+        Foutil &o = e.outils();
         QVERIFY(o.isVisible());
         QCOMPARE(o.windowTitle(), QStringLiteral("Boîte à outils"));
-        QVERIFY(o.chx_dessinTable->isChecked());
+        QVERIFY(e.choix("chx_dessinTable")->isChecked());
         QStringList entrees;
-        for (int i = 0; i < o.Couleur->count(); ++i)
-            entrees << o.Couleur->itemText(i);
+        for (int i = 0; i < e.couleur()->count(); ++i)
+            entrees << e.couleur()->itemText(i);
         QCOMPARE(entrees, (QStringList{"Rouge", "Vert", "Noir", "Blanc", "Bleu"}));
-        QCOMPARE(o.Couleur->currentText(), QString());
+        QCOMPARE(e.couleur()->currentText(), QString());
         QCOMPARE(o.selectionCouleur(), QString());
-        QVERIFY(b.editeur->table().isVisible());
-        QVERIFY(b.editeur->robotExiste() && !b.editeur->robot().isVisible());
-        QCOMPARE(b.editeur->table().windowTitle(), QStringLiteral("DessinTable"));
-        QCOMPARE(b.editeur->robot().windowTitle(), QStringLiteral("Form1"));
-        QVERIFY(!b.editeur->nouveauExiste());
-        QVERIFY(b.editeur->table().zoneDessin->toolTip().startsWith(QStringLiteral("C'est l'aire de jeu")));
-        QVERIFY(b.editeur->robot().zoneDessin->toolTip().isEmpty());
+        QVERIFY(e.editeur->table().isVisible());
+        QVERIFY(e.editeur->robotExiste() && !e.editeur->robot().isVisible());
+        QCOMPARE(e.editeur->table().windowTitle(), QStringLiteral("DessinTable"));
+        QCOMPARE(e.editeur->robot().windowTitle(), QStringLiteral("Form1"));
+        QVERIFY(!e.editeur->nouveauExiste());
+        QVERIFY(zoneDe(e.editeur->table())->toolTip().startsWith(QStringLiteral("C'est l'aire de jeu")));
+        QVERIFY(zoneDe(e.editeur->robot())->toolTip().isEmpty());
 
-        o.chx_dessinRobot->setChecked(true);
-        QVERIFY(!b.editeur->table().isVisible() && b.editeur->robot().isVisible());
-        o.chx_dessinTable->setChecked(true);
-        QVERIFY(b.editeur->table().isVisible() && !b.editeur->robot().isVisible());
+        e.choix("chx_dessinRobot")->setChecked(true);
+        QVERIFY(!e.editeur->table().isVisible() && e.editeur->robot().isVisible());
+        e.choix("chx_dessinTable")->setChecked(true);
+        QVERIFY(e.editeur->table().isVisible() && !e.editeur->robot().isVisible());
 
         // Every control can be found by assistive tools, and every window
         // fits a 1366 x 768 screen.
-        b.editeur->nouveau();
-        for (QWidget *w : std::initializer_list<QWidget *>{&o, &b.editeur->nouveau()})
+        e.editeur->nouveau();
+        for (QWidget *w : std::initializer_list<QWidget *>{&o, &e.editeur->nouveau()})
             for (QWidget *c : w->findChildren<QWidget *>()) {
                 auto *bouton = qobject_cast<QAbstractButton *>(c);
                 if (bouton || qobject_cast<QLineEdit *>(c) || qobject_cast<ImageItem *>(c) || qobject_cast<QComboBox *>(c))
                     QVERIFY2(!c->accessibleName().isEmpty() || (bouton && !bouton->text().isEmpty()),
                              c->metaObject()->className());
             }
-        for (QWidget *w : std::initializer_list<QWidget *>{&o, &b.editeur->nouveau(), &b.editeur->table(),
-                                                           &b.editeur->robot()})
+        for (QWidget *w : std::initializer_list<QWidget *>{&o, &e.editeur->nouveau(), &e.editeur->table(),
+                                                           &e.editeur->robot()})
             QVERIFY(w->frameGeometry().width() <= 1366 && w->frameGeometry().height() <= 768);
     }
 
@@ -125,34 +139,34 @@ private slots:
     // the focus has moved on.
     void depots()
     {
-        BancEditeur b;
-        dessinTable &t = b.editeur->table();
-        b.outils().rayon_item->setText(QStringLiteral("5"));
-        b.choisirCouleur(0);   // Rouge
-        b.outils().Longueur_item->setFocus();
+        EditeurSurDossier e;
+        dessinTable &t = e.editeur->table();
+        e.champ("rayon_item")->setText(QStringLiteral("5"));
+        e.choisirCouleur(0);   // Rouge
+        e.champ("Longueur_item")->setFocus();
         deposer(t, QStringLiteral("Cercle"), QPoint(20, 30));   // 300 x 450 twips at 96 DPI
         QCOMPARE(int(t.nb_items()), 1);
         QVERIFY(t.surface().liste().items()[0] == (ElementDessin{5, 15, 22, 255, 0, 0, 0, 5}));
-        QCOMPARE(t.couleur_dessin, 255);
+        QCOMPARE(t.couleurDessin(), 255);
 
         // Typed, not selected: black.
-        b.outils().Couleur->setEditText(QStringLiteral("Bleu"));
+        e.couleur()->setEditText(QStringLiteral("Bleu"));
         deposer(t, QStringLiteral("BalGauche"), QPoint(100, 100));
         QCOMPARE(t.surface().liste().items()[1].couleur, 0);
 
-        b.choisirCouleur(4);   // Bleu
-        b.outils().chx_dessinRobot->setChecked(true);
-        dessinRobot &r = b.editeur->robot();
+        e.choisirCouleur(4);   // Bleu
+        e.choix("chx_dessinRobot")->setChecked(true);
+        dessinRobot &r = e.editeur->robot();
         deposer(r, QStringLiteral("Ligne_verticale"), QPoint(10, 10));
         deposer(r, QStringLiteral("inconnu"), QPoint(10, 10));
         QCOMPARE(int(r.nb_items()), 1);
         QCOMPARE(r.surface().liste().items()[0].couleur, 16711680);
-        QCOMPARE(t.couleur_dessin, 16711680);   // the robot takes the table window's colour
+        QCOMPARE(t.couleurDessin(), 16711680);   // the robot takes the table window's colour
         QCOMPARE(int(t.nb_items()), 2);
-        QVERIFY(b.messages.textes.isEmpty());
+        QVERIFY(e.messages.textes.isEmpty());
 
         // The right beacon goes at the window's width, less 500 twips.
-        b.outils().chx_dessinTable->setChecked(true);
+        e.choix("chx_dessinTable")->setChecked(true);
         t.resize(twips(4200) - (t.frameGeometry().width() - t.width()), t.height());
         QCOMPARE(t.largeurExterieure(), 4200.0);
         deposer(t, QStringLiteral("BalDroite"), QPoint(50, 50));
@@ -161,35 +175,34 @@ private slots:
 
     void appliquer()
     {
-        BancEditeur b;
-        Foutil &o = b.outils();
-        dessinTable &t = b.editeur->table();
-        const QSize robotAvant = b.editeur->robot().size();
+        EditeurSurDossier e;
+        dessinTable &t = e.editeur->table();
+        const QSize robotAvant = e.editeur->robot().size();
 
-        o.Appliquer->click();   // both fields empty: the surface shrinks to nothing
-        QCOMPARE(t.zoneDessin->geometry(), QRect(0, 0, 0, 0));
+        e.bouton("Appliquer")->click();   // both fields empty: the surface shrinks to nothing
+        QCOMPARE(zoneDe(t)->geometry(), QRect(0, 0, 0, 0));
         QCOMPARE(t.frameGeometry().size(), QSize(twips(200), twips(500)));
 
-        o.largeur_aire->setText(QStringLiteral("200"));
-        o.Longueur_aire->setText(QStringLiteral("320"));
-        o.Appliquer->click();
-        QCOMPARE(t.zoneDessin->geometry(), QRect(0, 0, twips(4000), twips(6400)));
+        e.champ("largeur_aire")->setText(QStringLiteral("200"));
+        e.champ("Longueur_aire")->setText(QStringLiteral("320"));
+        e.bouton("Appliquer")->click();
+        QCOMPARE(zoneDe(t)->geometry(), QRect(0, 0, twips(4000), twips(6400)));
         QCOMPARE(t.surface().surface().taille(), QSize(twips(4000), twips(6400)));
         QCOMPARE(t.frameGeometry().size(), QSize(twips(4200), twips(6900)));
-        QCOMPARE(b.editeur->robot().size(), robotAvant);
-        QVERIFY(b.messages.textes.isEmpty());
+        QCOMPARE(e.editeur->robot().size(), robotAvant);
+        QVERIFY(e.messages.textes.isEmpty());
 
-        o.largeur_aire->setText(QStringLiteral("1639"));
-        o.Appliquer->click();
-        QCOMPARE(b.messages.textes.size(), 1);
-        QVERIFY(b.messages.textes[0].contains(QStringLiteral("Largeur Aire")));
-        QCOMPARE(t.zoneDessin->geometry(), QRect(0, 0, twips(4000), twips(6400)));
+        e.champ("largeur_aire")->setText(QStringLiteral("1639"));
+        e.bouton("Appliquer")->click();
+        QCOMPARE(e.messages.textes.size(), 1);
+        QVERIFY(e.messages.textes[0].contains(QStringLiteral("Largeur Aire")));
+        QCOMPARE(zoneDe(t)->geometry(), QRect(0, 0, twips(4000), twips(6400)));
 
-        o.chx_dessinRobot->setChecked(true);
-        o.largeur_aire->setText(QStringLiteral("100"));
-        o.Appliquer->click();
-        QCOMPARE(b.editeur->robot().zoneDessin->geometry(), QRect(0, 0, twips(2000), twips(6400)));
-        QCOMPARE(t.zoneDessin->geometry(), QRect(0, 0, twips(4000), twips(6400)));
+        e.choix("chx_dessinRobot")->setChecked(true);
+        e.champ("largeur_aire")->setText(QStringLiteral("100"));
+        e.bouton("Appliquer")->click();
+        QCOMPARE(zoneDe(e.editeur->robot())->geometry(), QRect(0, 0, twips(2000), twips(6400)));
+        QCOMPARE(zoneDe(t)->geometry(), QRect(0, 0, twips(4000), twips(6400)));
     }
 
     void nomsRefuses_data()
@@ -206,33 +219,32 @@ private slots:
     void nomsRefuses()
     {
         QFETCH(QString, nom);
-        BancEditeur b;
-        deposer(b.editeur->table(), QStringLiteral("Cercle"), QPoint(20, 20));
-        b.enregistrerSous(nom);
-        QCOMPARE(b.messages.textes, QStringList{messageNomRefuse(nom)});
-        QCOMPARE(b.fichiers(), QStringList{});
-        QVERIFY(QDir(b.dossier.path()).entryList(QDir::Files).isEmpty());
-        QVERIFY(b.editeur->nouveau().isVisible());   // the name can be mended
+        EditeurSurDossier e;
+        deposer(e.editeur->table(), QStringLiteral("Cercle"), QPoint(20, 20));
+        e.enregistrerSous(nom);
+        QCOMPARE(e.messages.textes, QStringList{messageNomRefuse(nom)});
+        QCOMPARE(e.fichiers(), QStringList{});
+        QVERIFY(QDir(e.dossier.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(e.editeur->nouveau().isVisible());   // the name can be mended
     }
 
     void enregistrer()
     {
-        BancEditeur b;
-        Foutil &o = b.outils();
-        deposer(b.editeur->table(), QStringLiteral("BalGauche"), QPoint(20, 20));
+        EditeurSurDossier e;
+        deposer(e.editeur->table(), QStringLiteral("BalGauche"), QPoint(20, 20));
 
         // "Enregistrer" with "Robot" selected opens the window too.
-        o.chx_dessinRobot->setChecked(true);
-        o.Enregistrer_Click();
-        QVERIFY(b.editeur->nouveauExiste() && b.editeur->nouveau().isVisible());
-        b.editeur->nouveau().CancelButton->click();
-        o.chx_dessinTable->setChecked(true);
+        e.choix("chx_dessinRobot")->setChecked(true);
+        e.bouton("Enregistrer")->click();
+        QVERIFY(e.editeur->nouveauExiste() && e.editeur->nouveau().isVisible());
+        e.annuler()->click();
+        e.choix("chx_dessinTable")->setChecked(true);
 
-        b.enregistrerSous(QStringLiteral("Essai Table"));
-        QCOMPARE(b.messages.textes.size(), 1);
-        QVERIFY(b.messages.textes[0].startsWith(QStringLiteral("Génération du fichier terminé!")));
-        QVERIFY(!b.editeur->nouveau().isVisible());
-        const QString chemin = cheminFichierDessin(FichiersProjet(b.dossier.path()), QStringLiteral("Essai Table"));
+        e.enregistrerSous(QStringLiteral("Essai Table"));
+        QCOMPARE(e.messages.textes.size(), 1);
+        QVERIFY(e.messages.textes[0].startsWith(QStringLiteral("Génération du fichier terminé!")));
+        QVERIFY(!e.editeur->nouveau().isVisible());
+        const QString chemin = cheminFichierDessin(FichiersProjet(e.dossier.path()), QStringLiteral("Essai Table"));
         const auto lignes = systemeFichiersReel().lireLignes(chemin);
         QVERIFY(lignes);
         QCOMPARE(lignes->size(), 9);
@@ -241,88 +253,87 @@ private slots:
         // A write that fails says where, keeps the old file and leaves the
         // window open with its name; the list stays as it is.
         const QByteArray avant = octetsFichier(chemin);
-        deposer(b.editeur->table(), QStringLiteral("Cercle"), QPoint(20, 20));
-        b.fs.panne = [](const QString &) { return true; };
-        b.messages.textes.clear();
-        b.messages.reponses = {true};
-        b.enregistrerSous(QStringLiteral("Essai Table"));
-        QCOMPARE(b.messages.textes, (QStringList{questionRemplacer(chemin), messageEcritureImpossible(chemin)}));
+        deposer(e.editeur->table(), QStringLiteral("Cercle"), QPoint(20, 20));
+        e.fs.panne = [](const QString &) { return true; };
+        e.messages.textes.clear();
+        e.messages.reponses = {true};
+        e.enregistrerSous(QStringLiteral("Essai Table"));
+        QCOMPARE(e.messages.textes, (QStringList{questionRemplacer(chemin), messageEcritureImpossible(chemin)}));
         QCOMPARE(octetsFichier(chemin), avant);
-        QVERIFY(b.editeur->nouveau().isVisible());
-        QCOMPARE(int(b.editeur->table().nb_items()), 2);
-        QCOMPARE(b.fichiers(), QStringList{QStringLiteral("Essai Table.ini")});
-        b.fs.panne = {};
+        QVERIFY(e.editeur->nouveau().isVisible());
+        QCOMPARE(int(e.editeur->table().nb_items()), 2);
+        QCOMPARE(e.fichiers(), QStringList{QStringLiteral("Essai Table.ini")});
+        e.fs.panne = {};
 
         // The robot, with nothing drawn, under the same name: "Non" keeps
         // the file and the window, "Oui" replaces it with a robot file.
-        b.messages.textes.clear();
-        o.chx_dessinRobot->setChecked(true);
-        b.editeur->nouveau().OKButton->click();
-        QCOMPARE(b.messages.textes, QStringList{questionRemplacer(chemin)});
+        e.messages.textes.clear();
+        e.choix("chx_dessinRobot")->setChecked(true);
+        e.ok()->click();
+        QCOMPARE(e.messages.textes, QStringList{questionRemplacer(chemin)});
         QCOMPARE(octetsFichier(chemin), avant);
-        QVERIFY(b.editeur->nouveau().isVisible());
-        b.messages.reponses = {true};
-        b.editeur->nouveau().OKButton->click();
-        QCOMPARE(b.messages.textes.size(), 3);
-        QVERIFY(b.messages.textes[2].startsWith(QStringLiteral("Génération du fichier robot terminé!")));
+        QVERIFY(e.editeur->nouveau().isVisible());
+        e.messages.reponses = {true};
+        e.ok()->click();
+        QCOMPARE(e.messages.textes.size(), 3);
+        QVERIFY(e.messages.textes[2].startsWith(QStringLiteral("Génération du fichier robot terminé!")));
         QCOMPARE(systemeFichiersReel().lireLignes(chemin)->size(), 8);
-        QVERIFY(!b.editeur->nouveau().isVisible());
+        QVERIFY(!e.editeur->nouveau().isVisible());
 
         // The settings file's name is refused; the window stays open.
-        b.messages.textes.clear();
-        b.enregistrerSous(QStringLiteral("Velmora"));
-        QCOMPARE(b.messages.textes, QStringList{messageNomReglages(QStringLiteral("Velmora"))});
-        QVERIFY(b.editeur->nouveau().isVisible());
-        QCOMPARE(b.fichiers(), QStringList{QStringLiteral("Essai Table.ini")});
-        b.editeur->nouveau().CancelButton->click();
+        e.messages.textes.clear();
+        e.enregistrerSous(QStringLiteral("Velmora"));
+        QCOMPARE(e.messages.textes, QStringList{messageNomReglages(QStringLiteral("Velmora"))});
+        QVERIFY(e.editeur->nouveau().isVisible());
+        QCOMPARE(e.fichiers(), QStringList{QStringLiteral("Essai Table.ini")});
+        e.annuler()->click();
 
         // "Annuler" writes nothing; the name typed last stays.
-        o.chx_dessinTable->setChecked(true);
-        o.Enregistrer_Click();
-        b.editeur->nouveau().nomProjet->setText(QStringLiteral("Autre"));
-        b.editeur->nouveau().CancelButton->click();
-        QVERIFY(!b.editeur->nouveau().isVisible());
-        QCOMPARE(b.fichiers(), QStringList{QStringLiteral("Essai Table.ini")});
-        o.Enregistrer_Click();
-        QCOMPARE(b.editeur->nouveau().nomProjet->text(), QStringLiteral("Autre"));
+        e.choix("chx_dessinTable")->setChecked(true);
+        e.bouton("Enregistrer")->click();
+        e.nomProjet()->setText(QStringLiteral("Autre"));
+        e.annuler()->click();
+        QVERIFY(!e.editeur->nouveau().isVisible());
+        QCOMPARE(e.fichiers(), QStringList{QStringLiteral("Essai Table.ini")});
+        e.bouton("Enregistrer")->click();
+        QCOMPARE(e.nomProjet()->text(), QStringLiteral("Autre"));
     }
 
     // Enter on a focused item places it at "X", "Y" (table units, from
     // the bottom-left corner), through the drop's rules.
     void clavier()
     {
-        BancEditeur b;
-        Foutil &o = b.outils();
-        dessinTable &t = b.editeur->table();
-        QCOMPARE(o.X_item->accessibleName(), QStringLiteral("X"));
-        QCOMPARE(o.Y_item->accessibleName(), QStringLiteral("Y"));
-        o.rayon_item->setText(QStringLiteral("5"));
-        o.X_item->setText(QStringLiteral("10"));
-        o.Y_item->setText(QStringLiteral("20"));
-        o.Cercle->setFocus();
-        QTest::keyClick(o.Cercle, Qt::Key_Return);
+        EditeurSurDossier e;
+        dessinTable &t = e.editeur->table();
+        QCOMPARE(e.champ("X_item")->accessibleName(), QStringLiteral("X"));
+        QCOMPARE(e.champ("Y_item")->accessibleName(), QStringLiteral("Y"));
+        e.champ("rayon_item")->setText(QStringLiteral("5"));
+        e.champ("X_item")->setText(QStringLiteral("10"));
+        e.champ("Y_item")->setText(QStringLiteral("20"));
+        e.item("Cercle")->setFocus();
+        QTest::keyClick(e.item("Cercle"), Qt::Key_Return);
         QCOMPARE(int(t.nb_items()), 1);
         QVERIFY(t.surface().liste().items()[0] == (ElementDessin{5, 10, 149, 0, 0, 0, 0, 5}));
-        o.BalGauche->setFocus();
-        QTest::keyClick(o.BalGauche, Qt::Key_Enter);
+        e.item("BalGauche")->setFocus();
+        QTest::keyClick(e.item("BalGauche"), Qt::Key_Enter);
         QCOMPARE(int(t.nb_items()), 2);
-        QVERIFY(b.messages.textes.isEmpty());
+        QVERIFY(e.messages.textes.isEmpty());
 
         // Off the area, or a blue rectangle: refused with a message.
-        o.Y_item->setText(QStringLiteral("170"));
-        QTest::keyClick(o.Cercle, Qt::Key_Return);
-        o.Y_item->setText(QStringLiteral("20"));
-        b.choisirCouleur(4);   // Bleu
-        QTest::keyClick(o.Rectangle, Qt::Key_Return);
-        QCOMPARE(b.messages.textes.size(), 2);
-        QVERIFY(b.messages.textes[0].contains(QStringLiteral("169")));
-        QVERIFY(b.messages.textes[1].contains(QStringLiteral("bleu")));
+        e.champ("Y_item")->setText(QStringLiteral("170"));
+        QTest::keyClick(e.item("Cercle"), Qt::Key_Return);
+        e.champ("Y_item")->setText(QStringLiteral("20"));
+        e.choisirCouleur(4);   // Bleu
+        QTest::keyClick(e.item("Rectangle"), Qt::Key_Return);
+        QCOMPARE(e.messages.textes.size(), 2);
+        QVERIFY(e.messages.textes[0].contains(QStringLiteral("169")));
+        QVERIFY(e.messages.textes[1].contains(QStringLiteral("bleu")));
         QCOMPARE(int(t.nb_items()), 2);
 
         // On the robot surface when "Robot" is selected.
-        o.chx_dessinRobot->setChecked(true);
-        QTest::keyClick(o.Ligne_verticale, Qt::Key_Return);
-        QCOMPARE(int(b.editeur->robot().nb_items()), 1);
+        e.choix("chx_dessinRobot")->setChecked(true);
+        QTest::keyClick(e.item("Ligne_verticale"), Qt::Key_Return);
+        QCOMPARE(int(e.editeur->robot().nb_items()), 1);
         QCOMPARE(int(t.nb_items()), 2);
     }
 
@@ -330,8 +341,8 @@ private slots:
     // whole on the screen, also once "Appliquer" made the drawing large.
     void placement()
     {
-        BancEditeur b;
-        Foutil &o = b.outils();
+        EditeurSurDossier e;
+        Foutil &o = e.outils();
         const QRect ecran = o.screen()->availableGeometry();
         auto verifier = [&](QWidget &dessin) {
             const QRect d = dessin.frameGeometry(), t = o.frameGeometry();
@@ -339,46 +350,46 @@ private slots:
                      qPrintable(QStringLiteral("%1 / %2").arg(d.right()).arg(t.left())));
             QVERIFY(ecran.contains(d) && ecran.contains(t));
         };
-        verifier(b.editeur->table());
-        o.chx_dessinRobot->setChecked(true);
-        verifier(b.editeur->robot());
-        o.largeur_aire->setText(QStringLiteral("1600"));
-        o.Longueur_aire->setText(QStringLiteral("100"));
-        o.Appliquer->click();
-        verifier(b.editeur->robot());
+        verifier(e.editeur->table());
+        e.choix("chx_dessinRobot")->setChecked(true);
+        verifier(e.editeur->robot());
+        e.champ("largeur_aire")->setText(QStringLiteral("1600"));
+        e.champ("Longueur_aire")->setText(QStringLiteral("100"));
+        e.bouton("Appliquer")->click();
+        verifier(e.editeur->robot());
     }
 
     void cycleDeVie()
     {
-        BancEditeur b;
-        Foutil *premiere = &b.outils();
-        premiere->Longueur_item->setText(QStringLiteral("42"));
-        deposer(b.editeur->table(), QStringLiteral("Cercle"), QPoint(20, 20));
+        EditeurSurDossier e;
+        Foutil *premiere = &e.outils();
+        controle<QLineEdit>(*premiere, "Longueur_item")->setText(QStringLiteral("42"));
+        deposer(e.editeur->table(), QStringLiteral("Cercle"), QPoint(20, 20));
 
         // "Fermer" only hides: the next opening shows the same fields.
-        premiere->Fermer->click();
+        controle<QPushButton>(*premiere, "Fermer")->click();
         QVERIFY(!premiere->isVisible());
-        QCOMPARE(b.retours, 1);
-        QVERIFY(b.editeur->table().isVisible());   // the drawing windows stay as they are
-        b.editeur->ouvrir();
-        QCOMPARE(&b.outils(), premiere);
-        QCOMPARE(b.outils().Longueur_item->text(), QStringLiteral("42"));
+        QCOMPARE(e.retours, 1);
+        QVERIFY(e.editeur->table().isVisible());   // the drawing windows stay as they are
+        e.editeur->ouvrir();
+        QCOMPARE(&e.outils(), premiere);
+        QCOMPARE(e.champ("Longueur_item")->text(), QStringLiteral("42"));
 
         // The close box discards the toolbox; the drawings stay.
         premiere->close();
         supprimerDiffere();
-        QCOMPARE(b.retours, 2);
-        QVERIFY(!b.editeur->outilsExiste());
-        b.editeur->ouvrir();
-        QVERIFY(b.outils().Longueur_item->text().isEmpty());
-        QVERIFY(b.outils().chx_dessinTable->isChecked());
-        QCOMPARE(int(b.editeur->table().nb_items()), 1);
+        QCOMPARE(e.retours, 2);
+        QVERIFY(!e.editeur->outilsExiste());
+        e.editeur->ouvrir();
+        QVERIFY(e.champ("Longueur_item")->text().isEmpty());
+        QVERIFY(e.choix("chx_dessinTable")->isChecked());
+        QCOMPARE(int(e.editeur->table().nb_items()), 1);
 
         // Closing a drawing window discards its list.
-        b.editeur->table().close();
+        e.editeur->table().close();
         supprimerDiffere();
-        QVERIFY(!b.editeur->tableExiste());
-        QCOMPARE(int(b.editeur->table().nb_items()), 0);
+        QVERIFY(!e.editeur->tableExiste());
+        QCOMPARE(int(e.editeur->table().nb_items()), 0);
     }
 
     // "Créer un projet..." hides the simulator and the panel, which is
@@ -390,14 +401,15 @@ private slots:
         Sim1 fenetre(dossier.path(), messages);
         fenetre.Form_Load();
         FOption &p = fenetre.panneau();
-        QVERIFY(p.dessinAire->isEnabled());
-        p.dessinAire->click();
+        QAbstractButton *creer = boutonLegende(p, QStringLiteral("Créer un projet..."));
+        QVERIFY(creer->isEnabled());
+        creer->click();
         QVERIFY(!p.isVisible() && !p.isEnabled() && !fenetre.isVisible());
         auto *editeur = p.findChild<EditeurProjet *>();
         QVERIFY(editeur && editeur->outils().isVisible());
-        editeur->outils().Fermer->click();
+        controle<QPushButton>(editeur->outils(), "Fermer")->click();
         QVERIFY(p.isVisible() && p.isEnabled() && fenetre.isVisible());
-        p.dessinAire->click();
+        creer->click();
         QCOMPARE(p.findChildren<EditeurProjet *>().size(), 1);
         QVERIFY(messages.textes.isEmpty());
     }

@@ -8,7 +8,7 @@
 #include "files/projet_defaut.h"
 #include "files/systeme_fichiers.h"
 #include "panel/foption_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "support/programme_fenetres.h"
 
 #include <QDir>

@@ -4,13 +4,16 @@
 
 #include "panel/aide_window.h"
 #include "panel/document_aide.h"
+#include "support/controles_fenetre.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +23,7 @@
 #include <sys/stat.h>
 
 using namespace vel;
+using namespace vel::test;
 
 namespace {
 
@@ -47,9 +51,15 @@ QByteArray pageEssai()
            bourrage + "<p><a href=\"#panneau\">Retour au panneau</a></p>";
 }
 
+// The viewer's controls.
+QTreeWidget *sommaireDe(const Aide &aide) { return controle<QTreeWidget>(aide, "Sommaire"); }
+PageAide *pageDe(const Aide &aide) { return controle<PageAide>(aide, "Page"); }
+QLabel *etatDe(const Aide &aide) { return controle<QLabel>(aide, "Etat"); }
+QLineEdit *rechercheDe(const Aide &aide) { return controle<QLineEdit>(aide, "Recherche"); }
+
 QString entreeCourante(const Aide &aide)
 {
-    return aide.Sommaire->currentItem() ? aide.Sommaire->currentItem()->text(0) : QString();
+    return sommaireDe(aide)->currentItem() ? sommaireDe(aide)->currentItem()->text(0) : QString();
 }
 
 } // namespace
@@ -203,7 +213,7 @@ private slots:
         const QString ici = QDir::currentPath();
         QVERIFY(QDir::setCurrent(d.path()));
         Aide aide;
-        QSignalSpy refus(aide.Page, &PageAide::refus);
+        QSignalSpy refus(pageDe(aide), &PageAide::refus);
         aide.ouvrir(cheminAide(d.path()));
         QVERIFY(aide.document().lu);
         aide.show();   // laying the page out reads its images
@@ -213,16 +223,16 @@ private slots:
         QVERIFY(refus[1][0].toString().contains("/dev/zero"));
         QVERIFY(refus[2][0].toString().contains("« fifo » n'est pas un fichier ordinaire"));
         QVERIFY(refus[3][0].toString().contains("/fifo » n'est pas un fichier ordinaire"));
-        QVERIFY(aide.Etat->text().startsWith(QStringLiteral("Une partie de l'aide n'est pas affichée : ")));
-        QVERIFY(aide.Page->toPlainText().contains(QStringLiteral("Case lue")));
+        QVERIFY(etatDe(aide)->text().startsWith(QStringLiteral("Une partie de l'aide n'est pas affichée : ")));
+        QVERIFY(pageDe(aide)->toPlainText().contains(QStringLiteral("Case lue")));
 
         // A help that the bounds refuse is reported in the page.
         creer(cheminAide(d.path()), QStringLiteral("<table><tr><td>").repeated(50).toUtf8());
         aide.ouvrir(cheminAide(d.path()));
         QVERIFY(!aide.document().lu);
-        QCOMPARE(aide.Page->toPlainText(), aide.document().erreur);
-        QVERIFY(aide.Etat->text().endsWith(QStringLiteral("il imbrique plus de 6 tableaux.")));
-        QCOMPARE(aide.Sommaire->topLevelItemCount(), 0);
+        QCOMPARE(pageDe(aide)->toPlainText(), aide.document().erreur);
+        QVERIFY(etatDe(aide)->text().endsWith(QStringLiteral("il imbrique plus de 6 tableaux.")));
+        QCOMPARE(sommaireDe(aide)->topLevelItemCount(), 0);
     }
 
     void recherche()
@@ -234,26 +244,26 @@ private slots:
         aide.show();
         aide.ouvrir(cheminAide(d.path()));
         // The answer stands by the field, above the page.
-        QVERIFY(aide.Etat->mapTo(&aide, QPoint()).y() < aide.Page->mapTo(&aide, QPoint()).y());
+        QVERIFY(etatDe(aide)->mapTo(&aide, QPoint()).y() < pageDe(aide)->mapTo(&aide, QPoint()).y());
 
         // Letter case and accents aside, from the place shown on, round.
         QVERIFY(aide.rechercher(QStringLiteral("DEMARRER")));
-        QCOMPARE(aide.Page->textCursor().selectedText(), QStringLiteral("Démarrer"));
-        QCOMPARE(aide.Etat->text(), QStringLiteral("Trouvé : 1 sur 2."));
+        QCOMPARE(pageDe(aide)->textCursor().selectedText(), QStringLiteral("Démarrer"));
+        QCOMPARE(etatDe(aide)->text(), QStringLiteral("Trouvé : 1 sur 2."));
         QCOMPARE(entreeCourante(aide), QStringLiteral("Le panneau"));
         QVERIFY(aide.rechercher(QStringLiteral("démarrer")));
-        QCOMPARE(aide.Page->textCursor().selectedText(), QStringLiteral("démarrer"));
-        QCOMPARE(aide.Etat->text(), QStringLiteral("Trouvé : 2 sur 2."));
+        QCOMPARE(pageDe(aide)->textCursor().selectedText(), QStringLiteral("démarrer"));
+        QCOMPARE(etatDe(aide)->text(), QStringLiteral("Trouvé : 2 sur 2."));
         QCOMPARE(entreeCourante(aide), QStringLiteral("La télécommande"));
         QVERIFY(aide.rechercher(QStringLiteral("Démarrer")));
-        QCOMPARE(aide.Etat->text(), QStringLiteral("Trouvé : 1 sur 2."));
+        QCOMPARE(etatDe(aide)->text(), QStringLiteral("Trouvé : 1 sur 2."));
         QVERIFY(aide.rechercher(QStringLiteral("telecommande")));
-        QCOMPARE(aide.Etat->text(), QStringLiteral("Trouvé une fois."));
+        QCOMPARE(etatDe(aide)->text(), QStringLiteral("Trouvé une fois."));
         // Across a table's cells: no mark of the table's own is matched.
         QVERIFY(!aide.rechercher(QStringLiteral("Case Pour")));
-        QCOMPARE(aide.Etat->text(), QStringLiteral("« Case Pour » ne figure pas dans l'aide."));
+        QCOMPARE(etatDe(aide)->text(), QStringLiteral("« Case Pour » ne figure pas dans l'aide."));
         QVERIFY(!aide.rechercher(QString()));
-        QCOMPARE(aide.Etat->text(), QString());
+        QCOMPARE(etatDe(aide)->text(), QString());
     }
 
     void sommaireSuitLaPage()
@@ -265,7 +275,7 @@ private slots:
         aide.show();
         aide.ouvrir(cheminAide(d.path()));
         QCOMPARE(entreeCourante(aide), QStringLiteral("Aide"));
-        QScrollBar *barre = aide.Page->verticalScrollBar();
+        QScrollBar *barre = pageDe(aide)->verticalScrollBar();
         QVERIFY(barre->maximum() > 0);
         barre->setValue(barre->maximum());
         QCOMPARE(entreeCourante(aide), QStringLiteral("À propos de Velmora"));
@@ -273,18 +283,18 @@ private slots:
         QCOMPARE(entreeCourante(aide), QStringLiteral("Aide"));
 
         // An entry chosen shows its part, and stays the current one.
-        QTreeWidgetItem *tele = aide.Sommaire->findItems(QStringLiteral("La télécommande"),
+        QTreeWidgetItem *tele = sommaireDe(aide)->findItems(QStringLiteral("La télécommande"),
                                                          Qt::MatchExactly | Qt::MatchRecursive).value(0);
         QVERIFY(tele);
-        aide.Sommaire->setCurrentItem(tele);
+        sommaireDe(aide)->setCurrentItem(tele);
         QVERIFY(barre->value() > 0);
         QCOMPARE(entreeCourante(aide), QStringLiteral("La télécommande"));
         // A link of the page leads within it, and the contents follow.
-        emit aide.Page->anchorClicked(QUrl(QStringLiteral("#panneau")));
+        emit pageDe(aide)->anchorClicked(QUrl(QStringLiteral("#panneau")));
         QCOMPARE(entreeCourante(aide), QStringLiteral("Le panneau"));
-        emit aide.Page->anchorClicked(QUrl(QStringLiteral("https://exemple.fr/")));
+        emit pageDe(aide)->anchorClicked(QUrl(QStringLiteral("https://exemple.fr/")));
         QCOMPARE(entreeCourante(aide), QStringLiteral("Le panneau"));
-        QVERIFY(aide.Etat->text().startsWith(QStringLiteral("Ce lien ne mène pas à une partie de l'aide")));
+        QVERIFY(etatDe(aide)->text().startsWith(QStringLiteral("Ce lien ne mène pas à une partie de l'aide")));
     }
 
     void texteAccessible()
@@ -295,7 +305,7 @@ private slots:
         creer(cheminAide(d.path()), pageEssai());
         Aide aide;
         aide.ouvrir(cheminAide(d.path()));
-        QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(aide.Page);
+        QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(pageDe(aide));
         QVERIFY(acces && acces->textInterface());
         QAccessibleTextInterface *texte = acces->textInterface();
         const QString tout = texte->text(0, texte->characterCount());
@@ -305,7 +315,7 @@ private slots:
         QVERIFY(tout.contains(QStringLiteral("Case\nPour démarrer")));
         const int ou = int(tout.indexOf(QStringLiteral("Pour démarrer")));
         texte->setSelection(0, ou, ou + 13);
-        QCOMPARE(aide.Page->textCursor().selectedText(), QStringLiteral("Pour démarrer"));
+        QCOMPARE(pageDe(aide)->textCursor().selectedText(), QStringLiteral("Pour démarrer"));
     }
 
     void echapFerme()
@@ -317,9 +327,31 @@ private slots:
         aide.show();
         aide.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&aide));
-        aide.Recherche->setFocus();
-        QTest::keyClick(aide.Recherche, Qt::Key_Escape);
+        rechercheDe(aide)->setFocus();
+        QTest::keyClick(rechercheDe(aide), Qt::Key_Escape);
         QVERIFY(!aide.isVisible());
+    }
+
+    // Beside the window that asked, narrowed to the room of its larger
+    // side while a page stays readable (600 pixels), else in the middle.
+    void placement()
+    {
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget voisin;
+        Aide aide;
+        auto placerApres = [&](int gauche, int largeur) {
+            voisin.setGeometry(ecran.left() + gauche, ecran.top() + 10, largeur, 200);
+            aide.resize(820, 640);
+            aide.placer(&voisin);
+        };
+        placerApres(0, ecran.width() - 700);   // 700 pixels left on the right
+        QCOMPARE(aide.geometry(), QRect(voisin.geometry().right() + 1, voisin.y(), 700, aide.height()));
+        placerApres(650, ecran.width() - 650);   // 650 on the left
+        QCOMPARE(aide.geometry(), QRect(ecran.left(), voisin.y(), 650, aide.height()));
+        placerApres(ecran.width() / 2 - 100, 200);   // less than 600 on either side
+        QCOMPARE(aide.width(), std::min(820, ecran.width()));
+        QCOMPARE(aide.geometry().center().x(), ecran.center().x());
+        QVERIFY(ecran.contains(aide.geometry()));
     }
 
     void aPropos_data()
@@ -341,9 +373,9 @@ private slots:
         Aide aide;
         aide.ouvrir(cheminAide(d.path()));
         QCoreApplication::setApplicationVersion(avant);
-        QTreeWidgetItem *racine = aide.Sommaire->topLevelItem(0);
+        QTreeWidgetItem *racine = sommaireDe(aide)->topLevelItem(0);
         QCOMPARE(racine->child(racine->childCount() - 1)->text(0), QStringLiteral("À propos de Velmora"));
-        const QString page = aide.Page->toPlainText();
+        const QString page = pageDe(aide)->toPlainText();
         QVERIFY(page.indexOf(texte) > page.indexOf(QStringLiteral("Retour au panneau")));
     }
 };

@@ -4,7 +4,7 @@
 #include "files/fichier_texte.h"
 #include "files/parametres.h"
 #include "panel/foption_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "support/programme_fenetres.h"
 #include "support/stand_ins.h"
 

@@ -6,7 +6,7 @@
 #include "panel/aide_window.h"
 #include "panel/foption_window.h"
 #include "panel/ouvrir_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "support/programme_fenetres.h"
 #include "support/stand_ins.h"
 
@@ -350,21 +350,24 @@ private slots:
             if (auto *a = qobject_cast<Aide *>(w); a && a->isVisible())
                 aide = a;
         QVERIFY(aide);
+        auto *sommaire = aide->findChild<QTreeWidget *>(QStringLiteral("Sommaire"));
+        auto *page = aide->findChild<QTextBrowser *>(QStringLiteral("Page"));
+        QVERIFY(sommaire && page);
         QVERIFY(p.panneau().isVisible());
-        QCOMPARE(aide->Sommaire->topLevelItemCount(), 1);
-        QCOMPARE(aide->Sommaire->topLevelItem(0)->child(0)->text(0), QStringLiteral("Télécommande"));
-        QVERIFY(aide->Page->toPlainText().contains(QStringLiteral("Premier mot.")));
+        QCOMPARE(sommaire->topLevelItemCount(), 1);
+        QCOMPARE(sommaire->topLevelItem(0)->child(0)->text(0), QStringLiteral("Télécommande"));
+        QVERIFY(page->toPlainText().contains(QStringLiteral("Premier mot.")));
         QVERIFY(aide->rechercher(QStringLiteral("début enr")));
-        QCOMPARE(aide->Page->textCursor().selectedText(), QStringLiteral("Début Enr"));
+        QCOMPARE(page->textCursor().selectedText(), QStringLiteral("Début Enr"));
         QVERIFY(aide->rechercher(QStringLiteral("mot")));   // goes round
         QVERIFY(!aide->rechercher(QStringLiteral("PICBASIC")));
-        QCOMPARE(aide->Etat->text(), QStringLiteral("« PICBASIC » ne figure pas dans l'aide."));
+        QCOMPARE(aide->findChild<QLabel *>(QStringLiteral("Etat"))->text(), QStringLiteral("« PICBASIC » ne figure pas dans l'aide."));
 
         // A keyword search opens on the first place it occurs.
         Aide *meme = Afficher_Aide(nullptr, commandes_aide::MotClePartiel, QStringLiteral("bouton"), p.dossier.path());
         QCOMPARE(meme, aide);
-        QCOMPARE(aide->Recherche->text(), QStringLiteral("bouton"));
-        QCOMPARE(aide->Page->textCursor().selectedText(), QStringLiteral("bouton"));
+        QCOMPARE(aide->findChild<QLineEdit *>(QStringLiteral("Recherche"))->text(), QStringLiteral("bouton"));
+        QCOMPARE(page->textCursor().selectedText(), QStringLiteral("bouton"));
 
         // The file is read at each call: once gone, the viewer says so.
         QVERIFY(QFile::remove(f.fileName()));
@@ -372,8 +375,8 @@ private slots:
         QVERIFY(aide->isVisible());
         const QString manque = QStringLiteral("Le fichier d'aide %1 est introuvable.")
                                    .arg(QDir::toNativeSeparators(f.fileName()));
-        QCOMPARE(aide->Page->toPlainText(), manque);
-        QCOMPARE(aide->Sommaire->topLevelItemCount(), 0);
+        QCOMPARE(page->toPlainText(), manque);
+        QCOMPARE(sommaire->topLevelItemCount(), 0);
         QCOMPARE(p.messages.textes, QStringList());
         aide->close();
     }

@@ -9,7 +9,7 @@
 #include "panel/foption_window.h"
 #include "panel/ouvrir_window.h"
 #include "panel/telecommande_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "support/programme_fenetres.h"
 #include "support/stand_ins.h"
 

@@ -87,9 +87,9 @@ void TestEtiquettes::codeCommeLaLectureDuFichier()
     const QStringList entrees{"A:", "B:", "B: RETURN", "X"};
     QString fautif;
     const bool ok = pourChaqueSuite(sortes, 6, [&](const QStringList &lignes) {
-        const ScanEtiquettes scan(lignes);
+        const CodesEtiquettes codes(lignes);
         for (const QString &e : entrees)
-            if (scan.code(e) != codeLuLigneALigne(lignes, e)) {
+            if (codes.code(e) != codeLuLigneALigne(lignes, e)) {
                 fautif = lignes.join(u'|') + QStringLiteral(" → ") + e;
                 return false;
             }

@@ -10,7 +10,8 @@
 #include "picbasic/visualiser_window.h"
 #include "panel/foption_window.h"
 #include "panel/telecommande_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
+#include "support/controles_fenetre.h"
 #include "support/stand_ins.h"
 
 #include <QApplication>
@@ -25,15 +26,44 @@ const QStringList Depart{QStringLiteral("Main:"), QStringLiteral("\tGosub TRAJEC
                          QStringLiteral("Trajectoire:"), QStringLiteral("\tDelay 1"), QStringLiteral("\tReturn")};
 const QStringList Mouvements{QStringLiteral("AVANCE:100"), QStringLiteral("GAUCHE:90"), QStringLiteral("DELAY :50")};
 
+/// The generation window's controls.
+struct ControlesGeneration {
+    explicit ControlesGeneration(Dialog &d)
+        : Drive1(controle<DriveList>(d, "Drive1")), Dir1(controle<DirList>(d, "Dir1")),
+          File1(controle<FileList>(d, "File1")), Combo1(controle<QComboBox>(d, "Combo1")),
+          Drive(controle<DriveList>(d, "Drive")), Dir(controle<DirList>(d, "Dir")),
+          File(controle<FileList>(d, "File")), Combo(controle<QComboBox>(d, "Combo")),
+          rep_defaut(controle<QCheckBox>(d, "rep_defaut")),
+          fichier_a_generer(controle<QPlainTextEdit>(d, "fichier_a_generer")),
+          menu(controle<QCheckBox>(d, "menu")), Txt_NomFctGen(controle<QLineEdit>(d, "Txt_NomFctGen")),
+          generer(controle<QPushButton>(d, "generer")), Choisir(controle<QPushButton>(d, "Choisir")),
+          visu_gene(controle<QPushButton>(d, "visu_gene")), Fermer(controle<QPushButton>(d, "Fermer"))
+    {
+    }
+    DriveList *Drive1;
+    DirList *Dir1;
+    FileList *File1;
+    QComboBox *Combo1;
+    DriveList *Drive;
+    DirList *Dir;
+    FileList *File;
+    QComboBox *Combo;
+    QCheckBox *rep_defaut;
+    QPlainTextEdit *fichier_a_generer;
+    QCheckBox *menu;
+    QLineEdit *Txt_NomFctGen;
+    QPushButton *generer, *Choisir, *visu_gene, *Fermer;
+};
+
 /// A program directory with its Configuration files, the generation
 /// window on it, and plain widgets standing for the other windows.
-struct BancGeneration {
+struct GenerationSurDossier {
     QTemporaryDir dossier;
     MessagesEnregistres messages;
     QWidget simulateur, panneau, telecommande, ouvrir;
     std::unique_ptr<Dialog> dialog;
 
-    BancGeneration()
+    GenerationSurDossier()
     {
         QDir().mkpath(configuration());
         ecrireOctets(fichier(QStringLiteral("depart.bas")), octetsLignes(programmeAvecMenu() + Depart));
@@ -53,6 +83,7 @@ struct BancGeneration {
         dialog = std::make_unique<Dialog>(c);
         dialog->show();
     }
+    ControlesGeneration controles() const { return ControlesGeneration(*dialog); }
     QString configuration() const { return dossier.path() + QStringLiteral("/Configuration"); }
     QString fichier(const QString &nom) const { return configuration() + u'/' + nom; }
     static QStringList elements(const QListWidget *l)
@@ -64,8 +95,8 @@ struct BancGeneration {
     }
     void choisirEntrees()
     {
-        QVERIFY(dialog->File1->selectionner(QStringLiteral("depart.bas")));
-        QVERIFY(dialog->File->selectionner(QStringLiteral("Defaut PourGenerer10.ini")));
+        QVERIFY(controles().File1->selectionner(QStringLiteral("depart.bas")));
+        QVERIFY(controles().File->selectionner(QStringLiteral("Defaut PourGenerer10.ini")));
     }
 };
 
@@ -90,41 +121,43 @@ private slots:
 
 void TestFenetresGeneration::premiereOuverture()
 {
-    BancGeneration b;
-    Dialog &d = *b.dialog;
+    GenerationSurDossier g;
+    Dialog &d = *g.dialog;
+    const ControlesGeneration c(d);
     QCOMPARE(d.windowTitle(), QStringLiteral("Ouvrir"));
-    QCOMPARE(d.Dir1->path(), b.configuration());
-    QCOMPARE(d.Dir->path(), b.configuration());
-    QCOMPARE(d.rep_courant, b.configuration());
-    QCOMPARE(BancGeneration::elements(d.File1), (QStringList{"Autre.BAS", "depart.bas"}));
-    QCOMPARE(BancGeneration::elements(d.File), (QStringList{"Defaut PourGenerer10.ini", "Defaut Table.ini"}));
-    QVERIFY(d.fichier_a_generer->toPlainText().isEmpty());
-    QCOMPARE(d.Txt_NomFctGen->text(), QStringLiteral("TRAJECTOIRE"));
+    QCOMPARE(c.Dir1->path(), g.configuration());
+    QCOMPARE(c.Dir->path(), g.configuration());
+    QCOMPARE(d.repCourant(), g.configuration());
+    QCOMPARE(GenerationSurDossier::elements(c.File1), (QStringList{"Autre.BAS", "depart.bas"}));
+    QCOMPARE(GenerationSurDossier::elements(c.File), (QStringList{"Defaut PourGenerer10.ini", "Defaut Table.ini"}));
+    QVERIFY(c.fichier_a_generer->toPlainText().isEmpty());
+    QCOMPARE(c.Txt_NomFctGen->text(), QStringLiteral("TRAJECTOIRE"));
 
     // A pattern typed in a combo box applies at once.
-    d.Combo1->setEditText(QStringLiteral("*.ini"));
-    QCOMPARE(BancGeneration::elements(d.File1), (QStringList{"Defaut PourGenerer10.ini", "Defaut Table.ini"}));
-    d.Combo->setEditText(QStringLiteral("*Table*"));
-    QCOMPARE(BancGeneration::elements(d.File), QStringList{"Defaut Table.ini"});
+    c.Combo1->setEditText(QStringLiteral("*.ini"));
+    QCOMPARE(GenerationSurDossier::elements(c.File1), (QStringList{"Defaut PourGenerer10.ini", "Defaut Table.ini"}));
+    c.Combo->setEditText(QStringLiteral("*Table*"));
+    QCOMPARE(GenerationSurDossier::elements(c.File), QStringList{"Defaut Table.ini"});
 
     // "Répertoire du projet" names the project's DefautGENERE.BAS.
-    d.rep_defaut->setChecked(true);
-    QCOMPARE(d.fichier_a_generer->toPlainText(), b.fichier(QStringLiteral("DefautGENERE.BAS")));
-    d.rep_defaut->setChecked(false);
-    QVERIFY(d.fichier_a_generer->toPlainText().isEmpty());
+    c.rep_defaut->setChecked(true);
+    QCOMPARE(c.fichier_a_generer->toPlainText(), g.fichier(QStringLiteral("DefautGENERE.BAS")));
+    c.rep_defaut->setChecked(false);
+    QVERIFY(c.fichier_a_generer->toPlainText().isEmpty());
 
     QVERIFY(d.width() <= 1366 && d.height() <= 768);
 }
 
 void TestFenetresGeneration::lecteurVersSaRacine()
 {
-    BancGeneration b;
-    Dialog &d = *b.dialog;
-    for (auto [lecteur, liste] : {std::pair{d.Drive1, d.Dir1}, std::pair{d.Drive, d.Dir}}) {
+    GenerationSurDossier g;
+    Dialog &d = *g.dialog;
+    const ControlesGeneration c(d);
+    for (auto [lecteur, liste] : {std::pair{c.Drive1, c.Dir1}, std::pair{c.Drive, c.Dir}}) {
         lecteur->setCurrentIndex(0);
         emit lecteur->changed();
         QCOMPARE(liste->path(), QDir::rootPath());
-        QCOMPARE(d.rep_courant, QDir::rootPath());
+        QCOMPARE(d.repCourant(), QDir::rootPath());
     }
 }
 
@@ -132,27 +165,27 @@ void TestFenetresGeneration::lecteurVersSaRacine()
 // of it, a refused press included; the generation window stays.
 void TestFenetresGeneration::genererMasqueLePanneauMemeRefuse()
 {
-    BancGeneration b;
-    b.dialog->generer->click();
-    QCOMPARE(b.messages.textes, QStringList{"Sélectionner une ligne dans la liste des fichier du projet"});
-    QVERIFY(!b.panneau.isVisible());
-    QVERIFY(!b.telecommande.isVisible());
-    QVERIFY(b.simulateur.isVisible());
-    QVERIFY(b.dialog->isVisible());
-    QVERIFY(!b.dialog->visualiser());
+    GenerationSurDossier g;
+    g.controles().generer->click();
+    QCOMPARE(g.messages.textes, QStringList{"Sélectionner une ligne dans la liste des fichier du projet"});
+    QVERIFY(!g.panneau.isVisible());
+    QVERIFY(!g.telecommande.isVisible());
+    QVERIFY(g.simulateur.isVisible());
+    QVERIFY(g.dialog->isVisible());
+    QVERIFY(!g.dialog->visualiser());
 }
 
 void TestFenetresGeneration::nomDeFonctionRefuse()
 {
-    BancGeneration b;
-    b.choisirEntrees();
-    b.dialog->fichier_a_generer->setPlainText(b.fichier(QStringLiteral("robot.bas")));
-    b.dialog->Txt_NomFctGen->setText(QStringLiteral("TRAJ:"));
-    b.dialog->generer->click();
-    QCOMPARE(b.messages.textes.size(), 1);
-    QVERIFY2(b.messages.textes[0].startsWith(QStringLiteral("Nom de fonction incorrect : « TRAJ: »")),
-             qPrintable(b.messages.textes[0]));
-    QVERIFY(!QFile::exists(b.fichier(QStringLiteral("robot.bas"))));
+    GenerationSurDossier g;
+    g.choisirEntrees();
+    g.controles().fichier_a_generer->setPlainText(g.fichier(QStringLiteral("robot.bas")));
+    g.controles().Txt_NomFctGen->setText(QStringLiteral("TRAJ:"));
+    g.controles().generer->click();
+    QCOMPARE(g.messages.textes.size(), 1);
+    QVERIFY2(g.messages.textes[0].startsWith(QStringLiteral("Nom de fonction incorrect : « TRAJ: »")),
+             qPrintable(g.messages.textes[0]));
+    QVERIFY(!QFile::exists(g.fichier(QStringLiteral("robot.bas"))));
 }
 
 void TestFenetresGeneration::fenetreEtOutilDonnentLesMemesFichiers_data()
@@ -172,21 +205,21 @@ void TestFenetresGeneration::fenetreEtOutilDonnentLesMemesFichiers()
 {
     QFETCH(bool, menu);
     QFETCH(bool, ecraser);
-    BancGeneration b;
+    GenerationSurDossier g;
     QTemporaryDir copie;
     for (const QString &nom : {QStringLiteral("depart.bas"), QStringLiteral("Defaut PourGenerer10.ini")})
-        QVERIFY(QFile::copy(b.fichier(nom), copie.path() + u'/' + nom));
+        QVERIFY(QFile::copy(g.fichier(nom), copie.path() + u'/' + nom));
 
-    b.choisirEntrees();
-    b.dialog->fichier_a_generer->setPlainText(b.fichier(QStringLiteral("robot.bas")));
-    b.dialog->menu->setChecked(menu);
-    b.messages.reponses = {ecraser, false};   // the subroutine, then "voir le fichier"
-    b.dialog->generer->click();
-    QCOMPARE(b.messages.textes.size(), 2);
+    g.choisirEntrees();
+    g.controles().fichier_a_generer->setPlainText(g.fichier(QStringLiteral("robot.bas")));
+    g.controles().menu->setChecked(menu);
+    g.messages.reponses = {ecraser, false};   // the subroutine, then "voir le fichier"
+    g.controles().generer->click();
+    QCOMPARE(g.messages.textes.size(), 2);
     // The closing question names the menu entry when one was added.
     const QString entree = QStringLiteral("Le menu du fichier de départ a reçu l'entrée 4 (i_menu = 4, TRAJECTOIRE) :%1");
     const bool entreeAjoutee = menu && !ecraser;
-    QCOMPARE(b.messages.textes.last(), (entreeAjoutee ? entree.arg(u'\n' + b.fichier("depart.bas")) + u'\n' : QString())
+    QCOMPARE(g.messages.textes.last(), (entreeAjoutee ? entree.arg(u'\n' + g.fichier("depart.bas")) + u'\n' : QString())
                                            + QStringLiteral("Voulez-vous voir le fichier généré?"));
 
     QStringList arguments{"--start", copie.path() + QStringLiteral("/depart.bas"), "--generation",
@@ -197,55 +230,55 @@ void TestFenetresGeneration::fenetreEtOutilDonnentLesMemesFichiers()
         arguments << QStringLiteral("--menu");
     const SortieOutil s = lancerGenerer(arguments);
     QCOMPARE(s.code, 0);
-    QCOMPARE(s.lignes.first(), QStringLiteral("question: ") + b.messages.textes.first());
+    QCOMPARE(s.lignes.first(), QStringLiteral("question: ") + g.messages.textes.first());
     QCOMPARE(s.lignes.contains(QStringLiteral("message: ") + entree.arg(u' ' + copie.path() + QStringLiteral("/depart.bas"))),
              entreeAjoutee);
 
-    const QByteArray cible = octetsFichier(b.fichier(QStringLiteral("robot.bas")));
+    const QByteArray cible = octetsFichier(g.fichier(QStringLiteral("robot.bas")));
     QVERIFY(cible.endsWith("\tDelay 50\r\n\tReturn\r\n"));
     QCOMPARE(octetsFichier(copie.path() + QStringLiteral("/robot.bas")), cible);
-    QCOMPARE(octetsFichier(copie.path() + QStringLiteral("/depart.bas")), octetsFichier(b.fichier(QStringLiteral("depart.bas"))));
+    QCOMPARE(octetsFichier(copie.path() + QStringLiteral("/depart.bas")), octetsFichier(g.fichier(QStringLiteral("depart.bas"))));
     // The new target is listed, and the selections are kept.
-    QVERIFY(BancGeneration::elements(b.dialog->File1).contains(QStringLiteral("robot.bas")));
-    QCOMPARE(b.dialog->File1->fileName(), QStringLiteral("depart.bas"));
+    QVERIFY(GenerationSurDossier::elements(g.controles().File1).contains(QStringLiteral("robot.bas")));
+    QCOMPARE(g.controles().File1->fileName(), QStringLiteral("depart.bas"));
 }
 
 void TestFenetresGeneration::visualiserApresGeneration()
 {
-    BancGeneration b;
-    b.choisirEntrees();
-    b.dialog->fichier_a_generer->setPlainText(b.fichier(QStringLiteral("robot.bas")));
-    b.messages.reponses = {false, true};
-    b.dialog->generer->click();
-    Visualiser *v = b.dialog->visualiser();
+    GenerationSurDossier g;
+    g.choisirEntrees();
+    g.controles().fichier_a_generer->setPlainText(g.fichier(QStringLiteral("robot.bas")));
+    g.messages.reponses = {false, true};
+    g.controles().generer->click();
+    Visualiser *v = g.dialog->visualiser();
     QVERIFY(v);
     QVERIFY(v->isVisible());
-    QVERIFY(v->Visu->isVisible());
-    QCOMPARE(BancGeneration::elements(v->LFonc), (QStringList{"ACTION_SELECTIONNEE:", "AFFICHAGE_MENU:", "MAIN:", "TRAJECTOIRE:",
+    QVERIFY(controle<QPlainTextEdit>(*v, "Visu")->isVisible());
+    QCOMPARE(GenerationSurDossier::elements(controle<QListWidget>(*v, "LFonc")), (QStringList{"ACTION_SELECTIONNEE:", "AFFICHAGE_MENU:", "MAIN:", "TRAJECTOIRE:",
                                                     "TRAJECTOIRE:"}));
-    v->LFonc->setCurrentRow(4);
-    const QString code = v->Visu->toPlainText();
+    controle<QListWidget>(*v, "LFonc")->setCurrentRow(4);
+    const QString code = controle<QPlainTextEdit>(*v, "Visu")->toPlainText();
     QVERIFY2(code.startsWith(QStringLiteral("\nTRAJECTOIRE:\n\t'*** # Projet")), qPrintable(code));
     QVERIFY(code.endsWith(QStringLiteral("\tDelay 50\n\tReturn")));
     QVERIFY(v->width() <= 1366 && v->height() <= 768);
 
-    b.panneau.show();
+    g.panneau.show();
     QPointer<Visualiser> garde(v);
-    v->Fermer->click();
-    QVERIFY(!b.panneau.isVisible());
+    controle<QPushButton>(*v, "Fermer")->click();
+    QVERIFY(!g.panneau.isVisible());
     QTRY_VERIFY(!garde);   // discarded
 }
 
 void TestFenetresGeneration::visualiserFichierIllisible()
 {
-    BancGeneration b;
-    b.dialog->fichier_a_generer->setPlainText(b.fichier(QStringLiteral("absent.bas")));
-    b.dialog->visu_gene->click();
-    Visualiser *v = b.dialog->visualiser();
+    GenerationSurDossier g;
+    g.controles().fichier_a_generer->setPlainText(g.fichier(QStringLiteral("absent.bas")));
+    g.controles().visu_gene->click();
+    Visualiser *v = g.dialog->visualiser();
     QVERIFY(v && v->isVisible());
-    QCOMPARE(b.messages.textes, QStringList{"Erreur lors de la lecture du fichier " + b.fichier("absent.bas")});
-    QVERIFY(!v->Visu->isVisible());
-    QCOMPARE(v->LFonc->count(), 0);
+    QCOMPARE(g.messages.textes, QStringList{"Erreur lors de la lecture du fichier " + g.fichier("absent.bas")});
+    QVERIFY(!controle<QPlainTextEdit>(*v, "Visu")->isVisible());
+    QCOMPARE(controle<QListWidget>(*v, "LFonc")->count(), 0);
 }
 
 void TestFenetresGeneration::choixDuFichierGenere()
@@ -254,37 +287,37 @@ void TestFenetresGeneration::choixDuFichierGenere()
     QCOMPARE(joindreNomGenere(QStringLiteral("/tmp"), QStringLiteral("generation.bas")),
              QStringLiteral("/tmp/generation.bas"));
 
-    BancGeneration b;
-    b.dialog->Choisir->click();
-    OuvGeneration &o = b.dialog->ouvGeneration();
+    GenerationSurDossier g;
+    g.controles().Choisir->click();
+    OuvGeneration &o = g.dialog->ouvGeneration();
     QVERIFY(o.isVisible());
     QCOMPARE(o.windowTitle(), QStringLiteral("Boîte de dialogue"));
-    QCOMPARE(o.Rep_Gen->path(), b.dossier.path());
-    QCOMPARE(o.NomFicGenere->text(), QStringLiteral("generation.bas"));
-    b.dialog->hide();
-    o.Nouveau->click();
-    QCOMPARE(o.NomFichierGenere, b.dossier.path() + QStringLiteral("/generation.bas"));
-    QCOMPARE(b.dialog->fichier_a_generer->toPlainText(), o.NomFichierGenere);
+    QCOMPARE(controle<DirList>(o, "Rep_Gen")->path(), g.dossier.path());
+    QCOMPARE(controle<QLineEdit>(o, "NomFicGenere")->text(), QStringLiteral("generation.bas"));
+    g.dialog->hide();
+    controle<QPushButton>(o, "Nouveau")->click();
+    QCOMPARE(o.nomFichierGenere(), g.dossier.path() + QStringLiteral("/generation.bas"));
+    QCOMPARE(g.controles().fichier_a_generer->toPlainText(), o.nomFichierGenere());
     QVERIFY(!o.isVisible());
-    QVERIFY(!b.telecommande.isVisible());
-    QVERIFY(!b.ouvrir.isVisible());
-    QVERIFY(b.simulateur.isVisible() && b.panneau.isVisible() && b.dialog->isVisible());
+    QVERIFY(!g.telecommande.isVisible());
+    QVERIFY(!g.ouvrir.isVisible());
+    QVERIFY(g.simulateur.isVisible() && g.panneau.isVisible() && g.dialog->isVisible());
 
     // Kept between uses; an empty name gives the directory and a separator.
-    b.dialog->Choisir->click();
-    QCOMPARE(&b.dialog->ouvGeneration(), &o);
-    o.NomFicGenere->clear();
-    o.Nouveau->click();
-    QCOMPARE(o.NomFichierGenere, b.dossier.path() + u'/');
+    g.controles().Choisir->click();
+    QCOMPARE(&g.dialog->ouvGeneration(), &o);
+    controle<QLineEdit>(o, "NomFicGenere")->clear();
+    controle<QPushButton>(o, "Nouveau")->click();
+    QCOMPARE(o.nomFichierGenere(), g.dossier.path() + u'/');
 }
 
 void TestFenetresGeneration::fermer()
 {
-    BancGeneration b;
-    b.panneau.hide();
-    b.dialog->Fermer->click();
-    QVERIFY(!b.dialog->isVisible());
-    QVERIFY(b.panneau.isVisible());
+    GenerationSurDossier g;
+    g.panneau.hide();
+    g.controles().Fermer->click();
+    QVERIFY(!g.dialog->isVisible());
+    QVERIFY(g.panneau.isVisible());
 }
 
 // The control panel's button opens one generation window per simulator,
@@ -305,27 +338,28 @@ void TestFenetresGeneration::boutonDuPanneau()
         return r;
     };
     QVERIFY(dialogues().isEmpty());
-    panneau.generer->click();
+    boutonLegende(panneau, QStringLiteral("Générer code\nPICBASIC"))->click();
     QCOMPARE(dialogues().size(), 1);
     Dialog *d = dialogues().first();
+    const ControlesGeneration c(*d);
     QVERIFY(d->isVisible());
     QVERIFY(!panneau.isVisible());
-    QCOMPARE(d->Dir1->path(), dossier.path() + QStringLiteral("/Configuration"));
-    d->Txt_NomFctGen->setText(QStringLiteral("MATCH"));
-    d->rep_defaut->setChecked(true);
-    QCOMPARE(d->fichier_a_generer->toPlainText(), dossier.path() + QStringLiteral("/Configuration/DefautGENERE.BAS"));
+    QCOMPARE(c.Dir1->path(), dossier.path() + QStringLiteral("/Configuration"));
+    c.Txt_NomFctGen->setText(QStringLiteral("MATCH"));
+    c.rep_defaut->setChecked(true);
+    QCOMPARE(c.fichier_a_generer->toPlainText(), dossier.path() + QStringLiteral("/Configuration/DefautGENERE.BAS"));
 
-    d->Fermer->click();
+    c.Fermer->click();
     QVERIFY(panneau.isVisible());
-    panneau.generer->click();
+    boutonLegende(panneau, QStringLiteral("Générer code\nPICBASIC"))->click();
     QCOMPARE(dialogues(), QList<Dialog *>{d});
-    QCOMPARE(d->Txt_NomFctGen->text(), QStringLiteral("MATCH"));
+    QCOMPARE(c.Txt_NomFctGen->text(), QStringLiteral("MATCH"));
     QVERIFY(messages.textes.isEmpty());
 
     // "Générer" hides the simulator's remote control once it was opened.
     fenetre.telecommande().show();
     panneau.show();
-    d->generer->click();
+    c.generer->click();
     QCOMPARE(messages.textes, QStringList{"Sélectionner une ligne dans la liste des fichier du projet"});
     QVERIFY(!fenetre.telecommande().isVisible());
     QVERIFY(!panneau.isVisible());

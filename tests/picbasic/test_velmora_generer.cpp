@@ -52,7 +52,7 @@ void TestVelmoraGenerer::optionsFautives_data()
     QTest::addColumn<QString>("erreur");
     QTest::newRow("option inconnue") << QStringList{"--cible", "x.bas"} << "--cible : option inconnue";
     QTest::newRow("valeur manquante") << QStringList{"--start"} << "--start : valeur manquante";
-    QTest::newRow("overwrite") << QStringList{"--overwrite", "oui"} << "--overwrite vaut yes ou no";
+    QTest::newRow("écrasement ni yes ni no") << QStringList{"--overwrite", "oui"} << "--overwrite vaut yes ou no";
     QTest::newRow("nom manquant") << QStringList{"--start", "a", "--generation", "b", "--target", "c.bas"}
                                   << "--name manque";
 }
@@ -76,10 +76,10 @@ void TestVelmoraGenerer::questionsEtMessages_data()
     const QString question = QStringLiteral("question: Trajet: : Cette fonction existe déjà dans le fichier. Voulez-vous "
                                             "l'écraser?");
     QTest::newRow("sans réponse: non") << QStringList{} << 0 << QStringList{question, "target: %1/robot.bas"} << false;
-    QTest::newRow("overwrite no") << QStringList{"--overwrite", "no"} << 0
-                                  << QStringList{question, "target: %1/robot.bas"} << false;
-    QTest::newRow("overwrite yes") << QStringList{"--overwrite=yes"} << 0
-                                   << QStringList{question, "target: %1/robot.bas"} << true;
+    QTest::newRow("écrasement refusé") << QStringList{"--overwrite", "no"} << 0
+                                       << QStringList{question, "target: %1/robot.bas"} << false;
+    QTest::newRow("écrasement accepté") << QStringList{"--overwrite=yes"} << 0
+                                        << QStringList{question, "target: %1/robot.bas"} << true;
     QTest::newRow("refus: cible .txt") << QStringList{"--target", "%1/robot.txt"} << 1
                                        << QStringList{"message: Nom de fichier incorrect%1"} << false;
     QTest::newRow("refus: cible = départ") << QStringList{"--target", "%1/./départ.bas"} << 1

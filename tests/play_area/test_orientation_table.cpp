@@ -4,8 +4,8 @@
 #include "files/fichier_texte.h"
 #include "files/parametres.h"
 #include "panel/foption_window.h"
+#include "panel/sim1_window.h"
 #include "play_area/orientation_table.h"
-#include "simulation/sim1_window.h"
 #include "support/programme_fenetres.h"
 
 #include <QDir>

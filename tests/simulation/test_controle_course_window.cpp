@@ -3,11 +3,11 @@
 // next one, the speed and the traces handed to the core, the journal and
 // its count following the warnings of the run.
 
+#include "panel/controle_course_window.h"
 #include "panel/foption_window.h"
-#include "simulation/controle_course_window.h"
-#include "simulation/journal_window.h"
+#include "panel/journal_window.h"
+#include "panel/sim1_window.h"
 #include "simulation/traces_trajets.h"
-#include "simulation/sim1_window.h"
 #include "support/programme_fenetres.h"
 
 #include <QFile>

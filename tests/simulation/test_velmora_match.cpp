@@ -66,6 +66,7 @@ private slots:
     void codesDeSortie();
     void rapportEtTrace();
     void nombresDeLaTrace();
+    void codesDeLaTrace();
 };
 
 void TestVelmoraMatch::codesDeSortie_data()
@@ -170,11 +171,44 @@ void TestVelmoraMatch::nombresDeLaTrace()
         etat.A_Robot[1] = v / 3;
         etat.Num_Action[1] = 7;
         etat.Act_Encours[1] = CodeAction(u"AVANCE");
-        QStringList lignes;
-        ajouterLignesTrace(lignes, 123, 1, etat);
+        LignesTrace lignes;
+        lignes.ajouter(123, 1, etat);
         auto f = [](float x) { return QString::number(static_cast<double>(x), 'f', 3); };
-        QCOMPARE(lignes, QStringList{QStringLiteral("123,1,%1,%2,%3,7,AVANCE").arg(f(v), f(-v), f(v / 3))});
+        QCOMPARE(lignes.octets(), octetsLignes({QStringLiteral("temps,robot,x,y,cap,action,code"),
+                                                QStringLiteral("123,1,%1,%2,%3,7,AVANCE").arg(f(v), f(-v), f(v / 3))}));
     }
+}
+
+// The move code as the file holds it: without the spaces around it (any
+// kind), quoted when it holds a comma or a quote, in Windows-1252. One
+// robot standing still whose code alone changes from row to row.
+void TestVelmoraMatch::codesDeLaTrace()
+{
+    const std::pair<QString, QByteArray> cas[] = {
+        {QStringLiteral("AVANCE"), "AVANCE"},
+        {QString(), ""},
+        {QStringLiteral("  A,B"), "\"A,B\""},
+        {QStringLiteral("A\"B"), "\"A\"\"B\""},
+        {QStringLiteral("\tX\u00a0"), "X"},
+        {QStringLiteral("A\tB"), "A\tB"},
+        {QStringLiteral("\u00c9TAPE"), "\xc9TAPE"},
+        {QStringLiteral("\u20ac,"), "\"\x80,\""},
+        {QStringLiteral("AVANCE"), "AVANCE"},
+    };
+    EtatRobots etat;
+    etat.X_Robot[1] = 1;
+    etat.Y_Robot[1] = 2;
+    etat.A_Robot[1] = 3;
+    etat.Num_Action[1] = 7;
+    LignesTrace lignes;
+    QByteArray attendus = "temps,robot,x,y,cap,action,code\r\n";
+    int temps = 0;
+    for (const auto &[code, attendu] : cas) {
+        etat.Act_Encours[1] = CodeAction::depuis(code);
+        lignes.ajouter(++temps, 1, etat);
+        attendus += QByteArray::number(temps) + ",1,1.000,2.000,3.000,7," + attendu + "\r\n";
+    }
+    QCOMPARE(lignes.octets(), attendus);
 }
 
 QTEST_GUILESS_MAIN(TestVelmoraMatch)

@@ -23,32 +23,13 @@ ecran="${VELMORA_SMOKE_ECRAN:-1920x1080}"
 largeur_ecran="${ecran%x*}"
 hauteur_ecran="${ecran#*x}"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x11.sh"
-outils_presents Xvfb openbox xprop xdotool import convert
-[ -x "$programme" ] || echouer "programme introuvable : $programme"
-demarrer_xvfb "$ecran"
+demarrer_session "$programme" "$ecran"
 echo "affichage $DISPLAY ($ecran)"
 
-demarrer_openbox
-
-# A fresh program directory: the program writes Configuration/ beside
-# itself and finds its help file there.
-mkdir -p "$travail/programme"
-cp "$programme" "$travail/programme/velmora"
-aide="$(dirname "$programme")/VELMORA.HLP"
-[ -f "$aide" ] && cp "$aide" "$travail/programme/"
 # The user settings of this run stay in the work folder.
 export XDG_CONFIG_HOME="$travail/config"
 (cd / && exec "$travail/programme/velmora") >"$travail/velmora.log" 2>&1 &
 velmora_pid=$!
-
-geometrie() {
-  # X Y WIDTH HEIGHT of a window's inside, in screen pixels. xwininfo, not
-  # xdotool, which counts the window manager's frame twice.
-  xwininfo -id "$1" | awk -F: '
-    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
-    END { print x + 0, y + 0, w + 0, h + 0 }'
-}
 
 cadre() {
   # LEFT TOP RIGHT BOTTOM of a window with the frame the window manager
@@ -88,22 +69,9 @@ separees "$sg" "$sh_" "$sd" "$sb" "$pg" "$ph_" "$pd" "$pb" || echouer "le pannea
 
 # The panel's push buttons are the last widgets of its column, stacked
 # from the bottom: "Quitter" is the lowest band of the column and
-# "Démarrer" the seventh from the bottom. A band is a run of rows holding
-# any pixel other than the window's background, which the margin shows.
+# "Démarrer" the seventh from the bottom.
 import -window root "$travail/avant.png" || echouer "capture d'écran impossible"
-bandes() {
-  convert "$travail/avant.png" -crop "$((pw - 4))x${ph}+$((px + 2))+${py}" +repage -colorspace Gray \
-      -depth 8 txt:- |
-    awk -F'[,: ()]+' -v hauteur="$ph" 'NR == 2 { fond = $3 } NR > 1 && $3 != fond { marque[$2] = 1 }
-      END {
-        debut = -1
-        for (y = 0; y <= hauteur; y++) {
-          if (marque[y] && debut < 0) debut = y
-          if (!marque[y] && debut >= 0) { print debut, y - 1; debut = -1 }
-        }
-      }'
-}
-mapfile -t lignes < <(bandes)
+mapfile -t lignes < <(bandes "$travail/avant.png" $((px + 2)) "$py" $((pw - 4)) "$ph" fond)
 [ "${#lignes[@]}" -ge 7 ] || echouer "boutons du panneau introuvables (${#lignes[@]} bandes)"
 read -r d1 f1 <<<"${lignes[$((${#lignes[@]} - 7))]}"
 read -r d7 f7 <<<"${lignes[$((${#lignes[@]} - 1))]}"

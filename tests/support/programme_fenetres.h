@@ -3,7 +3,7 @@
 // recorded messages: the fixture of the window tests.
 
 #include "panel/foption_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "support/stand_ins.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 // showed or asked, answer questions from a script, and let a test drive
 // the timer by hand.
 
+#include "play_area/disposition_table.h"
 #include "simulation/ports.h"
 #include "simulation/simulateur.h"
 #include "ui/services.h"
@@ -68,24 +69,10 @@ public:
 /// 11520 twips) and the frame of the worked layout example.
 class VueEnregistree : public VueSimulateur {
 public:
-    MesuresFenetre m;
+    MesuresFenetre m = mesuresSurEcran(QSize(1024, 768), 3000, 3000);
     Disposition derniere;
     bool logo = true;
     int legendes = 0;
-    VueEnregistree()
-    {
-        m.largeurFenetre = 120 + 3000;
-        m.largeurInterieure = 3000;
-        m.hauteurFenetre = 405 + 3000;
-        m.hauteurInterieure = 3000;
-        m.hauteurMess = 255;
-        m.hauteurInfo = 255;
-        m.largeurEcran = 15360;
-        m.hauteurEcran = 11520;
-        m.largeurLogo = 960;
-        m.hauteurLogo = 960;
-        m.dpi = 96;
-    }
     void legendesChangees() override { ++legendes; }
     void logoVisible(bool v) override { logo = v; }
     MesuresFenetre mesures() const override { return m; }

@@ -1,7 +1,9 @@
-# Shared steps of the tests that run the real program on an X display:
-# sourced after setting `travail` (a work folder) and `sortie` (where
-# screenshots stay). Defines echouer, the clean-up at exit, an Xvfb display
-# of a chosen size, the openbox window manager, and the wait for a window.
+# Shared steps of the tests and the bench that run the real program on an
+# X display: sourced after setting `travail` (a work folder) and `sortie`
+# (where screenshots stay). Defines echouer, the clean-up at exit, an Xvfb
+# display of a chosen size, the openbox window manager, a fresh program
+# directory, the wait for a window, a window's geometry and the bands of
+# rows of a screenshot.
 
 xvfb_pid=""
 wm_pid=""
@@ -73,4 +75,51 @@ attendre_fenetre() {
     sleep 0.1
   done
   return 1
+}
+
+# demarrer_session PROGRAM WxH: the display and the window manager, and a
+# fresh program directory, $travail/programme, holding PROGRAM and its help
+# file: the program writes Configuration/ beside itself and finds its help
+# there.
+demarrer_session() {
+  local programme="$1" aide
+  outils_presents Xvfb openbox xprop xdotool xwininfo import convert
+  [ -x "$programme" ] || echouer "programme introuvable : $programme"
+  demarrer_xvfb "$2"
+  demarrer_openbox
+  mkdir -p "$travail/programme"
+  cp "$programme" "$travail/programme/velmora"
+  aide="$(dirname "$programme")/VELMORA.HLP"
+  [ -f "$aide" ] && cp "$aide" "$travail/programme/"
+  return 0
+}
+
+# geometrie ID: X Y WIDTH HEIGHT of a window's inside, in screen pixels.
+# xwininfo, not xdotool, which counts the window manager's frame twice.
+geometrie() {
+  xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
+    END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+
+# bandes SCREENSHOT X Y WIDTH HEIGHT MODE: the runs of rows of that area
+# of the screenshot, from the top, one "FIRST LAST" line each, in rows of
+# the area. Mode "fond": rows holding a pixel other than the area's first
+# one (the window's background); mode "blanc": rows mostly white (text
+# boxes).
+bandes() {
+  local image="$1" x="$2" y="$3" l="$4" h="$5" mode="$6"
+  convert "$image" -crop "${l}x${h}+${x}+${y}" +repage -colorspace Gray -depth 8 txt:- |
+    awk -F'[,: ()]+' -v hauteur="$h" -v largeur="$l" -v mode="$mode" '
+      NR == 2 { fond = $3 }
+      NR > 1 { if ($3 != fond) autre[$2]++; if ($3 == 255) blanc[$2]++ }
+      END {
+        debut = -1
+        for (y = 0; y <= hauteur; y++) {
+          m = (mode == "blanc") ? (blanc[y] > largeur * 0.6) : (autre[y] > 0)
+          if (m && debut < 0) debut = y
+          if (!m && debut >= 0) { print debut, y - 1; debut = -1 }
+        }
+      }'
 }

@@ -5,7 +5,7 @@
 
 #include "pilotage/enregistrement.h"
 #include "panel/foption_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 #include "ui/garde_modale.h"
 #include "ui/minuterie_precise.h"
 #include "ui/placement.h"

@@ -1,8 +1,8 @@
-#include "simulation/controle_course_window.h"
+#include "panel/controle_course_window.h"
 
 #include "simulation/image_png.h"
-#include "simulation/journal_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/journal_window.h"
+#include "panel/sim1_window.h"
 #include "ui/qt_placement.h"
 #include "ui/qt_services.h"
 

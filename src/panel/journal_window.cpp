@@ -1,4 +1,4 @@
-#include "simulation/journal_window.h"
+#include "panel/journal_window.h"
 
 #include "simulation/traces_trajets.h"
 #include "ui/qt_widgets.h"

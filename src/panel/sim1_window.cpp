@@ -1,9 +1,9 @@
-#include "simulation/sim1_window.h"
+#include "panel/sim1_window.h"
 
 #include "pilotage/enregistrement.h"
 #include "panel/foption_window.h"
 #include "panel/telecommande_window.h"
-#include "simulation/journal_window.h"
+#include "panel/journal_window.h"
 #include "ui/qt_placement.h"
 #include "ui/twips.h"
 

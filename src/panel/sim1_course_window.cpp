@@ -3,9 +3,9 @@
 // journal and counted on the panel, the run controls told of each start
 // and end.
 
-#include "simulation/controle_course_window.h"
-#include "simulation/journal_window.h"
-#include "simulation/sim1_window.h"
+#include "panel/controle_course_window.h"
+#include "panel/journal_window.h"
+#include "panel/sim1_window.h"
 
 #include "panel/foption_window.h"
 #include "ui/qt_placement.h"
