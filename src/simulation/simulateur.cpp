@@ -161,6 +161,14 @@ void Simulateur::poserRobots(const DonneesRobots &robots) { robots_ = robots; }
 
 void Simulateur::poserListes(const ListesActions &listes) { listes_ = listes; }
 
+void Simulateur::placerRobot(Entier i, float x, float y, float a)
+{
+    verifierIndiceRobot(i);
+    etat_.X_Robot[i] = x;
+    etat_.Y_Robot[i] = y;
+    etat_.A_Robot[i] = a;
+}
+
 void Simulateur::reprendreChargement(const Simulateur &neuf, ListesReprises listes)
 {
     reglages_.Nb_Robot = neuf.reglages_.Nb_Robot;

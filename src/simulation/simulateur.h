@@ -144,6 +144,8 @@ public:
     void poserTable(const ModeleTable &modele);
     void poserRobots(const DonneesRobots &robots);
     void poserListes(const ListesActions &listes);
+    /// Puts robot i at a pose (table frame), as a move leaves it.
+    void placerRobot(Entier i, float x, float y, float a);
 
     /// How much of the lists of moves reprendreChargement takes back.
     enum class ListesReprises { Aucune, PremiersMouvements, Toutes };

@@ -251,10 +251,10 @@ private slots:
                     .contains(QStringLiteral("Essai Table.ini")));
 
         b.messages.textes.clear();
-        b.sim->reglages_.Nom_Projet = QStringLiteral("Essai");
+        b.sim->choisirProjet(QStringLiteral("Essai"));
         b.sim->LoadTable();
         QCOMPARE(b.messages.textes, QStringList{});
-        const ModeleTable &m = b.sim->modele_;
+        const ModeleTable &m = b.sim->modele();
         QCOMPARE(m.largeur, 200);
         QCOMPARE(m.longueur, 320);
         QCOMPARE(m.nb_rectangles, 6);
