@@ -80,19 +80,23 @@ struct Piste {
 
     void robot(int i, float x, float y, float angle)
     {
-        s.robots_.x_init[i] = x;
-        s.robots_.y_init[i] = y;
-        s.robots_.angle_init[i] = angle;
+        DonneesRobots r = s.robots();
+        r.x_init[i] = x;
+        r.y_init[i] = y;
+        r.angle_init[i] = angle;
+        s.poserRobots(r);
     }
 
     /// Sensor-frame centre (x, y) with the tip e3 further along x.
     void capteur(int i, float x, float y, float e3)
     {
-        s.robots_.centre_x_fichier[i] = x;
-        s.robots_.centre_y_fichier[i] = y;
-        s.robots_.extr_x_fichier[i] = x + e3;
-        s.robots_.extr_y_fichier[i] = y;
-        s.robots_.extr_e3[i] = e3;
+        DonneesRobots r = s.robots();
+        r.centre_x_fichier[i] = x;
+        r.centre_y_fichier[i] = y;
+        r.extr_x_fichier[i] = x + e3;
+        r.extr_y_fichier[i] = y;
+        r.extr_e3[i] = e3;
+        s.poserRobots(r);
     }
 
     /// Robot i's list of moves, written as its trajectory file and loaded;
@@ -129,14 +133,16 @@ struct Piste {
     /// the files, whose loading would replace it.
     void listeALaMain(int i, std::initializer_list<Mouvement> mouvements)
     {
+        ListesActions l = s.listes();
         int k = 0;
         for (const Mouvement &m : mouvements) {
             ++k;
-            s.listes_.action_code[i][k] = CodeAction::depuis(QString::fromUtf8(m.code));
-            s.listes_.action_p1[i][k] = static_cast<Entier>(m.p1);
-            s.listes_.action_p2[i][k] = static_cast<Entier>(m.p2);
+            l.action_code[i][k] = CodeAction::depuis(QString::fromUtf8(m.code));
+            l.action_p1[i][k] = static_cast<Entier>(m.p1);
+            l.action_p2[i][k] = static_cast<Entier>(m.p2);
         }
-        s.listes_.nb_actions[i] = static_cast<Entier>(k);
+        l.nb_actions[i] = static_cast<Entier>(k);
+        s.poserListes(l);
     }
 
     /// Puts the right ("Y") or left ("X") beacon at (x, y): a disc of the

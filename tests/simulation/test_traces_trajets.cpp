@@ -54,12 +54,14 @@ void TestTracesTrajets::traceSousLeRobot()
     // A square of side 20 about the reference point, which drives along
     // y = 110 from x = 50 to x = 110.
     const float coins[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+    DonneesRobots r = s.robots();
     for (int k = 0; k < 8; ++k) {
         const float *c = coins[((k / 2) + (k % 2)) % 4];
-        s.robots_.dist_point[1][k + 1] = std::hypot(c[0], c[1]);
-        s.robots_.angle_point[1][k + 1] = std::atan2(-c[0], c[1]);
+        r.dist_point[1][k + 1] = std::hypot(c[0], c[1]);
+        r.angle_point[1][k + 1] = std::atan2(-c[0], c[1]);
     }
-    s.robots_.nb_points_robot[1] = 8;
+    r.nb_points_robot[1] = 8;
+    s.poserRobots(r);
     p.robot(1, 50, 110, 0);
     p.liste(1, {{"AVANCE", 60}});
     s.fixerAffichageRapide(affichageRapide);
