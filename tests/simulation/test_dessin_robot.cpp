@@ -29,17 +29,17 @@ struct TableAuPixel : Banc {
         for (int n = 1; n <= RobotsMax; ++n)
             ecrire(QStringLiteral("Defaut Robot%1.ini").arg(n), robotParDefaut(QStringLiteral("Defaut"), n));
         sim->LoadRobot();
-        sim->modele_.largeur = 200;
-        sim->modele_.longueur = 320;
+        ModeleTable m = sim->modele();
+        m.largeur = 200;
+        m.longueur = 320;
+        sim->poserTable(m);
         sim->surface().redimensionner(QSize(200, 320));
         sim->surface().fixerEchelle(0, 320, 200, 0);
         sim->fixerNombreRobots(1);
     }
     void placer(int i, float x, float y, float a)
     {
-        sim->etat_.X_Robot[i] = x;
-        sim->etat_.Y_Robot[i] = y;
-        sim->etat_.A_Robot[i] = a;
+        sim->placerRobot(Entier(i), x, y, a);
     }
     QColor pixel(const QImage &image, double x, double y) const
     {
@@ -100,11 +100,13 @@ void TestDessinRobot::rectangleDeRedessin()
     TableAuPixel b;
     if (!parDefaut) {
         const int points = int(contour.size() / 2);
-        b.sim->robots_.nb_points_robot[1] = Entier(points);
+        DonneesRobots r = b.sim->robots();
+        r.nb_points_robot[1] = Entier(points);
         for (int k = 1; k <= points; ++k) {
-            b.sim->robots_.dist_point[1][k] = contour[2 * k - 2];
-            b.sim->robots_.angle_point[1][k] = contour[2 * k - 1];
+            r.dist_point[1][k] = contour[2 * k - 2];
+            r.angle_point[1][k] = contour[2 * k - 1];
         }
+        b.sim->poserRobots(r);
     }
     b.placer(1, pose[0], pose[1], pose[2]);
     b.sim->Dessine_Robot();
@@ -123,7 +125,9 @@ void TestDessinRobot::seulsLesRobotsEnJeu()
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 221}));
     // A robot without outline leaves the others' rectangle as it is.
-    b.sim->robots_.nb_points_robot[2] = 0;
+    DonneesRobots r = b.sim->robots();
+    r.nb_points_robot[2] = 0;
+    b.sim->poserRobots(r);
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 41}));
 }
@@ -181,7 +185,9 @@ void TestDessinRobot::erreurFatale()
     QFETCH(float, x);
     QFETCH(int, largeur);
     TableAuPixel b;
-    b.sim->modele_.largeur = Entier(largeur);
+    ModeleTable m = b.sim->modele();
+    m.largeur = Entier(largeur);
+    b.sim->poserTable(m);
     b.placer(1, x, 30, 0);
     b.sim->Dessine_Robot();
     QCOMPARE(b.messages.textes, QStringList{MessageFatal});
