@@ -113,9 +113,18 @@ void disque(ModeleTable &m, const char *type, Entier x, Entier y, Entier r)
 
 /// Rectangles of several colours over each other, with every other kind
 /// of element, on a table of largeur x longueur.
-void tableChargee(ModeleTable &m, Entier largeur, Entier longueur, char premiere = 'L', const char *premier = "PB")
+/// Changes the simulator's table model through `f`.
+template <typename F>
+void changerModele(Simulateur &s, F &&f)
 {
-    m = ModeleTable{};
+    ModeleTable m = s.modele();
+    f(m);
+    s.poserTable(m);
+}
+
+void tableChargee(Simulateur &s, Entier largeur, Entier longueur, char premiere = 'L', const char *premier = "PB")
+{
+    ModeleTable m;
     m.largeur = largeur;
     m.longueur = longueur;
     const Entier l = largeur, h = longueur;
@@ -132,6 +141,7 @@ void tableChargee(ModeleTable &m, Entier largeur, Entier longueur, char premiere
     disque(m, premier, l / 2, h / 2, l / 10);
     disque(m, "BB", l / 4, h * 3 / 4, l / 8);
     disque(m, "PN", 0, 0, l / 6);
+    s.poserTable(m);
 }
 
 // The columns of the whole-match checks: the overlapping table or the
@@ -148,7 +158,7 @@ Simulateur &preparerMatch(Banc &banc, bool chargee, bool persistant)
     banc.demarrer();
     Simulateur &s = *banc.sim;
     if (chargee)
-        tableChargee(s.modele_, 200, 320);
+        tableChargee(s, 200, 320);
     s.Init_Table();
     s.fixerAffichageRapide(!persistant);
     s.fixerNombreRobots(9);
@@ -291,11 +301,11 @@ private slots:
         banc.demarrer();
         Simulateur &s = *banc.sim;
         if (table == 1)
-            tableChargee(s.modele_, 200, 320);
+            tableChargee(s, 200, 320);
         else if (table == 2)
-            tableChargee(s.modele_, 3000, 4000);
+            tableChargee(s, 3000, 4000);
         else if (table == 3)
-            tableChargee(s.modele_, 200, 320, '?', "ZZ");
+            tableChargee(s, 200, 320, '?', "ZZ");
         s.Init_Table();
         SurfaceDessin &t = s.surface();
         QRandomGenerator g(42 + static_cast<quint32>(table));
@@ -394,15 +404,15 @@ private slots:
         Simulateur &s = *banc.sim;
         QString ecart;
         s.Dessine_Table();
-        s.modele_.rect[3].type = QChar('O');
+        changerModele(s, [](ModeleTable &m) { m.rect[3].type = QChar('O'); });
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         s.horizontal();
         s.Init_Table();
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
-        disque(s.modele_, "BJ", 50, 50, 10);
+        changerModele(s, [](ModeleTable &m) { disque(m, "BJ", 50, 50, 10); });
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         s.miseEnPage_.echelle = 90;   // wider ellipses
-        tableChargee(s.modele_, 320, 200);
+        tableChargee(s, 320, 200);
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         s.surface().fixerEpaisseur(3);   // lines and zones take the width found
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
@@ -431,7 +441,7 @@ private slots:
         banc.vue.m.dpi = dpi;
         banc.demarrer();
         Simulateur &s = *banc.sim;
-        tableChargee(s.modele_, static_cast<Entier>(largeur), static_cast<Entier>(longueur));
+        tableChargee(s, static_cast<Entier>(largeur), static_cast<Entier>(longueur));
         s.Init_Table();
         const bool memeTaille = largeur == longueur;
         QString ecart;
@@ -449,7 +459,8 @@ private slots:
                 s.vertical();
             s.Init_Table();
             if (tour == 3)
-                s.modele_.rect[2].x2 += 5;   // the layout before is out of date
+                // The layout before is out of date.
+                changerModele(s, [](ModeleTable &m) { m.rect[2].x2 += 5; });
             traces.montrer(s.surface(), s.imageTable());
             const QString etape = QStringLiteral("tour %1, ").arg(tour);
             QVERIFY2(dessinerDesDeuxFacons(s, ecart, memeTaille ? &traces : nullptr), qPrintable(etape + ecart));
@@ -484,9 +495,9 @@ private slots:
             banc.demarrer();
             Simulateur &s = *banc.sim;
             QString ecart;
-            tableChargee(s.modele_, 200, 320);
+            tableChargee(s, 200, 320);
             s.Dessine_Table();
-            changer(s.modele_);
+            changerModele(s, changer);
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QString::fromLatin1(nom) + QStringLiteral(": ") + ecart));
         }
     }
