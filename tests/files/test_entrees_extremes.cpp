@@ -157,8 +157,8 @@ void TestEntreesExtremes::etendueDeLaTable()
     QVERIFY(!p.s.termine());
     QCOMPARE(p.messages.textes,
              accepte ? QStringList{} : QStringList{p.s.messageLecture(p.chemin(NomTable), 3)});
-    QCOMPARE(int(p.s.modele_.largeur), largeur);
-    QCOMPARE(int(p.s.modele_.longueur), longueur);
+    QCOMPARE(int(p.s.modele().largeur), largeur);
+    QCOMPARE(int(p.s.modele().longueur), longueur);
 }
 
 // A title of 300 000 commas is read once, at the loading: the caption

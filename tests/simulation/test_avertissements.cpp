@@ -19,6 +19,7 @@ namespace {
 void carre(Simulateur &s, int i)
 {
     const float coins[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+    DonneesRobots r = s.robots();
     int k = 0;
     for (int c = 0; c < 4; ++c) {
         for (int bout = 0; bout < 2; ++bout) {
@@ -26,11 +27,12 @@ void carre(Simulateur &s, int i)
             ++k;
             // Polar form about the reference point: angle from the robot's
             // forward direction (+y), positive toward -x.
-            s.robots_.dist_point[i][k] = std::hypot(p[0], p[1]);
-            s.robots_.angle_point[i][k] = std::atan2(-p[0], p[1]);
+            r.dist_point[i][k] = std::hypot(p[0], p[1]);
+            r.angle_point[i][k] = std::atan2(-p[0], p[1]);
         }
     }
-    s.robots_.nb_points_robot[i] = static_cast<Entier>(k);
+    r.nb_points_robot[i] = static_cast<Entier>(k);
+    s.poserRobots(r);
 }
 
 ContourRobot contour(std::initializer_list<SegmentContour> segments, std::initializer_list<CercleContour> cercles = {})
@@ -147,7 +149,7 @@ void TestAvertissements::contactEntreRobots()
     m.p.robot(2, x2, y2, cap2);
     m.p.liste(1, {{"AVANCE", 60}});
     const QByteArray code = mouvement2.toLatin1();
-    m.p.liste(2, {{code.constData(), 60}});
+    m.p.listeALaMain(2, {{code.constData(), 60}});
     m.p.s.Run_Jeu();
     m.p.jouer(300);
     QCOMPARE(m.textes, texte.isEmpty() ? QStringList() : QStringList{texte});
