@@ -46,6 +46,7 @@ public:
 
 private:
     Sim1 &sim1_;
+    bool restauration_ = false;   // the saved choices are being set
 };
 
 } // namespace vel

@@ -15,6 +15,7 @@
 #include "files/fichiers_projet.h"
 #include "files/parametres.h"
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_reel.h"
 #include "model/modele_table.h"
 #include "model/robots.h"
 #include "simulation/damier.h"
@@ -312,7 +313,7 @@ private:
     void lireReglagesGeneraux(bool installer);
     /// Reads the file of each robot 1 to 9 found by `trouve`; the first
     /// that fails is reported and `repli` gives back the built-in values.
-    void lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int) const,
+    void lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int, FichiersProjet::Noms *) const,
                           const std::function<LectureFichier(const QString &, int)> &lire,
                           void (Simulateur::*repli)());
     /// Table, robots, trajectories, the turn of a horizontal table, layout
