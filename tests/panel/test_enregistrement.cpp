@@ -7,6 +7,7 @@
 #include "files/systeme_fichiers_en_panne.h"
 #include "files/systeme_fichiers_reel.h"
 #include "pilotage/enregistrement.h"
+#include "pilotage/regles_telecommande.h"
 #include "simulation/piste.h"
 
 #include <QFile>
@@ -351,22 +352,28 @@ void TestEnregistrement::refus()
     QFETCH(QString, message);
     Conduite c;
     c.debut(1, 100, 100, 0);
-    if (numAction < 0) {
-        c.s.etat_.Num_Action[1] = ActionsMax;
-        c.s.Fin_Jeu();
-    } else {
-        c.s.etat_.Num_Action[1] = Entier(numAction);
-        c.s.listes_.nb_actions[1] = Entier(numAction);
-        c.banc.minuterie.fixerIntervalle(0);
-    }
-    c.s.enregistrement_.nbre_a_generer = Entier(lignes);
-    c.s.course_.nombreCarreauxComptes = Entier(carreaux);
+
+    // The rule, in the state of the row: its moves played, rows used and
+    // tiles counted (no run under way: the move starts one, from nothing).
+    EtatEnregistrement enregistrement;
+    enregistrement.nbre_a_generer = Entier(lignes);
+    const DepartMouvement depart{numAction < 0 ? 0 : numAction, 100, 100};
+    const Entier par = lireEntier16(cm).value_or(0);
+    const QString refus = refusMouvement(enregistrement, c.s.robots(), c.s.modele(), 1, depart, act, par, 0,
+                                         {cm, degre, damier}, [&] { return Entier(numAction < 0 ? 0 : carreaux); });
+    QCOMPARE(refus, message);
+    // A list, a generation table or a count that full takes a thousand
+    // driven moves: the simulator is tried on the rows that need none.
+    if (numAction >= 0 && numAction != 3)
+        return;
+    if (lignes != 0 || carreaux != 0)
+        return;
+    c.s.Fin_Jeu();
     c.banc.messages.textes.clear();
     const ListesActions listes = c.s.listes();
     const EtatRobots etat = c.s.etat();
     const int intervalle = c.banc.minuterie.valeur;
 
-    const Entier par = lireEntier16(cm).value_or(0);
     const bool accepte = c.s.tele_action(1, act, par, 0, {cm, degre, damier});
     QCOMPARE(accepte, message.isEmpty());
     if (accepte) {
@@ -377,9 +384,9 @@ void TestEnregistrement::refus()
     QCOMPARE(c.banc.messages.textes, QStringList{message});
     // Nothing was played, appended or recorded.
     QCOMPARE(c.banc.minuterie.valeur, intervalle);
-    QCOMPARE(c.s.legendes().logoAffiche, numAction < 0);
-    QCOMPARE(c.s.enregistrement().nbre_a_generer, Entier(lignes));
-    QCOMPARE(c.s.course().nombreCarreauxComptes, Entier(carreaux));
+    QVERIFY(c.s.legendes().logoAffiche);
+    QCOMPARE(c.s.enregistrement().nbre_a_generer, Entier(0));
+    QCOMPARE(c.s.course().nombreCarreauxComptes, Entier(0));
     QCOMPARE(c.s.listes().nb_actions[1], listes.nb_actions[1]);
     QCOMPARE(c.s.etat().Num_Action[1], etat.Num_Action[1]);
     QCOMPARE(c.s.etat().Act_Encours[1], etat.Act_Encours[1]);

@@ -8,6 +8,7 @@
 
 #include <QRandomGenerator>
 #include <QtTest>
+#include <optional>
 #include <cstring>
 
 using namespace vel;
@@ -19,7 +20,10 @@ namespace {
 /// every element again onto a copy, with every traced pixel over it, and
 /// through the simulator. Returns false, with the first differing pixel,
 /// when they differ.
-bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *traces = nullptr)
+/// With `echelle`, the kept image is drawn at that scale instead of the
+/// simulator's, as a layout at that scale would have it.
+bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *traces = nullptr,
+                           std::optional<Entier> echelle = std::nullopt)
 {
     SurfaceDessin &t = s.surface();
     static SurfaceDessin reference;
@@ -34,13 +38,16 @@ bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *t
     reference.fixerStyleTrait(t.styleTrait());
     reference.fixerStyleRemplissage(t.styleRemplissage());
 
-    dessinerTable(s.modele(), s.miseEnPage().echelle, s.redessin(), reference);
+    dessinerTable(s.modele(), echelle.value_or(s.miseEnPage().echelle), s.redessin(), reference);
     if (traces) {
         QImage &image = reference.accesDirect().image;
         for (const TracesTrajets::Pixel &p : traces->pixels())
             image.setPixel(p.x, p.y, versQColor(p.couleur).rgb());
     }
-    s.Dessine_Table();
+    if (echelle)
+        s.imageTable().dessiner(s.modele(), *echelle, s.redessin(), t);
+    else
+        s.Dessine_Table();
 
     const QImage &a = t.imageAffichee(), &b = reference.imageAffichee();
     for (int y = 0; y < a.height(); ++y) {
@@ -187,15 +194,17 @@ private slots:
         s.Dessine_Table();
         s.Dessine_Robot();
         s.Run_Jeu();
-        QString ecart;
+        // Checked after each tick's step, before its drawing.
+        SuiviCourse suivi(s);
+        QString ecart, premierEcart;
         int ticks = 0;
+        suivi.surPas([&] {
+            if (premierEcart.isEmpty() && !dessinerDesDeuxFacons(s, ecart))
+                premierEcart = QStringLiteral("tick %1, ").arg(ticks) + ecart;
+        });
         while (banc.minuterie.valeur != 0 && ticks < 20000) {
-            s.course_.Temps_Ecoule += s.reglages_.Coeff;
-            s.Executer_Actions();
-            QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("tick %1, ").arg(ticks) + ecart));
-            s.Dessine_Robot();
-            if (s.course().Temps_Ecoule > 9000)
-                s.Fin_Jeu();
+            s.Timer_Timer();
+            QVERIFY2(premierEcart.isEmpty(), qPrintable(premierEcart));
             ++ticks;
         }
         QCOMPARE(ticks, 9001);
@@ -219,21 +228,21 @@ private slots:
         Simulateur &s = preparerMatch(banc, chargee, persistant);
         SuiviCourse suivi(s);
         suivi.activerTraces(true);
-        QString ecart;
-        for (int course = 0; course < 2; ++course) {
+        QString ecart, premierEcart;
+        int course = 0, tick = 0;
+        // Checked after each tick's step and traced points, before its drawing.
+        suivi.surPas([&] {
+            if (premierEcart.isEmpty() && !dessinerDesDeuxFacons(s, ecart, &suivi.traces()))
+                premierEcart = QStringLiteral("course %1, tick %2, ").arg(course).arg(tick) + ecart;
+        });
+        for (course = 0; course < 2; ++course) {
             s.Dessine_Table();
             s.Dessine_Robot();
             s.Run_Jeu();
             // The second run starts on a clean table (its robots wait first).
-            for (int tick = 0; tick < (course == 0 ? 9001 : 100) && banc.minuterie.valeur != 0; ++tick) {
-                s.course_.Temps_Ecoule += s.reglages_.Coeff;
-                s.Executer_Actions();
-                suivi.apresPas();
-                QVERIFY2(dessinerDesDeuxFacons(s, ecart, &suivi.traces()),
-                         qPrintable(QStringLiteral("course %1, tick %2, ").arg(course).arg(tick) + ecart));
-                s.Dessine_Robot();
-                if (s.course().Temps_Ecoule > 9000)
-                    s.Fin_Jeu();
+            for (tick = 0; tick < (course == 0 ? 9001 : 100) && banc.minuterie.valeur != 0; ++tick) {
+                s.Timer_Timer();
+                QVERIFY2(premierEcart.isEmpty(), qPrintable(premierEcart));
             }
             QCOMPARE(suivi.traces().vide(), course == 1);
         }
@@ -411,11 +420,11 @@ private slots:
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         changerModele(s, [](ModeleTable &m) { disque(m, "BJ", 50, 50, 10); });
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
-        s.miseEnPage_.echelle = 90;   // wider ellipses
+        const Entier echelle = 90;   // wider ellipses
         tableChargee(s, 320, 200);
-        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart, nullptr, echelle), qPrintable(ecart));
         s.surface().fixerEpaisseur(3);   // lines and zones take the width found
-        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart, nullptr, echelle), qPrintable(ecart));
     }
 
     void allerRetour_data()

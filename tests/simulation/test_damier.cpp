@@ -220,6 +220,13 @@ void TestDamier::prediction()
     course.nombreCarreauxComptes = 4;
     predireCarreaux(p.s.damier(), etat, robot, course);
     QCOMPARE(course.nombreCarreauxComptes, Entier(4 + attendu));
+
+    // A count at the end of its 16 bits: the tile crossed overflows it, an
+    // error the interpreter turns into its fatal message.
+    if (attendu > 0) {
+        course.nombreCarreauxComptes = 32767;
+        QVERIFY_THROWS_EXCEPTION(ErreurExecution, predireCarreaux(p.s.damier(), etat, robot, course));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDamier)

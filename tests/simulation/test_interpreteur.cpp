@@ -18,8 +18,6 @@ bool proche(float a, float b, float tolerance = 2e-3f) { return std::fabs(a - b)
 
 const QString FataleInterpreteur =
     QStringLiteral("Erreur majeure d'exécution : Vérifier le fichier de configuration Trajet.ini.");
-const QString FataleHorloge =
-    QStringLiteral("Erreur majeure d'exécution :   Vérifier le fichier de configuration Trajet.ini");
 
 } // namespace
 
@@ -331,15 +329,21 @@ void TestInterpreteur::robotTelecommande()
     TelecommandeEnregistree tele;
     p.s.brancherTelecommande(&tele);
     p.liste(1, {{"AVANCE", 100}});
-    p.s.Run_Jeu();
-    p.s.reglages_.Mode_Tele = 2;
-    p.s.etat_.Act_Encours[2] = codes::Avance;
-    p.s.etat_.Par_Encours[2] = 3;
+    // Robot 2 driven from where it stands, its move pressed on the remote
+    // control (its list then holds that move alone).
+    const Simulateur::PoseTexte pose = p.s.tele_get_xya(2);
+    p.s.tele_set_xya(2, Entier(pose.x.toInt()), Entier(pose.y.toInt()), Entier(pose.a.toInt()));
+    QVERIFY(p.s.tele_action(2, QStringLiteral("AVANCE"), 3, 0, {QStringLiteral("3"), QStringLiteral("0"), false}));
+    QCOMPARE(p.s.reglages().Mode_Tele, Entier(2));
+    p.banc.minuterie.historique.clear();
+    const Entier numero = p.s.etat().Num_Action[2];
     QCOMPARE(p.jouer(10), 4);
     QCOMPARE(tele.appels, QList<bool>{true});
-    QCOMPARE(p.banc.minuterie.historique, (QList<int>{10, 0}));
+    QCOMPARE(p.banc.minuterie.historique, (QList<int>{0}));
     const EtatRobots &e = p.s.etat();
-    QCOMPARE(e.Num_Action[2], Entier(0));
+    // No move of its list is taken (the interpreter's own test checks it
+    // from a move set by hand).
+    QCOMPARE(e.Num_Action[2], numero);
     QCOMPARE(e.Act_Encours[2], codes::Aucun);
     QCOMPARE(e.X_Robot[2], 103.f);
     QCOMPARE(e.X_Robot[1], 103.f);
@@ -354,9 +358,10 @@ void TestInterpreteur::erreursFatales_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("RECULE -32768 déborde") << 0 << FataleInterpreteur;
     QTest::newRow("courbe par le centre de la voie") << 1 << FataleInterpreteur;
-    QTest::newRow("le compte de carreaux déborde dans la prédiction") << 2 << FataleInterpreteur;
+    // A tile count or a clock at the end of its range is no state a run
+    // reaches: the prediction's overflow is test_damier's, the clock's
+    // test_horloge_seule's ("temps hors 32 bits").
     QTest::newRow("nombre de robots hors des tableaux") << 3 << FataleInterpreteur;
-    QTest::newRow("horloge hors 32 bits") << 4 << FataleHorloge;
 }
 
 void TestInterpreteur::erreursFatales()
@@ -371,18 +376,10 @@ void TestInterpreteur::erreursFatales()
     case 1:
         p.liste(1, {{"VIRAVGA", 90, -5}});   // half the track of 10, minus 5
         break;
-    case 2:
-        p.capteur(1, 15.5f, 15, 0);
-        p.liste(1, {{"AVANCE", 60}});
-        break;
     }
     p.s.Run_Jeu();
-    if (cas == 2)
-        p.s.course_.nombreCarreauxComptes = 32767;
     if (cas == 3)
-        p.s.reglages_.Nb_Robot = 11;
-    if (cas == 4)
-        p.s.course_.Temps_Ecoule = std::numeric_limits<qint32>::max();
+        p.s.fixerNombreRobots(11);
     p.jouer(1);
     if (cas <= 1)
         p.jouer(1);
