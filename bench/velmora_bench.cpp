@@ -30,6 +30,7 @@
 #include "ui/services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -54,6 +55,7 @@ struct Reglages : OptionsMatch {
     bool avertissements = false;
     bool peinture = false;
     bool recherche = false;
+    bool immobiles = false;
     QSize ecran{1920, 1080};
 };
 
@@ -62,7 +64,7 @@ struct Reglages : OptionsMatch {
     static const char *const aide =
         "usage : velmora-bench [--project-dir DOSSIER] [--project NOM] [--robots 1-9] [--coeff 1|5]\n"
         "                      [--ticks N] [--realtime SECONDES] [--screen LxH] [--traces] [--warnings]\n"
-        "                      [--paint] [--seek]\n"
+        "                      [--paint] [--still] [--seek]\n"
         "\n"
         "Joue un match du projet à travers le tic de la minuterie, avec l'interpréteur et le\n"
         "dessin réels, et affiche la durée des tics (tick_us), la ligne d'état, les carreaux\n"
@@ -80,6 +82,8 @@ struct Reglages : OptionsMatch {
         "  --warnings             suit les sorties de table et les contacts entre robots\n"
         "  --paint                chaque tic compte aussi le réaffichage de la table dans une\n"
         "                         fenêtre hors écran\n"
+        "  --still                les robots du projet par défaut restent à leur départ tout le\n"
+        "                         match (ses fichiers de trajet sont remplacés)\n"
         "  --seek                 mesure l'accès à 50 moments répartis sur le match\n"
         "                         (avertissements suivis) au lieu de le jouer\n"
         "  --help                 affiche cette aide\n"
@@ -129,8 +133,11 @@ Reglages lireArguments(int argc, char **argv)
             r.recherche = r.avertissements = true;
             continue;
         }
-        if (a == "--traces" || a == "--warnings" || a == "--paint") {
-            (a == "--traces" ? r.traces : a == "--warnings" ? r.avertissements : r.peinture) = true;
+        if (a == "--traces" || a == "--warnings" || a == "--paint" || a == "--still") {
+            (a == "--traces"     ? r.traces
+             : a == "--warnings" ? r.avertissements
+             : a == "--paint"    ? r.peinture
+                                 : r.immobiles) = true;
             continue;
         }
         if (lireOptionMatch(argc, argv, i, r, [](const QString &m) { usage(m.toUtf8().constData()); })) {
@@ -324,6 +331,16 @@ int main(int argc, char **argv)
             return 1;
         }
         dossier = temporaire->path();
+    }
+
+    // Still robots: the default project's start poses, then one pause as
+    // long as the match.
+    if (r.immobiles) {
+        QDir(dossier).mkpath(QStringLiteral("Configuration"));
+        for (int n = 1; n <= RobotsMax; ++n)
+            systemeFichiersReel().ecrireLignes(
+                QDir(dossier).filePath(QStringLiteral("Configuration/Defaut Trajet%1.ini").arg(n)),
+                {QStringLiteral("Init,100,%1,0").arg(30 * n), QStringLiteral("Pause,9000"), QStringLiteral("FIN")});
     }
 
     MessagesImprimes messages;

@@ -24,6 +24,7 @@
 #include "files/fichier_texte.h"
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
+#include "files/systeme_fichiers_memoire.h"
 #include "model/texte.h"
 #include "simulation/simulateur.h"
 #include "bouchons.h"

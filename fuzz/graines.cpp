@@ -3,6 +3,7 @@
 // as the program's first start does. The fuzzing corpora start from these.
 
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_reel.h"
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
 

@@ -23,6 +23,8 @@
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_en_panne.h"
+#include "files/systeme_fichiers_memoire.h"
 #include "pilotage/enregistrement.h"
 #include "play_area/disposition_table.h"
 #include "simulation/simulateur.h"

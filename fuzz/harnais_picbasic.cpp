@@ -12,7 +12,7 @@
 //   VELMORA_CIBLE_ETIQUETTES  the file the viewer lists
 
 #include "files/fichier_texte.h"
-#include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_memoire.h"
 #include "picbasic/emetteur_picbasic.h"
 #include "picbasic/etiquettes_picbasic.h"
 #include "picbasic/generer_picbasic.h"

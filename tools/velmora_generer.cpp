@@ -6,6 +6,7 @@
 //   velmora-generer --start FILE --generation FILE --target FILE --name N
 //                   [--menu] [--overwrite yes|no]
 
+#include "files/systeme_fichiers_reel.h"
 #include "model/texte.h"
 #include "picbasic/generer_picbasic.h"
 

@@ -12,6 +12,7 @@
 #include "files/fichiers_projet.h"
 #include "files/parametres.h"
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_reel.h"
 #include "options_match.h"
 #include "model/texte.h"
 #include "simulation/chronologie.h"

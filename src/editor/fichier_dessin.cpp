@@ -319,12 +319,13 @@ QString messageFinDessin(SorteDessin sorte, const QString &nomProjet, int omis)
         m += QStringLiteral("\n%1 cercle(s) ou balise(s) n'ont pas été écrits : un robot n'est fait que de "
                             "segments.")
                  .arg(omis);
+    // Only the digit before ".ini" can make the name end with one of the
+    // robots' endings.
     std::optional<QString> projetRobot;
-    int numero = 0;
-    for (int n = 1; n <= RobotsMax && !projetRobot; ++n) {
-        projetRobot = projetDe(QStringLiteral(" Robot%1.ini").arg(n));
-        numero = n;
-    }
+    const QChar chiffre = fichier.size() >= 5 ? fichier[fichier.size() - 5] : QChar();
+    const int numero = chiffre.unicode() >= u'1' && chiffre.unicode() < u'1' + RobotsMax ? chiffre.unicode() - u'0' : 0;
+    if (numero > 0)
+        projetRobot = projetDe(QStringLiteral(" Robot%1.ini").arg(numero));
     if (projetRobot) {
         m += QStringLiteral("\nC'est le robot %1 du projet « %2 », que « Charger » propose avec sa table "
                             "« %2 Table ».")

@@ -8,6 +8,7 @@
 #include "files/fichiers_projet.h"
 #include "files/systeme_fichiers.h"
 #include "ui/qt_widgets.h"
+#include "files/systeme_fichiers_reel.h"
 #include "ui/services.h"
 
 #include <QComboBox>

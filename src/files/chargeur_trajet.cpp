@@ -34,7 +34,9 @@ LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin
     QString brute;
     while (lecteur->lireLigne(brute)) {
         ++compteur;
-        const QString ligne = sansCommentaire(majuscules(brute));
+        // An ASCII line (nearly every one) goes to Qt's own upper-casing,
+        // which gives the same letters there, without a loop of ours.
+        const QString ligne = sansCommentaire(QtPrivate::isAscii(brute) ? brute.toUpper() : majuscules(brute));
         if (!contientLettreOuChiffre(ligne))
             continue;
 

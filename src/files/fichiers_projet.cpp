@@ -8,14 +8,12 @@
 namespace vel {
 
 FichiersProjet::FichiersProjet(QString repertoireProgramme)
-    : programme_(std::move(repertoireProgramme))
+    : programme_(std::move(repertoireProgramme)),
+      configuration_(QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration")))
 {
 }
 
-QString FichiersProjet::repertoireConfiguration() const
-{
-    return QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration"));
-}
+QString FichiersProjet::repertoireConfiguration() const { return configuration_; }
 
 namespace {
 
@@ -100,32 +98,45 @@ std::optional<QString> FichiersProjet::projetDuNom(const QString &nomFichier, QS
 }
 
 QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const QString &projet,
-                                const QString &fin) const
+                                const QString &fin, Noms *noms) const
 {
     if (fs.existe(exact))
         return exact;
     // The names that the list shows for this project, from the first in
     // the listing's order.
     const QString repertoire = repertoireConfiguration();
-    for (const QString &nom : fs.lister(repertoire, QStringLiteral("*") + fin))
-        if (projetDuNom(nom, fin) == projet)
+    if (noms && !*noms)
+        *noms = fs.lister(repertoire, QStringLiteral("*"));
+    // The whole listing filtered by the ending keeps the order of the one
+    // made with "*" + fin, and matches the same names: no ending asked for
+    // holds a letter with a case partner outside ASCII.
+    const QStringList liste = noms ? **noms : fs.lister(repertoire, QStringLiteral("*") + fin);
+    // A name stands for the project only if, past its leading spaces, it
+    // starts with the project's name: most are left at that.
+    const auto commencePar = [&projet](QStringView nom) {
+        while (nom.startsWith(u' '))
+            nom = nom.sliced(1);
+        return nom.startsWith(projet);
+    };
+    for (const QString &nom : liste)
+        if ((!noms || nom.endsWith(fin, Qt::CaseInsensitive)) && commencePar(nom) && projetDuNom(nom, fin) == projet)
             return QDir::toNativeSeparators(QDir(repertoire).filePath(nom));
     return exact;
 }
 
-QString FichiersProjet::tableTrouvee(SystemeFichiers &fs, const QString &projet) const
+QString FichiersProjet::tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms) const
 {
-    return trouver(fs, table(projet), projet, QStringLiteral(" Table.ini"));
+    return trouver(fs, table(projet), projet, QStringLiteral(" Table.ini"), noms);
 }
 
-QString FichiersProjet::robotTrouve(SystemeFichiers &fs, const QString &projet, int n) const
+QString FichiersProjet::robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms) const
 {
-    return trouver(fs, robot(projet, n), projet, QStringLiteral(" Robot%1.ini").arg(n));
+    return trouver(fs, robot(projet, n), projet, QStringLiteral(" Robot%1.ini").arg(n), noms);
 }
 
-QString FichiersProjet::trajetTrouve(SystemeFichiers &fs, const QString &projet, int n) const
+QString FichiersProjet::trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms) const
 {
-    return trouver(fs, trajet(projet, n), projet, QStringLiteral(" Trajet%1.ini").arg(n));
+    return trouver(fs, trajet(projet, n), projet, QStringLiteral(" Trajet%1.ini").arg(n), noms);
 }
 
 } // namespace vel

@@ -5,6 +5,7 @@
 #include "files/systeme_fichiers.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vel {
@@ -38,15 +39,21 @@ public:
     /// something is there, otherwise the file whose name stands for this
     /// project, whatever the letter case of its ending and the spaces around
     /// the name (the one the project list was made from); the exact path
-    /// when there is none.
-    QString tableTrouvee(SystemeFichiers &fs, const QString &projet) const;
-    QString robotTrouve(SystemeFichiers &fs, const QString &projet, int n) const;
-    QString trajetTrouve(SystemeFichiers &fs, const QString &projet, int n) const;
+    /// when there is none. Several lookups in a row (a new project's
+    /// nineteen files) may share one listing of Configuration: the first
+    /// that needs it fills `noms`. A file written in between never ends
+    /// as another of the project's files does, so it changes no answer.
+    using Noms = std::optional<QStringList>;
+    QString tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms = nullptr) const;
+    QString robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms = nullptr) const;
+    QString trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms = nullptr) const;
 
 private:
     QString dansConfiguration(const QString &nom) const;
-    QString trouver(SystemeFichiers &fs, const QString &exact, const QString &projet, const QString &fin) const;
+    QString trouver(SystemeFichiers &fs, const QString &exact, const QString &projet, const QString &fin,
+                    Noms *noms) const;
     QString programme_;
+    QString configuration_;
 };
 
 /// "Le nom « X » ne peut pas servir de nom de projet : " and why; empty

@@ -155,17 +155,19 @@ void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, c
     if (!FichiersProjet::nomAcceptable(projet))
         return;
     // A file of the project under another letter case is the project's.
-    const QString table = fichiers.tableTrouvee(systeme, projet);
+    // Configuration is listed once for the nineteen lookups.
+    FichiersProjet::Noms noms;
+    const QString table = fichiers.tableTrouvee(systeme, projet, &noms);
     if (!systeme.existe(table)) {
         if (rappels.avantTable)
             rappels.avantTable();
         systeme.ecrireLignes(table, tableParDefaut());
     }
     for (int n = 1; n <= 9; ++n) {
-        const QString robot = fichiers.robotTrouve(systeme, projet, n);
+        const QString robot = fichiers.robotTrouve(systeme, projet, n, &noms);
         if (!systeme.existe(robot))
             systeme.ecrireLignes(robot, robotParDefaut(projet, n));
-        const QString trajet = fichiers.trajetTrouve(systeme, projet, n);
+        const QString trajet = fichiers.trajetTrouve(systeme, projet, n, &noms);
         if (!systeme.existe(trajet)) {
             if (rappels.avantTrajet)
                 rappels.avantTrajet();

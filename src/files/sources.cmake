@@ -1,26 +1,52 @@
 # Sources of src/files/, by layer.
 target_sources(velmora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/appels_posix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_robot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_trajet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echec_ecriture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ecriture_en_panne.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ecriture_memoire.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ecriture_reelle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/emplacement_programme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fichier_texte.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fichiers_projet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lecteur_decoupe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lecteur_memoire.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lecteur_reel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lecture_octets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ligne_config.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parametres.cpp
   ${CMAKE_CURRENT_LIST_DIR}/projet_defaut.cpp
   ${CMAKE_CURRENT_LIST_DIR}/surveillance_fichiers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/surveillance_fichiers.h
   ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers_en_panne.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers_memoire.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers_reel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/appels_posix.h
   ${CMAKE_CURRENT_LIST_DIR}/auteurs.h
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_robot.h
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_table.h
   ${CMAKE_CURRENT_LIST_DIR}/chargeur_trajet.h
+  ${CMAKE_CURRENT_LIST_DIR}/echec_ecriture.h
+  ${CMAKE_CURRENT_LIST_DIR}/ecriture_en_panne.h
+  ${CMAKE_CURRENT_LIST_DIR}/ecriture_fichier.h
+  ${CMAKE_CURRENT_LIST_DIR}/ecriture_memoire.h
+  ${CMAKE_CURRENT_LIST_DIR}/ecriture_reelle.h
   ${CMAKE_CURRENT_LIST_DIR}/emplacement_programme.h
   ${CMAKE_CURRENT_LIST_DIR}/fichier_texte.h
   ${CMAKE_CURRENT_LIST_DIR}/fichiers_projet.h
+  ${CMAKE_CURRENT_LIST_DIR}/lecteur_decoupe.h
+  ${CMAKE_CURRENT_LIST_DIR}/lecteur_lignes.h
+  ${CMAKE_CURRENT_LIST_DIR}/lecteur_memoire.h
+  ${CMAKE_CURRENT_LIST_DIR}/lecteur_reel.h
+  ${CMAKE_CURRENT_LIST_DIR}/lecture_octets.h
   ${CMAKE_CURRENT_LIST_DIR}/ligne_config.h
   ${CMAKE_CURRENT_LIST_DIR}/parametres.h
   ${CMAKE_CURRENT_LIST_DIR}/projet_defaut.h
   ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers.h
+  ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers_en_panne.h
+  ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers_memoire.h
+  ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers_reel.h
 )

@@ -63,12 +63,16 @@ ControleCourse::ControleCourse(Sim1 &sim1, QWidget *parent) : QWidget(parent), s
 
     courseChangee(false);
     compteChange(0);
-    // The speed and the traces chosen last time, from the user's settings.
+    // The speed and the traces chosen last time, from the user's settings:
+    // they take effect as a choice would, but are not written back (a
+    // write syncs the file to the disk, at every start).
+    restauration_ = true;
     QSettings reglages = reglagesUtilisateur();
     const int i = Vitesse->findData(reglages.value(CleVitesse, 1).toInt());
     if (i >= 0)
         Vitesse->setCurrentIndex(i);
     Tracer->setChecked(reglages.value(CleTracer, false).toBool());
+    restauration_ = false;
 }
 
 QSettings ControleCourse::reglagesUtilisateur()
@@ -102,13 +106,15 @@ void ControleCourse::retablir(bool enCourse, bool pause)
 void ControleCourse::Vitesse_Change()
 {
     sim1_.cadence().fixerFacteur(Vitesse->currentData().toInt());
-    reglagesUtilisateur().setValue(CleVitesse, Vitesse->currentData().toInt());
+    if (!restauration_)
+        reglagesUtilisateur().setValue(CleVitesse, Vitesse->currentData().toInt());
 }
 
 void ControleCourse::Tracer_Click()
 {
     sim1_.suivi().activerTraces(Tracer->isChecked());
-    reglagesUtilisateur().setValue(CleTracer, Tracer->isChecked());
+    if (!restauration_)
+        reglagesUtilisateur().setValue(CleTracer, Tracer->isChecked());
 }
 
 void ControleCourse::BoutonJournal_Click()

@@ -51,6 +51,7 @@ public:
 private:
     void fixerPause(bool pause);
     Sim1 &sim1_;
+    bool restauration_ = false;   // the saved choices are being set
 };
 
 } // namespace vel

@@ -1,6 +1,6 @@
 #include "panel/document_aide.h"
 
-#include "files/systeme_fichiers.h"
+#include "files/lecture_octets.h"
 
 #include <QBuffer>
 #include <QColor>

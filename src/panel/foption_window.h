@@ -5,6 +5,7 @@
 
 #include "files/parametres.h"
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_reel.h"
 #include "simulation/ports.h"
 #include "ui/qt_widgets.h"
 

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 
 namespace vel {
 
@@ -32,6 +33,36 @@ public:
 private:
     QWidget &fenetre_;
     QEventLoop &boucle_;
+};
+
+/// Runs its action once, just after the first picture of the window it
+/// watches was painted (and sent to the display), then goes.
+class FiltrePremiereImage : public QObject {
+public:
+    FiltrePremiereImage(QWidget &fenetre, std::function<void()> action)
+        : QObject(&fenetre), action_(std::move(action))
+    {
+        // A window never painted (hidden at once) does not hold it forever.
+        QTimer::singleShot(1000, this, [this] { agir(); });
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { agir(); });
+        return false;
+    }
+
+private:
+    void agir()
+    {
+        if (fait_)
+            return;
+        fait_ = true;
+        action_();
+        deleteLater();
+    }
+    std::function<void()> action_;
+    bool fait_ = false;
 };
 } // namespace
 
@@ -128,12 +159,29 @@ void Sim1::Form_Load()
     if (s.termine())
         return;
 
-    s.dessiner();
-    if (s.termine())
-        return;
+    // On a display the table is drawn once the panel has shown its first
+    // picture: building the kept image of the table is most of the wait.
+    // The simulator's window holds its painting until then, so that its
+    // first picture after the layout is the drawn table.
+    const bool apresPanneau = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (!apresPanneau) {
+        s.dessiner();
+        if (s.termine())
+            return;
+    } else {
+        setUpdatesEnabled(false);
+        p.installEventFilter(new FiltrePremiereImage(p, [this] { sim_->proteger([this] { dessinerTable(); }); }));
+    }
     show();
     raise();
     Table_Click();
+}
+
+void Sim1::dessinerTable()
+{
+    sim_->dessiner();
+    setUpdatesEnabled(true);
+    repaint();
 }
 
 void Sim1::attendreCadre()

@@ -3,6 +3,7 @@
 // table with its logo and title. It owns the simulator core, runs the
 // start-up and forwards the timer's ticks and the clicks to the core.
 
+#include "files/systeme_fichiers_reel.h"
 #include "simulation/ports.h"
 #include "simulation/cadence.h"
 #include "simulation/simulateur.h"
@@ -87,6 +88,9 @@ private:
     /// Waits a little for the window manager to frame the shown window, so
     /// that the layout starts from the real frame sizes.
     void attendreCadre();
+    /// The table and the robots, drawn at last on a display; the window
+    /// paints again from there.
+    void dessinerTable();
     /// Sets the heights of the status lines and the table below them, and
     /// the window's fixed size; the status line takes a second line when it
     /// is wider than the window.

@@ -1,6 +1,7 @@
 #include "picbasic/dialog_window.h"
 
 #include "files/fichiers_projet.h"
+#include "files/systeme_fichiers_reel.h"
 #include "panel/foption_window.h"
 #include "panel/telecommande_window.h"
 #include "picbasic/ouvgeneration_window.h"

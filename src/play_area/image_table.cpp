@@ -452,6 +452,8 @@ void ImageTable::calculerTuile(int tuile, const QRect &px, bool image)
 
 void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleRedessin &r, SurfaceDessin &t)
 {
+    // A write-back put off by the drawing before, never taken up.
+    t.ecrireEnAttente();
     Construction &b = courante_;
     choisir(m, echelle, t);
 
@@ -466,6 +468,9 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     const bool surComplete = b.sansRecouvrement && r.xmin <= r.xmax && r.ymin <= r.ymax;
     suivre(rencontres);
 
+    // Only the robots' last lines drawn on it since: the write-back may be
+    // put off and dropped when the same lines come again.
+    const bool lignesSeules = t.rienDepuisLesLignes();
     SurfaceDessin::AccesDirect acces = t.accesDirect();
     CarteTuiles &tuiles = acces.modifiees;
     auto avant = std::find_if(b.etats.begin(), b.etats.end(), [&](const Etat &e) { return e.jeton == acces.jeton; });
@@ -496,68 +501,83 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
                     tuiles.marquer(b.boites[i]);
     }
 
-    const Grille g(b.complete.size());
-    if (!surComplete && b.partielle.size() != b.complete.size())
-        b.partielle = QImage(b.complete.size(), QImage::Format_RGB32);
-    const QImage &source = surComplete ? b.complete : b.partielle;
-    const Pixels dst = pixelsDe(acces.image), src = pixelsDe(source);
-    const std::vector<int> &marquees = tuiles.marquees();
-    for (size_t j = 0; j < marquees.size(); ++j) {
-        const int n = marquees[j];
-        const QRect px = g.pixels(n);
-        const auto k = static_cast<size_t>(n);
-        // Most tiles lie inside the floor painted: every pixel is copied.
-        const bool dedans = px.left() >= boite.left() && px.right() <= boite.right() && px.top() >= boite.top()
-            && px.bottom() <= boite.bottom();
-        sale = sale || (!dedans && j < dessinees);
-        if (!surComplete || !dedans)
-            calculerTuile(n, px, !surComplete);
-        copierTuile(dst, src, px, dedans ? ~std::uint64_t(0) : b.dessus[k] | b.couverture[k] | masque(boite, px));
-    }
-    // Single pixels (the robots' lines), each copied where the drawing
-    // paints it.
-    const int x0 = boite.left(), x1 = boite.right(), y0 = boite.top(), y1 = boite.bottom();
-    const std::uint8_t voulu = surComplete ? 1 : 3;
-    const int largeur = b.complete.width();
-    for (std::uint32_t n : tuiles.pixelsNotes()) {
-        const int x = static_cast<int>(n & 0xFFFF), y = static_cast<int>(n >> 16);
-        const bool dedans = x >= x0 && x <= x1 && y >= y0 && y <= y1;
-        if (!surComplete || !dedans) {
-            const int t = (y / Cote) * g.colonnes + x / Cote;
-            const auto k = static_cast<size_t>(t);
-            if ((b.calculees[k] & voulu) != voulu)
-                calculerTuile(t, g.pixels(t), !surComplete);
-            const std::uint64_t bit = std::uint64_t(1) << ((y % Cote) * 8 + x % Cote);
-            if (!dedans && !((b.dessus[k] | b.couverture[k]) & bit)) {
-                sale = true;
-                continue;
-            }
+    // Nothing to write but the pixels of those lines, and nothing else of
+    // the picture changing: the write-back waits for the robots.
+    const bool differable = lignesSeules && connu && surComplete && traces == traces_.size()
+        && rencontres == avant->rencontres && boite == avant->boite && avant->propre.contains(boite)
+        && tuiles.marquees().empty();
+    const int indiceAvant = avant != b.etats.end() ? static_cast<int>(avant - b.etats.begin()) : -1;
+    const QRect proprePrecedent = connu ? avant->propre : QRect();
+    auto ecrire = [this, &b, acces, rencontres, boite, surComplete, traces, dessinees, connu, sale, indiceAvant,
+                   proprePrecedent]() mutable {
+        CarteTuiles &tuiles = acces.modifiees;
+        const Grille g(b.complete.size());
+        if (!surComplete && b.partielle.size() != b.complete.size())
+            b.partielle = QImage(b.complete.size(), QImage::Format_RGB32);
+        const QImage &source = surComplete ? b.complete : b.partielle;
+        const Pixels dst = pixelsDe(acces.image), src = pixelsDe(source);
+        const std::vector<int> &marquees = tuiles.marquees();
+        for (size_t j = 0; j < marquees.size(); ++j) {
+            const int n = marquees[j];
+            const QRect px = g.pixels(n);
+            const auto k = static_cast<size_t>(n);
+            // Most tiles lie inside the floor painted: every pixel is copied.
+            const bool dedans = px.left() >= boite.left() && px.right() <= boite.right() && px.top() >= boite.top()
+                && px.bottom() <= boite.bottom();
+            sale = sale || (!dedans && j < dessinees);
+            if (!surComplete || !dedans)
+                calculerTuile(n, px, !surComplete);
+            copierTuile(dst, src, px, dedans ? ~std::uint64_t(0) : b.dessus[k] | b.couverture[k] | masque(boite, px));
         }
-        *dst.rangee(y, x) = surComplete && !b.indices.empty()
-            ? b.palette[b.indices[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)]]
-            : *src.rangee(y, x);
-    }
-    for (size_t k = traces; k < traces_.size(); ++k) {
-        *dst.rangee(traces_[k].y, traces_[k].x) = traces_[k].couleur;
-        tuiles.ecrit(traces_[k].x, traces_[k].y);
-    }
-    tuiles.vider();
+        // Single pixels (the robots' lines), each copied where the drawing
+        // paints it.
+        const int x0 = boite.left(), x1 = boite.right(), y0 = boite.top(), y1 = boite.bottom();
+        const std::uint8_t voulu = surComplete ? 1 : 3;
+        const int largeur = b.complete.width();
+        for (std::uint32_t n : tuiles.pixelsNotes()) {
+            const int x = static_cast<int>(n & 0xFFFF), y = static_cast<int>(n >> 16);
+            const bool dedans = x >= x0 && x <= x1 && y >= y0 && y <= y1;
+            if (!surComplete || !dedans) {
+                const int t = (y / Cote) * g.colonnes + x / Cote;
+                const auto k = static_cast<size_t>(t);
+                if ((b.calculees[k] & voulu) != voulu)
+                    calculerTuile(t, g.pixels(t), !surComplete);
+                const std::uint64_t bit = std::uint64_t(1) << ((y % Cote) * 8 + x % Cote);
+                if (!dedans && !((b.dessus[k] | b.couverture[k]) & bit)) {
+                    sale = true;
+                    continue;
+                }
+            }
+            *dst.rangee(y, x) = surComplete && !b.indices.empty()
+                ? b.palette[b.indices[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)]]
+                : *src.rangee(y, x);
+        }
+        for (size_t k = traces; k < traces_.size(); ++k) {
+            *dst.rangee(traces_[k].y, traces_[k].x) = traces_[k].couleur;
+            tuiles.ecrit(traces_[k].x, traces_[k].y);
+        }
+        tuiles.vider();
 
-    acces.jeton = nouveauJeton();
-    // The floor painted now holds the whole table; so does what held it
-    // before, unless drawn on outside that floor.
-    QRect propre;
-    if (surComplete) {
-        propre = boite;
-        auto aire = [](const QRect &r) { return qint64(r.width()) * r.height(); };
-        if (connu && !sale && (avant->propre.contains(boite) || aire(avant->propre) > aire(boite)))
-            propre = avant->propre;
-    }
-    if (avant != b.etats.end())
-        b.etats.erase(avant);
-    if (b.etats.size() >= EtatsMax)
-        b.etats.erase(b.etats.begin());
-    b.etats.push_back({acces.jeton, rencontres, boite, surComplete, traces_.size(), propre});
+        acces.jeton = nouveauJeton();
+        // The floor painted now holds the whole table; so does what held it
+        // before, unless drawn on outside that floor.
+        QRect propre;
+        if (surComplete) {
+            propre = boite;
+            auto aire = [](const QRect &r) { return qint64(r.width()) * r.height(); };
+            if (connu && !sale && (proprePrecedent.contains(boite) || aire(proprePrecedent) > aire(boite)))
+                propre = proprePrecedent;
+        }
+        if (indiceAvant >= 0)
+            b.etats.erase(b.etats.begin() + indiceAvant);
+        if (b.etats.size() >= EtatsMax)
+            b.etats.erase(b.etats.begin());
+        b.etats.push_back({acces.jeton, rencontres, boite, surComplete, traces_.size(), propre});
+    };
+    if (differable)
+        t.differer(std::move(ecrire));
+    else
+        ecrire();
 
     // The state the whole drawing leaves.
     t.fixerCouleurTrait(couleurs::Rouge);

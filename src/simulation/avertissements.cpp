@@ -1,6 +1,7 @@
 #include "simulation/avertissements.h"
 
 #include "model/texte.h"
+#include "play_area/dessin_robot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +25,7 @@ bool surSegment(Point p, Point q, Point r)
         && q.y >= std::min(p.y, r.y);
 }
 
-struct Boite {
-    double xmin, xmax, ymin, ymax;
-    bool rencontre(const Boite &o) const { return !(xmax < o.xmin || o.xmax < xmin || ymax < o.ymin || o.ymax < ymin); }
-};
-
-Boite boiteDe(const SegmentContour &s)
+BoiteContour boiteDe(const SegmentContour &s)
 {
     return {std::min(s.x1, s.x2), std::max(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.y1, s.y2)};
 }
@@ -160,64 +156,23 @@ void ContourRobot::calculerBoite()
     }
 }
 
-void placerContour(const DonneesRobots &robots, const EtatRobots &etat, int i, ContourRobot &contour)
+void placerContour(const DonneesRobots &robots, int i, float x, float y, float cap, ContourRobot &contour)
 {
-    contour.effacer();
-    if (i < 1 || i >= IndicesRobots) {
-        contour.calculerBoite();
-        return;
-    }
-    // The same float arithmetic as the robot drawing, so that a warning
-    // comes with the picture that shows it.
-    const float a = radians(etat.A_Robot[i]);
-    const float xr = etat.X_Robot[i], yr = etat.Y_Robot[i];
-    const int n = std::min<int>(robots.nb_points_robot[i], PointsMax);
-    for (int k = 1; k + 1 <= n; k += 2) {
-        float x[2], y[2];
-        for (int m = 0; m < 2; ++m) {
-            const float b = a + robots.angle_point[i][k + m];
-            x[m] = static_cast<float>(xr + robots.dist_point[i][k + m] * std::cos(static_cast<double>(b)));
-            y[m] = static_cast<float>(yr + robots.dist_point[i][k + m] * std::sin(static_cast<double>(b)));
-        }
-        if (std::isfinite(x[0]) && std::isfinite(y[0]) && std::isfinite(x[1]) && std::isfinite(y[1]))
-            contour.segments.push_back({x[0], y[0], x[1], y[1]});
-    }
-    contour.calculerBoite();
+    ContourTourne tourne;
+    placerContour(robots, i, x, y, cap, tourne, contour);
 }
 
-void PointsPolaires::prendre(const DonneesRobots &robots, int i)
+void placerContour(const DonneesRobots &robots, int i, float x, float y, float cap, ContourTourne &tourne,
+                   ContourRobot &contour)
 {
-    distance.clear();
-    cosinus.clear();
-    sinus.clear();
+    contour.effacer();
     const int n = i >= 1 && i < IndicesRobots ? std::min<int>(robots.nb_points_robot[i], PointsMax) : 0;
-    for (int k = 1; k <= n; ++k) {
-        distance.push_back(robots.dist_point[i][k]);
-        cosinus.push_back(std::cos(static_cast<double>(robots.angle_point[i][k])));
-        sinus.push_back(std::sin(static_cast<double>(robots.angle_point[i][k])));
-    }
-    // An odd last point has no partner and draws nothing.
-    if (distance.size() % 2 != 0) {
-        distance.pop_back();
-        cosinus.pop_back();
-        sinus.pop_back();
-    }
-}
-
-void PointsPolaires::placer(float x, float y, float cap, ContourRobot &contour) const
-{
-    contour.effacer();
-    const double a = radians(cap);
-    const double ca = std::cos(a), sa = std::sin(a);
-    for (size_t k = 0; k + 1 < distance.size(); k += 2) {
-        double px[2], py[2];
-        for (size_t m = 0; m < 2; ++m) {
-            const size_t j = k + m;
-            px[m] = x + distance[j] * (ca * cosinus[j] - sa * sinus[j]);
-            py[m] = y + distance[j] * (sa * cosinus[j] + ca * sinus[j]);
-        }
-        if (std::isfinite(px[0]) && std::isfinite(py[0]) && std::isfinite(px[1]) && std::isfinite(py[1]))
-            contour.segments.push_back({px[0], py[0], px[1], py[1]});
+    if (n >= 2)
+        tourne.tourner(robots, i, radians(cap), n);
+    for (int k = 1; k + 1 <= n; k += 2) {
+        const PointContour p = tourne.point(k, x, y), q = tourne.point(k + 1, x, y);
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(q.x) && std::isfinite(q.y))
+            contour.segments.push_back({p.x, p.y, q.x, q.y});
     }
     contour.calculerBoite();
 }
@@ -237,21 +192,21 @@ bool contoursSeTouchent(const ContourRobot &a, const ContourRobot &b)
         return false;
     // Only segments meeting the part common to both boxes can touch the
     // other outline; each pair then only when their own boxes meet.
-    const Boite commune{std::max(a.xmin, b.xmin), std::min(a.xmax, b.xmax), std::max(a.ymin, b.ymin),
+    const BoiteContour commune{std::max(a.xmin, b.xmin), std::min(a.xmax, b.xmax), std::max(a.ymin, b.ymin),
                         std::min(a.ymax, b.ymax)};
-    thread_local std::vector<Boite> boitesB;
+    thread_local std::vector<BoiteContour> boitesB;
     thread_local std::vector<const SegmentContour *> segmentsB;
     boitesB.clear();
     segmentsB.clear();
     for (const SegmentContour &t : b.segments) {
-        const Boite bt = boiteDe(t);
+        const BoiteContour bt = boiteDe(t);
         if (bt.rencontre(commune)) {
             boitesB.push_back(bt);
             segmentsB.push_back(&t);
         }
     }
     for (const SegmentContour &s : a.segments) {
-        const Boite bs = boiteDe(s);
+        const BoiteContour bs = boiteDe(s);
         if (!bs.rencontre(commune))
             continue;
         for (size_t k = 0; k < segmentsB.size(); ++k)
@@ -299,19 +254,21 @@ int Avertissements::examiner(qint32 temps, int nbRobots, double largeur, double 
 {
     std::array<bool, IndicesRobots> tous;
     tous.fill(true);
-    return examinerContours(temps, nbRobots, largeur, longueur, contours, actions, codes, tous);
+    return examinerAvec(
+        temps, nbRobots, actions, codes, tous, [&](int i) { return horsTable(contours[i], largeur, longueur); },
+        [&](int i, int j) { return contoursSeTouchent(contours[i], contours[j]); });
 }
 
-int Avertissements::examinerContours(qint32 temps, int nbRobots, double largeur, double longueur,
-                                     const std::array<ContourRobot, IndicesRobots> &contours,
-                                     const ParRobot<Entier> &actions, const ParRobot<CodeAction> &codes,
-                                     const std::array<bool, IndicesRobots> &bouge)
+template <typename Sortie, typename Touche>
+int Avertissements::examinerAvec(qint32 temps, int nbRobots, const ParRobot<Entier> &actions,
+                                 const ParRobot<CodeAction> &codes, const std::array<bool, IndicesRobots> &bouge,
+                                 Sortie sortie, Touche contact)
 {
     const size_t avant = liste_.size();
     const int n = std::clamp(nbRobots, 0, RobotsMax);
     for (int i = 1; i < IndicesRobots; ++i) {
         // A robot taken off the table by a smaller robot count ends its episodes.
-        const bool sort = i <= n && horsTable(contours[i], largeur, longueur);
+        const bool sort = i <= n && sortie(i);
         if (sort && !dehors_[i]) {
             Avertissement a;
             a.genre = Avertissement::Genre::Sortie;
@@ -327,7 +284,7 @@ int Avertissements::examinerContours(qint32 temps, int nbRobots, double largeur,
         for (int j = i + 1; j < IndicesRobots; ++j) {
             if (j <= n && !bouge[i] && !bouge[j])
                 continue;
-            const bool touche = j <= n && contoursSeTouchent(contours[i], contours[j]);
+            const bool touche = j <= n && contact(i, j);
             if (touche && !contact_[i][j]) {
                 Avertissement a;
                 a.genre = Avertissement::Genre::Contact;
@@ -341,15 +298,219 @@ int Avertissements::examinerContours(qint32 temps, int nbRobots, double largeur,
     return static_cast<int>(liste_.size() - avant);
 }
 
+void Avertissements::approcher(const DonneesRobots &robots, int i, float x, float y, float cap)
+{
+    Approche &p = approches_[i];
+    if (p.distance.empty() && robots.nb_points_robot[i] >= 2) {
+        const int n = std::min<int>(robots.nb_points_robot[i], PointsMax) / 2 * 2;
+        p.dmax = p.amax = 0;
+        for (int k = 1; k <= n; ++k) {
+            p.distance.push_back(robots.dist_point[i][k]);
+            p.cosinus.push_back(std::cos(static_cast<double>(robots.angle_point[i][k])));
+            p.sinus.push_back(std::sin(static_cast<double>(robots.angle_point[i][k])));
+            p.dmax = std::max(p.dmax, std::fabs(p.distance.back()));
+            p.amax = std::max(p.amax, std::fabs(double(robots.angle_point[i][k])));
+        }
+    }
+    ContourRobot &c = p.contour;
+    const size_t segments = p.distance.size() / 2;
+    // Every slot is written below: no clearing first.
+    c.cercles.clear();
+    c.segments.resize(segments);
+    p.boites.resize(segments);
+    double xmin = INFINITY, ymin = INFINITY, xmax = -INFINITY, ymax = -INFINITY;
+    const double a = radians(cap);
+    const double ca = std::cos(a), sa = std::sin(a);
+    const double dmax = p.dmax, amax = p.amax;
+    bool fini = std::isfinite(x) && std::isfinite(y) && std::isfinite(a);
+    SegmentContour *segment = c.segments.data();
+    BoiteContour *boite = p.boites.data();
+    const double *distance = p.distance.data(), *cosinus = p.cosinus.data(), *sinus = p.sinus.data();
+    // A coordinate that is not a number, or infinite, makes the sum so,
+    // where min and max could pass over it.
+    double somme = 0;
+    for (size_t k = 0, m = 0; m < segments; k += 2, ++m) {
+        const double x1 = x + distance[k] * (ca * cosinus[k] - sa * sinus[k]);
+        const double y1 = y + distance[k] * (sa * cosinus[k] + ca * sinus[k]);
+        const double x2 = x + distance[k + 1] * (ca * cosinus[k + 1] - sa * sinus[k + 1]);
+        const double y2 = y + distance[k + 1] * (sa * cosinus[k + 1] + ca * sinus[k + 1]);
+        segment[m] = {x1, y1, x2, y2};
+        somme += x1 + y1 + x2 + y2;
+        const BoiteContour r{std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+        boite[m] = r;
+        xmin = std::min(xmin, r.xmin);
+        xmax = std::max(xmax, r.xmax);
+        ymin = std::min(ymin, r.ymin);
+        ymax = std::max(ymax, r.ymax);
+    }
+    c.xmin = xmin;
+    c.xmax = xmax;
+    c.ymin = ymin;
+    c.ymax = ymax;
+    fini = fini && std::isfinite(somme);
+    // The drawing's point differs from this one by the rounding of the
+    // heading plus the point's angle to a float (times the distance), and
+    // of the point to a float; twice that, and a little for the doubles.
+    constexpr double Ulp = 1.0 / (1 << 23);
+    const double xy = std::max(std::fabs(double(x)), std::fabs(double(y)));
+    p.marge = 2 * (dmax * Ulp * (std::fabs(a) + amax + 1) + Ulp * (xy + dmax)) + 1e-9 * (1 + dmax + xy);
+    p.sure = fini && dmax < 1e6 && xy < 1e6 && std::fabs(a) < 1e6;
+    p.places.assign(c.segments.size(), 0);
+    p.exacts.resize(c.segments.size());
+    p.complet = false;
+}
+
+const SegmentContour &Avertissements::segmentExact(int i, size_t m)
+{
+    Approche &p = approches_[i];
+    if (!p.places[m]) {
+        const Pose &o = poses_[i];
+        const float a = radians(o.a);
+        const int k = 2 * int(m) + 1;
+        const PointContour u = pointContour(*robots_, i, k, o.x, o.y, a);
+        const PointContour v = pointContour(*robots_, i, k + 1, o.x, o.y, a);
+        p.exacts[m] = {u.x, u.y, v.x, v.y};
+        p.places[m] = 1;
+    }
+    return p.exacts[m];
+}
+
+const ContourRobot &Avertissements::contourExact(int i)
+{
+    Approche &p = approches_[i];
+    if (!p.complet) {
+        const Pose &o = poses_[i];
+        placerContour(*robots_, i, o.x, o.y, o.a, tournes_[i], contours_[i]);
+        p.complet = true;
+    }
+    return contours_[i];
+}
+
+bool Avertissements::sort(int i, double largeur, double longueur)
+{
+    const Approche &p = approches_[i];
+    if (!p.sure)
+        return horsTable(contourExact(i), largeur, longueur);
+    const ContourRobot &c = p.contour;
+    if (c.vide())
+        return false;
+    constexpr double Marge = 0.01;   // horsTable's
+    const double e = p.marge;
+    // Each bound: out for sure, in for sure, or too near to tell.
+    const double ecarts[4] = {-Marge - c.xmin, -Marge - c.ymin, c.xmax - largeur - Marge, c.ymax - longueur - Marge};
+    bool douteux = false;
+    for (double d : ecarts) {
+        if (d > e)
+            return true;
+        douteux = douteux || d >= -e;
+    }
+    return douteux && horsTable(contourExact(i), largeur, longueur);
+}
+
+bool Avertissements::segmentsSeCoupentSurs(int i, size_t m, int j, size_t k)
+{
+    // What the drawing's segments give (their boxes meet, then they cross),
+    // from the rough ones when the bounds leave no doubt.
+    const Approche &p = approches_[i], &q = approches_[j];
+    const double e = p.marge + q.marge;
+    const BoiteContour &u = p.boites[m], &v = q.boites[k];
+    const double ecarts[4] = {v.xmin - u.xmax, u.xmin - v.xmax, v.ymin - u.ymax, u.ymin - v.ymax};
+    bool boitesSures = true;
+    for (double d : ecarts) {
+        if (d > e)
+            return false;
+        boitesSures = boitesSures && d < -e;
+    }
+    auto exact = [&] {
+        const SegmentContour &s = segmentExact(i, m), &t = segmentExact(j, k);
+        return boiteDe(s).rencontre(boiteDe(t)) && segmentsSeCoupent(s, t);
+    };
+    if (!boitesSures)
+        return exact();
+    const SegmentContour &s = p.contour.segments[m], &t = q.contour.segments[k];
+    const Point p1{s.x1, s.y1}, q1{s.x2, s.y2}, p2{t.x1, t.y1}, q2{t.x2, t.y2};
+    // The sign of each turn, when moving its three points by up to their
+    // bounds cannot change it: a point moved by e at most moves the turn
+    // by 2e times the sides' coordinates, plus 8e squared.
+    int o[4];
+    const Point triplets[4][3] = {{p1, q1, p2}, {p1, q1, q2}, {p2, q2, p1}, {p2, q2, q1}};
+    for (int n = 0; n < 4; ++n) {
+        const Point a = triplets[n][0], b = triplets[n][1], c = triplets[n][2];
+        const double ax = b.x - a.x, ay = b.y - a.y, bx = c.x - a.x, by = c.y - a.y;
+        const double t1 = ax * by, t2 = ay * bx;
+        const double doute = 2 * (2 * e * (std::fabs(ax) + std::fabs(ay) + std::fabs(bx) + std::fabs(by)) + 8 * e * e)
+            + 1e-12 * (std::fabs(t1) + std::fabs(t2)) + 1e-300;
+        const double c0 = t1 - t2;
+        if (std::fabs(c0) <= doute)
+            return exact();
+        o[n] = c0 > 0 ? 1 : -1;
+    }
+    return o[0] != o[1] && o[2] != o[3];
+}
+
+bool Avertissements::touche(int i, int j)
+{
+    const Approche &p = approches_[i], &q = approches_[j];
+    if (!p.sure || !q.sure)
+        return contoursSeTouchent(contourExact(i), contourExact(j));
+    const ContourRobot &a = p.contour, &b = q.contour;
+    if (a.vide() || b.vide())
+        return false;
+    // Where the drawing's outlines can share a point: within both boxes
+    // widened by the bounds.
+    const double ea = p.marge, eb = q.marge;
+    const BoiteContour commune{std::max(a.xmin - ea, b.xmin - eb), std::min(a.xmax + ea, b.xmax + eb),
+                        std::max(a.ymin - ea, b.ymin - eb), std::min(a.ymax + ea, b.ymax + eb)};
+    if (commune.xmin > commune.xmax || commune.ymin > commune.ymax)
+        return false;
+    // A crossing lies on a segment of each whose rough box, widened, meets
+    // that part: only those are worked out and tried.
+    // Robots touching stay so for a while, mostly by the same segments:
+    // those of the last crossing found are tried first.
+    auto &dernier = derniersCroisements_[i][j];
+    if (dernier.first < p.boites.size() && dernier.second < q.boites.size()
+        && segmentsSeCoupentSurs(i, dernier.first, j, dernier.second))
+        return true;
+    thread_local std::vector<size_t> sb;
+    auto retenu = [&commune](const Approche &c, size_t m) {
+        const double e = c.marge;
+        return c.boites[m].rencontre({commune.xmin - e, commune.xmax + e, commune.ymin - e, commune.ymax + e});
+    };
+    sb.clear();
+    for (size_t k = 0; k < q.boites.size(); ++k)
+        if (retenu(q, k))
+            sb.push_back(k);
+    for (size_t m = 0; m < p.boites.size(); ++m)
+        if (retenu(p, m))
+            for (size_t k : sb)
+                if (segmentsSeCoupentSurs(i, m, j, k)) {
+                    dernier = {m, k};
+                    return true;
+                }
+    // No crossing: one inside the other, impossible when each sticks out of
+    // the other's box on some side (a point outside the box is outside the
+    // hull), with room for the roundings of the hull's test.
+    auto peutEtreDedans = [](const ContourRobot &u, double eu, const ContourRobot &v, double ev) {
+        const double g = 1e-6 * (1 + std::max({std::fabs(u.xmin), std::fabs(u.xmax), std::fabs(u.ymin),
+                                               std::fabs(u.ymax), std::fabs(v.xmin), std::fabs(v.xmax),
+                                               std::fabs(v.ymin), std::fabs(v.ymax)}));
+        const double e = eu + ev + g;
+        return !(u.xmin + e < v.xmin || u.xmax - e > v.xmax || u.ymin + e < v.ymin || u.ymax - e > v.ymax);
+    };
+    if (!peutEtreDedans(a, ea, b, eb) && !peutEtreDedans(b, eb, a, ea))
+        return false;
+    return contoursSeTouchent(contourExact(i), contourExact(j));
+}
+
 int Avertissements::examiner(qint32 temps, int nbRobots, double largeur, double longueur,
                              const DonneesRobots &robots, const EtatRobots &etat, const ListesActions &listes)
 {
+    robots_ = &robots;
     const int n = std::clamp(nbRobots, 0, RobotsMax);
     std::array<bool, IndicesRobots> bouge{};
     for (int i = 1; i < IndicesRobots; ++i) {
         Pose &p = poses_[i];
         if (i > n) {
-            contours_[i].effacer();
             p.valide = false;
             bouge[i] = true;
             continue;
@@ -357,10 +518,13 @@ int Avertissements::examiner(qint32 temps, int nbRobots, double largeur, double 
         const float x = etat.X_Robot[i], y = etat.Y_Robot[i], a = etat.A_Robot[i];
         bouge[i] = !(p.valide && p.x == x && p.y == y && p.a == a);
         if (bouge[i]) {
-            if (!p.valide)
-                polaires_[i].prendre(robots, i);
-            polaires_[i].placer(x, y, a, contours_[i]);
+            if (!p.valide) {
+                approches_[i].distance.clear();
+                approches_[i].cosinus.clear();
+                approches_[i].sinus.clear();
+            }
             p = Pose{true, x, y, a};
+            approcher(robots, i, x, y, a);
         }
         // The move shown is the one the robot is making or has just ended:
         // its number, and its code as the list gives it.
@@ -369,7 +533,9 @@ int Avertissements::examiner(qint32 temps, int nbRobots, double largeur, double 
         codes_[i] = k >= 1 && k <= ActionsMax && k <= listes.nb_actions[i] ? listes.action_code[i][k]
                                                                             : etat.Act_Encours[i];
     }
-    return examinerContours(temps, nbRobots, largeur, longueur, contours_, actions_, codes_, bouge);
+    return examinerAvec(
+        temps, n, actions_, codes_, bouge, [&](int i) { return sort(i, largeur, longueur); },
+        [&](int i, int j) { return touche(i, j); });
 }
 
 } // namespace vel

@@ -9,16 +9,28 @@
 #include "model/num16.h"
 #include "model/robots.h"
 #include "model/texte.h"
+#include "play_area/dessin_robot.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vel {
 
 struct SegmentContour {
     double x1, y1, x2, y2;
+};
+
+/// A box, limits included.
+struct BoiteContour {
+    double xmin, xmax, ymin, ymax;
+    bool rencontre(const BoiteContour &o) const
+    {
+        return !(xmax < o.xmin || o.xmax < xmin || ymax < o.ymin || o.ymax < ymin);
+    }
 };
 
 struct CercleContour {
@@ -40,18 +52,14 @@ struct ContourRobot {
     void calculerBoite();
 };
 
-/// Places the outline of robot i at its current pose, point by point as the
-/// robot drawing does. A point that is not a finite number is left out.
-void placerContour(const DonneesRobots &robots, const EtatRobots &etat, int i, ContourRobot &contour);
-
-/// The outline points of one robot in a form that turns fast: distance and
-/// the cosine and sine of the angle, taken once for a run.
-struct PointsPolaires {
-    std::vector<double> distance, cosinus, sinus;
-    void prendre(const DonneesRobots &robots, int i);
-    /// The same outline as placerContour, to within a few millionths.
-    void placer(float x, float y, float cap, ContourRobot &contour) const;
-};
+/// Places the outline of robot i at the pose (x, y, cap in degrees) from
+/// the points the robot drawing draws. A segment with a point that is not a
+/// finite number is left out, and so is an odd last point.
+void placerContour(const DonneesRobots &robots, int i, float x, float y, float cap, ContourRobot &contour);
+/// The same, turning the outline with `tourne` (no sine or cosine when it
+/// holds that heading already).
+void placerContour(const DonneesRobots &robots, int i, float x, float y, float cap, ContourTourne &tourne,
+                   ContourRobot &contour);
 
 /// True when some part of the outline lies outside 0..largeur x 0..longueur
 /// (a line lying on the border is still on the table).
@@ -111,11 +119,38 @@ private:
         float x = 0, y = 0, a = 0;
     };
     std::array<Pose, IndicesRobots> poses_{};
-    std::array<PointsPolaires, IndicesRobots> polaires_;
+    std::array<ContourTourne, IndicesRobots> tournes_;
 
-    int examinerContours(qint32 temps, int nbRobots, double largeur, double longueur,
-                         const std::array<ContourRobot, IndicesRobots> &contours, const ParRobot<Entier> &actions,
-                         const ParRobot<CodeAction> &codes, const std::array<bool, IndicesRobots> &bouge);
+    // Each outline is first placed roughly, from the sines and cosines of
+    // its points taken once a run, with a bound on how far the drawing's
+    // points lie from it. The drawing's points are worked out only where
+    // the rough outline cannot decide: near the border, and the segments
+    // near another outline.
+    struct Approche {
+        bool sure = false;   // finite and small enough for the bound to hold
+        double marge = 0;
+        ContourRobot contour;
+        std::vector<double> distance, cosinus, sinus;   // taken once a run
+        double dmax = 0, amax = 0;   // the largest distance and angle
+        std::vector<BoiteContour> boites;   // of the rough segments
+        std::vector<std::uint8_t> places;   // per segment: its drawing's points worked out
+        std::vector<SegmentContour> exacts;
+        bool complet = false;   // contours_ holds the drawing's outline
+    };
+    std::array<Approche, IndicesRobots> approches_;
+    std::array<std::array<std::pair<size_t, size_t>, IndicesRobots>, IndicesRobots> derniersCroisements_{};
+    const DonneesRobots *robots_ = nullptr;
+
+    void approcher(const DonneesRobots &robots, int i, float x, float y, float a);
+    const ContourRobot &contourExact(int i);
+    const SegmentContour &segmentExact(int i, size_t m);
+    bool sort(int i, double largeur, double longueur);
+    bool touche(int i, int j);
+    bool segmentsSeCoupentSurs(int i, size_t m, int j, size_t k);
+
+    template <typename Sortie, typename Touche>
+    int examinerAvec(qint32 temps, int nbRobots, const ParRobot<Entier> &actions, const ParRobot<CodeAction> &codes,
+                     const std::array<bool, IndicesRobots> &bouge, Sortie sortie, Touche contact);
     ParRobot<Entier> actions_{};
     ParRobot<CodeAction> codes_{};
 };

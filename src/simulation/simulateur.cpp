@@ -7,6 +7,7 @@
 #include "model/texte.h"
 #include "play_area/disposition_table.h"
 #include "pilotage/regles_telecommande.h"
+#include "play_area/dessin_robot.h"
 #include "play_area/orientation_table.h"
 #include "simulation/ligne_etat.h"
 #include "ui/twips.h"
@@ -439,12 +440,12 @@ void Simulateur::vertical() { tournerVertical(modele_, robots_, etat_); }
 // --- Robots and trajectories: the nine robot and trajectory files, the
 // built-in robot, and the drawing of the robots.
 
-void Simulateur::lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int) const,
+void Simulateur::lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int, FichiersProjet::Noms *) const,
                                   const std::function<LectureFichier(const QString &, int)> &lire,
                                   void (Simulateur::*repli)())
 {
     for (int n = 1; n <= RobotsMax; ++n) {
-        const QString chemin = (fichiers_.*trouve)(systeme_, reglages_.Nom_Projet, n);
+        const QString chemin = (fichiers_.*trouve)(systeme_, reglages_.Nom_Projet, n, nullptr);
         const LectureFichier lu = lire(chemin, n);
         if (lu.echec) {
             messages_.information(messageLecture(chemin, lu.ligneEchec));
@@ -522,62 +523,12 @@ void Simulateur::Dessine_Robot()
 {
     if (termine_)
         return;
-    bool echec = false;
-    int robot = 0;
-    try {
-        table_.fixerCouleurTrait(couleurs::Cyan);
-        miseEnPage_.redessin_xmin = add16(modele_.largeur, 5);
-        miseEnPage_.redessin_xmax = -5;
-        miseEnPage_.redessin_ymin = add16(modele_.longueur, 5);
-        miseEnPage_.redessin_ymax = -5;
-
-        const int nbRobots = reglages_.Nb_Robot;
-        for (int i = 1; i <= nbRobots; ++i) {
-            verifierIndiceRobot(i);
-            robot = i;
-            const float a = radians(etat_.A_Robot[i]);
-            const float xr = etat_.X_Robot[i];
-            const float yr = etat_.Y_Robot[i];
-            const auto &dist = robots_.dist_point[i];
-            const auto &angle = robots_.angle_point[i];
-            auto point = [&](int k, float &x, float &y) {
-                const float b = a + angle[k];
-                x = static_cast<float>(xr + dist[k] * std::cos(static_cast<double>(b)));
-                y = static_cast<float>(yr + dist[k] * std::sin(static_cast<double>(b)));
-                // A point that is not a number would pass every comparison
-                // below unnoticed and reach the painter.
-                if (!std::isfinite(x) || !std::isfinite(y))
-                    throw ErreurDepassement();
-            };
-            // Each bound compares with the current one, in this order, so
-            // that the rectangle is the same whatever the outline.
-            auto grandir = [](Entier &borne, bool depasse, float v) {
-                if (depasse)
-                    borne = cint16(v);
-            };
-            for (int k = 1; k <= robots_.nb_points_robot[i]; k += 2) {
-                if (k + 1 > PointsMax)
-                    throw ErreurExecution("point hors du contour");
-                float x1, y1, x2, y2;
-                point(k, x1, y1);
-                point(k + 1, x2, y2);
-                grandir(miseEnPage_.redessin_xmin, miseEnPage_.redessin_xmin >= x1, x1 - 1);
-                grandir(miseEnPage_.redessin_xmin, miseEnPage_.redessin_xmin >= x2, x2 - 1);
-                grandir(miseEnPage_.redessin_ymin, miseEnPage_.redessin_ymin >= y1, y1 - 1);
-                grandir(miseEnPage_.redessin_ymin, miseEnPage_.redessin_ymin >= y2, y2 - 1);
-                grandir(miseEnPage_.redessin_xmax, miseEnPage_.redessin_xmax <= x1, x1 + 1);
-                grandir(miseEnPage_.redessin_xmax, miseEnPage_.redessin_xmax <= x2, x2 + 1);
-                grandir(miseEnPage_.redessin_ymax, miseEnPage_.redessin_ymax <= y1, y1 + 1);
-                grandir(miseEnPage_.redessin_ymax, miseEnPage_.redessin_ymax <= y2, y2 + 1);
-                table_.ligne(x1, y1, x2, y2);
-            }
-        }
-    } catch (const ErreurExecution &) {
-        echec = true;
-    }
-    table_.terminer();
+    RectangleRedessin r = redessin();
+    const std::optional<int> echec =
+        dessinerRobots(table_, robots_, etat_, reglages_.Nb_Robot, modele_.largeur, modele_.longueur, r);
+    fixerRedessin(r);
     if (echec)
-        erreurFatale(messageDessinHorsValeurs(robot));
+        erreurFatale(messageDessinHorsValeurs(*echec));
 }
 
 QString Simulateur::messageDessinHorsValeurs(int i) const

@@ -15,6 +15,7 @@
 #include "files/fichiers_projet.h"
 #include "files/parametres.h"
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_reel.h"
 #include "model/modele_table.h"
 #include "model/robots.h"
 #include "simulation/damier.h"
@@ -200,22 +201,9 @@ public:
 
     // --- The state, written only by the operations -----------------------
     const QString CRLF = QStringLiteral("\r\n");
-    ReglagesSimulation reglages_;   // project, number of robots, driven robot, options
-    OptionsGenerales optionsGenerales_{};
-    ModeleTable modele_;       // largeur, longueur, element lists, beacons, title
-    DonneesRobots robots_;     // loaded robot data
-    ListesActions listes_;     // lists of moves
-    EtatRobots etat_;          // pose, sensor frame and move state
-    EtatCourse course_;        // clock, incidence, tiles counted
-    MiseEnPageTable miseEnPage_;  // scale and redraw rectangle
+    /// The rectangle (table units) that the next repaint covers.
     RectangleRedessin redessin() const;
     void fixerRedessin(const RectangleRedessin &r);
-
-    // Checkerboard
-    DamierCarreaux damier_;
-
-    LegendesSimulateur legendes_;      // Mess, Info, logo shown
-    EtatEnregistrement enregistrement_;  // what the remote control recorded
 
     /// True once the program has been ended (after a fatal error): nothing
     /// else may run.
@@ -312,7 +300,7 @@ private:
     void lireReglagesGeneraux(bool installer);
     /// Reads the file of each robot 1 to 9 found by `trouve`; the first
     /// that fails is reported and `repli` gives back the built-in values.
-    void lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int) const,
+    void lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int, FichiersProjet::Noms *) const,
                           const std::function<LectureFichier(const QString &, int)> &lire,
                           void (Simulateur::*repli)());
     /// Table, robots, trajectories, the turn of a horizontal table, layout
@@ -344,6 +332,19 @@ private:
     /// the outline, did it.
     QString messageDessinHorsValeurs(int i) const;
 
+    // The state, written only by the operations.
+    ReglagesSimulation reglages_;          // project, number of robots, driven robot, options
+    OptionsGenerales optionsGenerales_{};
+    ModeleTable modele_;                   // largeur, longueur, element lists, beacons, title
+    DonneesRobots robots_;                 // loaded robot data
+    ListesActions listes_;                 // lists of moves
+    EtatRobots etat_;                      // pose, sensor frame and move state
+    EtatCourse course_;                    // clock, incidence, tiles counted
+    MiseEnPageTable miseEnPage_;           // scale and redraw rectangle
+    DamierCarreaux damier_;
+    LegendesSimulateur legendes_;          // Mess, Info, logo shown
+    EtatEnregistrement enregistrement_;    // what the remote control recorded
+
     FichiersProjet fichiers_;
     SystemeFichiers &systeme_;
     QString titreAffiche_;
@@ -359,10 +360,5 @@ private:
     bool termine_ = false;
     std::optional<MesurePosition> positionDifferee_;
 };
-
-/// The recording's operations on a whole simulator, until every caller
-/// calls the members.
-inline void Set_Sauv_Robot(Simulateur &sim, Entier I) { sim.Set_Sauv_Robot(I); }
-inline void SauvRobot(Simulateur &sim, SystemeFichiers &fs) { sim.SauvRobot(fs); }
 
 } // namespace vel

@@ -79,6 +79,19 @@ public:
         else
             marquerPixel(x, y);
     }
+    /// Room for the next n single pixels, as noterPixel would take them:
+    /// how many of them it notes (the first ones), their slots at `places`
+    /// to fill with y << 16 | x; the others go to their tiles.
+    size_t reserverPixels(size_t n, std::uint32_t *&places)
+    {
+        const size_t libres = taille_.width() <= 0xFFFF && taille_.height() <= 0xFFFF && pixels_.size() < PixelsMax
+            ? PixelsMax - pixels_.size()
+            : 0;
+        const size_t pris = n < libres ? n : libres;
+        pixels_.resize(pixels_.size() + pris);
+        places = pixels_.data() + (pixels_.size() - pris);
+        return pris;
+    }
     /// The pixels noted, as y << 16 | x (an image side fits 16 bits).
     const std::vector<std::uint32_t> &pixelsNotes() const { return pixels_; }
     /// Every tile and pixel marked since the last vider(): the owner wrote

@@ -63,6 +63,12 @@ void PictureBox::paintEvent(QPaintEvent *e)
         && versFond.type() <= QTransform::TxTranslate && cible->devicePixelRatio() == 1.0;
     const QPoint decalage = copie ? versFond.map(QPoint(0, 0)) : QPoint();
     const QRect bornes = copie ? QRect(QPoint(0, 0), cible->size()).translated(-decalage) : QRect();
+    // Taken once: each row's scanLine() would check again that the
+    // backing store is not shared.
+    uchar *const pixelsCible = copie ? cible->bits() : nullptr;
+    const qsizetype ligneCible = copie ? cible->bytesPerLine() : 0;
+    const uchar *const pixelsImage = image.constBits();
+    const qsizetype ligneImage = image.bytesPerLine();
     for (const QRect &zone : e->region()) {
         QRect r = zone.intersected(dedans);
         if (copie)
@@ -75,8 +81,8 @@ void PictureBox::paintEvent(QPaintEvent *e)
         }
         const size_t octets = static_cast<size_t>(r.width()) * 4;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(cible->scanLine(y + decalage.y()) + (r.left() + decalage.x()) * 4,
-                        image.constScanLine(y) + r.left() * 4, octets);
+            std::memcpy(pixelsCible + (y + decalage.y()) * ligneCible + (r.left() + decalage.x()) * 4,
+                        pixelsImage + y * ligneImage + r.left() * 4, octets);
     }
 }
 

@@ -24,6 +24,7 @@ SurfaceDessin::~SurfaceDessin() = default;
 
 void SurfaceDessin::redimensionner(QSize pixels)
 {
+    avantDessin();
     terminer();
     pixels = pixels.expandedTo(QSize(1, 1));
     persistante_ = QImage(pixels, QImage::Format_RGB32);
@@ -53,6 +54,7 @@ void SurfaceDessin::fixerPersistance(bool active)
 {
     if (active == persistance_)
         return;
+    avantDessin();
     terminer();
     persistance_ = active;
     if (!active)
@@ -122,6 +124,7 @@ QRect SurfaceDessin::boitePixels(double x1, double y1, double x2, double y2) con
 
 void SurfaceDessin::ligne(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
+    avantDessin();
     const QPoint a = arrondi(versPixels(x1, y1)), b = arrondi(versPixels(x2, y2));
     const Couleur couleur = c.value_or(couleurTrait_);
     const QRect dedans = QRect(QPoint(0, 0), cible().size()).adjusted(2, 2, -2, -2);
@@ -141,6 +144,7 @@ void SurfaceDessin::ligne(double x1, double y1, double x2, double y2, std::optio
 
 void SurfaceDessin::rectanglePlein(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
+    avantDessin();
     QPainter &p = peintre();
     const QRect r = boitePixels(x1, y1, x2, y2);
     tuilesCible().marquer(r);
@@ -149,6 +153,7 @@ void SurfaceDessin::rectanglePlein(double x1, double y1, double x2, double y2, s
 
 void SurfaceDessin::cadre(double x1, double y1, double x2, double y2, std::optional<Couleur> c)
 {
+    avantDessin();
     QPainter &p = peintre();
     QRect r = boiteEntre(arrondi(versPixels(x1, y1)), arrondi(versPixels(x2, y2)));
     const int marge = largeurTrait() + 1;
@@ -165,6 +170,7 @@ void SurfaceDessin::cadre(double x1, double y1, double x2, double y2, std::optio
 void SurfaceDessin::cercle(double x, double y, double rayon, std::optional<Couleur> c,
                             std::optional<double> debut, std::optional<double> fin, double aspect)
 {
+    avantDessin();
     QPainter &p = peintre();
     QPointF centre = versPixels(x, y);
     QPointF unite = versPixels(x + 1.0, y);
@@ -201,6 +207,7 @@ void SurfaceDessin::rafraichir()
 {
     if (persistance_)
         return;
+    avantDessin();
     terminer();
     copierVersEcran();
     modifie_ = true;
@@ -217,6 +224,7 @@ void SurfaceDessin::copierVersEcran()
 
 SurfaceDessin::AccesDirect SurfaceDessin::accesDirect()
 {
+    avantDessin();
     peintre_.reset();
     modifie_ = true;
     if (persistance_)
@@ -282,13 +290,25 @@ void SurfaceDessin::marquerSegment(QPoint a, QPoint b, int marge)
 
 const std::vector<QPoint> &SurfaceDessin::pixelsLigne(QPoint ecart)
 {
+    // Short lines, most of the robots', by their place in a table; the
+    // others by a key in the map.
+    const bool courte = std::abs(ecart.x()) <= Courte && std::abs(ecart.y()) <= Courte;
+    const size_t place = courte ? static_cast<size_t>((ecart.y() + Courte) * (2 * Courte + 1) + ecart.x() + Courte) : 0;
+    if (courte) {
+        if (courtes_.empty())
+            courtes_.resize((2 * Courte + 1) * (2 * Courte + 1));
+        if (courtes_[place])
+            return *courtes_[place];
+    }
     const std::uint64_t cle = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ecart.x())) << 32)
         | static_cast<std::uint32_t>(ecart.y());
-    auto it = lignes_.find(cle);
-    if (it != lignes_.end())
-        return it->second;
-    if (lignes_.size() >= LignesMemorisees)
-        lignes_.clear();
+    if (!courte) {
+        auto it = lignes_.find(cle);
+        if (it != lignes_.end())
+            return it->second;
+        if (lignes_.size() >= LignesMemorisees)
+            lignes_.clear();
+    }
 
     // The painter draws the line, with the pen the surface would use, into
     // a black image with the same margin as on the surface, then the line's
@@ -341,6 +361,10 @@ const std::vector<QPoint> &SurfaceDessin::pixelsLigne(QPoint ecart)
                 rangee[x] = Noir;
             }
     }
+    if (courte) {
+        courtes_[place] = std::make_unique<std::vector<QPoint>>(std::move(pixels));
+        return *courtes_[place];
+    }
     return lignes_.emplace(cle, std::move(pixels)).first->second;
 }
 
@@ -354,23 +378,53 @@ void SurfaceDessin::ligneMemorisee(QPoint a, QPoint b, Couleur c)
     const qsizetype ligne = image.bytesPerLine();
     const QRgb valeur = versQColor(c).rgb();
     CarteTuiles &tuiles = tuilesCible();
-    for (const QPoint &o : pixels) {
-        const int x = a.x() + o.x(), y = a.y() + o.y();
+    std::uint32_t *places = nullptr;
+    const size_t notes = tuiles.reserverPixels(pixels.size(), places);
+    for (size_t k = 0; k < pixels.size(); ++k) {
+        const int x = a.x() + pixels[k].x(), y = a.y() + pixels[k].y();
         reinterpret_cast<QRgb *>(debut + y * ligne)[x] = valeur;
-        tuiles.noterPixel(x, y);
+        if (k < notes)
+            places[k] = static_cast<std::uint32_t>(y) << 16 | static_cast<std::uint32_t>(x);
+        else
+            tuiles.marquerPixel(x, y);
     }
 }
 
 const QImage &SurfaceDessin::imageAffichee()
 {
+    ecrireEnAttente();
     terminer();
     return persistance_ ? persistante_ : ecran_;
 }
 
 const QImage &SurfaceDessin::imagePersistante()
 {
+    ecrireEnAttente();
     terminer();
     return persistante_;
+}
+
+SurfaceDessin::Lot SurfaceDessin::lot(std::vector<LigneRobot> lignes) const
+{
+    return {std::move(lignes), couleurTrait_, epaisseur_, styleTrait_, persistance_, echelleUtilisateur(),
+            persistante_.size()};
+}
+
+bool SurfaceDessin::memesLignes(const std::vector<LigneRobot> &lignes)
+{
+    if (enAttente_ && lignesIntactes_ && dernierLot_ == lot(lignes)) {
+        enAttente_ = nullptr;
+        return true;
+    }
+    avantDessin();
+    return false;
+}
+
+void SurfaceDessin::finLignes(std::vector<LigneRobot> lignes)
+{
+    terminer();
+    dernierLot_ = lot(std::move(lignes));
+    lignesIntactes_ = true;
 }
 
 void SurfaceDessin::terminer()

@@ -86,7 +86,11 @@ public:
     /// The parts of the shown image changed since this was last asked,
     /// as boxes of pixels; every drawing and every pixel written through
     /// accesDirect by its owner (who clears the tiles) counts.
-    std::vector<QRect> zoneAMontrer() { return zone_.prendre(); }
+    std::vector<QRect> zoneAMontrer()
+    {
+        ecrireEnAttente();
+        return zone_.prendre();
+    }
 
     /// The image drawings go to, for writing blocks of pixels into it
     /// straight: the tiles drawn on since its owner last brought it back to
@@ -100,6 +104,42 @@ public:
     };
     /// Ends the painter first; counts as a change for the display.
     AccesDirect accesDirect();
+
+    /// A batch of robots' lines (ends in user coordinates), drawn in the
+    /// foreground colour with the current pen.
+    struct LigneRobot {
+        float x1, y1, x2, y2;
+        bool operator==(const LigneRobot &) const = default;
+    };
+    /// The owner of the image, having found rienDepuisLesLignes() before
+    /// its accesDirect(), puts off writing back the lines: the write-back
+    /// runs before anything else draws on or reads the surface, unless
+    /// memesLignes drops it.
+    void differer(std::function<void()> ecriture)
+    {
+        enAttente_ = std::move(ecriture);
+        lignesIntactes_ = true;
+    }
+    /// True when nothing but such a write-back touched the surface since
+    /// the last batch of robots' lines ended.
+    bool rienDepuisLesLignes() const { return lignesIntactes_; }
+    /// True when a put-off write-back is pending and these lines, with this
+    /// pen and scale, are the last batch's: the write-back is dropped, the
+    /// picture already being the one it and the lines would give. Otherwise
+    /// the write-back runs.
+    bool memesLignes(const std::vector<LigneRobot> &lignes);
+    /// Runs the put-off write-back, if any (every read does).
+    void ecrireEnAttente()
+    {
+        if (enAttente_) {
+            lignesIntactes_ = false;
+            std::function<void()> f = std::move(enAttente_);
+            enAttente_ = nullptr;
+            f();
+        }
+    }
+    /// Ends a batch of robots' lines drawn.
+    void finLignes(std::vector<LigneRobot> lignes);
 
 private:
     QPainter &peintre();
@@ -146,12 +186,35 @@ private:
     // The pixels of a thin line from (0, 0), by its end point: a line's
     // pixels only shift with its ends by whole pixels.
     std::unordered_map<std::uint64_t, std::vector<QPoint>> lignes_;
+    static constexpr int Courte = 64;
+    std::vector<std::unique_ptr<std::vector<QPoint>>> courtes_;
     // Where those lines are drawn first: one image and its painter, kept
     // because opening a painter costs far more than a short line.
     QImage essai_;
     std::unique_ptr<QPainter> peintreEssai_;
     bool modifie_ = false;
     std::function<void()> rappel_;
+
+    /// Before every drawing: the lines are no longer all that was drawn.
+    void avantDessin()
+    {
+        lignesIntactes_ = false;
+        ecrireEnAttente();
+    }
+    struct Lot {
+        std::vector<LigneRobot> lignes;
+        Couleur couleur = -1;
+        int epaisseur = 0;
+        StyleTrait style = StyleTrait::Plein;
+        bool persistance = true;
+        std::array<double, 4> echelle{};
+        QSize taille;
+        bool operator==(const Lot &) const = default;
+    };
+    Lot lot(std::vector<LigneRobot> lignes) const;
+    Lot dernierLot_;
+    std::function<void()> enAttente_;
+    bool lignesIntactes_ = false;
 };
 
 } // namespace vel

@@ -7,6 +7,8 @@
 #include "editor/fichier_dessin.h"
 #include "editor/foutil_window.h"
 #include "editor/nouveauprojet_window.h"
+#include "files/systeme_fichiers_en_panne.h"
+#include "files/systeme_fichiers_reel.h"
 #include "panel/foption_window.h"
 #include "panel/sim1_window.h"
 #include "support/controles_fenetre.h"

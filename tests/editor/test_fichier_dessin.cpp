@@ -9,6 +9,8 @@
 #include "files/chargeur_robot.h"
 #include "files/chargeur_table.h"
 #include "files/fichier_texte.h"
+#include "files/systeme_fichiers_en_panne.h"
+#include "files/systeme_fichiers_reel.h"
 #include "play_area/dessin_table.h"
 #include "support/stand_ins.h"
 

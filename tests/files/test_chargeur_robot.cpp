@@ -33,17 +33,17 @@ QStringList segments(int nombre)
 void verifierRobotIntegre(const Simulateur &s)
 {
     for (int i = 1; i <= RobotsMax; ++i) {
-        QCOMPARE(s.robots_.nb_points_robot[i], Entier(8));
-        QCOMPARE(s.robots_.dist_point[i][1], 22.4f);
-        QCOMPARE(s.robots_.angle_point[i][1], -2.68f);
-        QCOMPARE(s.robots_.dist_point[i][8], 18.0f);
-        QCOMPARE(s.robots_.angle_point[i][8], 0.59f);
-        QCOMPARE(s.robots_.x_init[i], 100.0f);
-        QCOMPARE(s.robots_.y_init[i], 22.0f);
-        QCOMPARE(s.robots_.angle_init[i], 180.0f);
-        QCOMPARE(s.robots_.vitesse_lineaire[i], 1.0f);
-        QCOMPARE(s.robots_.vitesse_rotation[i], 1.0f);
-        QCOMPARE(s.robots_.axe_a3[i], 10.0f);
+        QCOMPARE(s.robots().nb_points_robot[i], Entier(8));
+        QCOMPARE(s.robots().dist_point[i][1], 22.4f);
+        QCOMPARE(s.robots().angle_point[i][1], -2.68f);
+        QCOMPARE(s.robots().dist_point[i][8], 18.0f);
+        QCOMPARE(s.robots().angle_point[i][8], 0.59f);
+        QCOMPARE(s.robots().x_init[i], 100.0f);
+        QCOMPARE(s.robots().y_init[i], 22.0f);
+        QCOMPARE(s.robots().angle_init[i], 180.0f);
+        QCOMPARE(s.robots().vitesse_lineaire[i], 1.0f);
+        QCOMPARE(s.robots().vitesse_rotation[i], 1.0f);
+        QCOMPARE(s.robots().axe_a3[i], 10.0f);
     }
 }
 
@@ -105,7 +105,7 @@ void TestChargeurRobot::robotParDefautDonneDouzePoints()
     ecrireRobots(b);
     b.sim->LoadRobot();
     QVERIFY(b.messages.textes.isEmpty());
-    const DonneesRobots &r = b.sim->robots_;
+    const DonneesRobots &r = b.sim->robots();
     for (int n = 1; n <= RobotsMax; ++n) {
         QCOMPARE(r.nb_points_robot[n], Entier(12));
         QCOMPARE(r.vitesse_lineaire[n], 1.0f);
@@ -113,8 +113,8 @@ void TestChargeurRobot::robotParDefautDonneDouzePoints()
         QCOMPARE(r.centre_x_fichier[n], 10.0f);
         QCOMPARE(r.centre_y_fichier[n], 14.0f);
         QCOMPARE(r.axe_a3[n], 10.0f);
-        QCOMPARE(b.sim->etat_.Xm[n], 10.0f);
-        QCOMPARE(b.sim->etat_.Ym[n], 14.0f);
+        QCOMPARE(b.sim->etat().Xm[n], 10.0f);
+        QCOMPARE(b.sim->etat().Ym[n], 14.0f);
     }
     // Each pair of points is one "R" line, in file order.
     const float attendus[12][2] = {
@@ -168,8 +168,8 @@ void TestChargeurRobot::lectureFichier()
     b.sim->LoadRobot();
     if (ligneEchec < 0) {
         QCOMPARE(b.messages.textes, QStringList());
-        QCOMPARE(int(b.sim->robots_.nb_points_robot[1]), points);
-        QCOMPARE(b.sim->robots_.nb_points_robot[2], Entier(12));
+        QCOMPARE(int(b.sim->robots().nb_points_robot[1]), points);
+        QCOMPARE(b.sim->robots().nb_points_robot[2], Entier(12));
     } else {
         QCOMPARE(b.messages.textes,
                  QStringList{b.sim->messageLecture(b.configuration(nomRobot(1)), ligneEchec)});
@@ -188,7 +188,7 @@ void TestChargeurRobot::poleReporteDUnFichierAuSuivant()
                      {9, {QStringLiteral("A,50,50,1")}}});
     b.sim->LoadRobot();
     QVERIFY(b.messages.textes.isEmpty());
-    const DonneesRobots &r = b.sim->robots_;
+    const DonneesRobots &r = b.sim->robots();
     QCOMPARE(r.nb_points_robot[2], Entier(2));
     QCOMPARE(r.dist_point[2][1], 14.0f);
     QCOMPARE(r.angle_point[2][1], 0.0f);
@@ -212,16 +212,16 @@ void TestChargeurRobot::fichierCasseArreteLeChargement()
     b.sim->LoadRobot();
     QCOMPARE(b.messages.textes, QStringList{b.sim->messageLecture(b.configuration(nomRobot(4)), 2)});
     verifierRobotIntegre(*b.sim);
-    const DonneesRobots &r = b.sim->robots_;
+    const DonneesRobots &r = b.sim->robots();
     // Centres and tips read before the failure stay; the later files were
     // not read.
     QCOMPARE(r.centre_x_fichier[3], 3.0f);
     QCOMPARE(r.extr_e3[3], 8.0f);
-    QCOMPARE(b.sim->etat_.Xextr[3], 6.0f);
+    QCOMPARE(b.sim->etat().Xextr[3], 6.0f);
     QCOMPARE(r.centre_x_fichier[4], 41.0f);
     QCOMPARE(r.extr_e3[4], 0.0f);
     QCOMPARE(r.centre_x_fichier[5], 0.0f);
-    QCOMPARE(b.sim->etat_.Xm[5], 0.0f);
+    QCOMPARE(b.sim->etat().Xm[5], 0.0f);
 }
 
 void TestChargeurRobot::fichierAbsent()
@@ -239,18 +239,18 @@ void TestChargeurRobot::initRobotVideLesListes()
 {
     Banc b;
     ecrireRobots(b);
-    for (int i = 1; i <= RobotsMax; ++i) {
-        b.sim->listes_.nb_actions[i] = 7;
-        b.sim->listes_.action_code[i][1] = codes::Avance;
-        b.sim->listes_.action_p1[i][1] = 80;
-    }
+    for (int i = 1; i <= RobotsMax; ++i)
+        b.ecrire(QStringLiteral("Defaut Trajet%1.ini").arg(i), QStringList(7, QStringLiteral("Avance,80")));
+    b.sim->LoadTrajet();
+    QCOMPARE(b.sim->listes().nb_actions[RobotsMax], Entier(7));
+    QCOMPARE(b.sim->listes().action_code[1][1], codes::Avance);
     b.sim->Init_Robot();
     for (int i = 1; i <= RobotsMax; ++i) {
-        QCOMPARE(b.sim->listes_.nb_actions[i], Entier(1));
-        QCOMPARE(b.sim->listes_.action_code[i][1], codes::Fin);
-        QCOMPARE(b.sim->listes_.action_p1[i][1], Entier(0));
+        QCOMPARE(b.sim->listes().nb_actions[i], Entier(1));
+        QCOMPARE(b.sim->listes().action_code[i][1], codes::Fin);
+        QCOMPARE(b.sim->listes().action_p1[i][1], Entier(0));
     }
-    QCOMPARE(b.sim->robots_.nb_points_robot[1], Entier(12));
+    QCOMPARE(b.sim->robots().nb_points_robot[1], Entier(12));
 }
 
 QTEST_GUILESS_MAIN(TestChargeurRobot)

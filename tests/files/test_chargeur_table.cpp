@@ -55,7 +55,7 @@ private slots:
         b.sim->Installe();
         b.sim->LoadTable();
         QVERIFY(b.messages.textes.isEmpty());
-        const ModeleTable &m = b.sim->modele_;
+        const ModeleTable &m = b.sim->modele();
         QCOMPARE(compter(m), (Compte{200, 320, 13, 0, 0, 0, 0}));
         for (int i = 1; i <= 13; ++i)
             QCOMPARE(m.rect[i].type, QChar(u'L'));
@@ -145,7 +145,7 @@ private slots:
                                   + QStringLiteral(" Ligne ") + QString::number(ligneEchec));
         else
             QCOMPARE(message, QString());
-        QCOMPARE(compter(b.sim->modele_), attendu);
+        QCOMPARE(compter(b.sim->modele()), attendu);
     }
 
     void fichierAbsent()
@@ -154,7 +154,7 @@ private slots:
         b.sim->LoadTable();
         QCOMPARE(b.messages.textes, QStringList{QStringLiteral("Erreur lors de la lecture du fichier ")
                                                 + b.configuration(NomTable) + QStringLiteral(" Ligne 0")});
-        QCOMPARE(compter(b.sim->modele_), (Compte{200, 320, 0, 0, 0, 0, 0}));
+        QCOMPARE(compter(b.sim->modele()), (Compte{200, 320, 0, 0, 0, 0, 0}));
     }
 
     void valeursStockees()
@@ -165,7 +165,7 @@ private slots:
                              QStringLiteral("LE, 80, 90, 60, 70"), QStringLiteral("y, 1, 2, 3"),
                              QStringLiteral("Y, 4, 5, 6"), QStringLiteral("X, 7, 8, 9")}),
                  QString());
-        const ModeleTable &m = b.sim->modele_;
+        const ModeleTable &m = b.sim->modele();
         QCOMPARE((QList<int>{m.rect[1].x1, m.rect[1].x2, m.rect[1].y1, m.rect[1].y2}), (QList<int>{0, 200, 19, 21}));
         QCOMPARE((QList<int>{m.zone[1].x1, m.zone[1].y1, m.zone[1].x2, m.zone[1].y2}), (QList<int>{100, 160, 20, -1}));
         QCOMPARE((QList<int>{m.zone[2].x1, m.zone[2].y1, m.zone[2].x2, m.zone[2].y2}), (QList<int>{10, 20, 30, 40}));
@@ -183,10 +183,12 @@ private slots:
     void echecGardeTitreEtBalises()
     {
         Banc b;
-        b.sim->modele_.BaliseDroite.x = 55;   // not reset by the loader
+        // A first table gives the right beacon, which the failed loading keeps.
+        QCOMPARE(charger(b, {QStringLiteral("L, 0, 0, 5, 5"), QStringLiteral("Y, 55, 5, 6")}), QString());
+        QCOMPARE(b.sim->modele().BaliseDroite.x, 55.0f);
         charger(b, {QStringLiteral("m,Titre,Sous-titre"), QStringLiteral("X, 7, 8, 9"), QStringLiteral("L, 0, 0, 5, 5"),
                     QStringLiteral("Q,1")});
-        const ModeleTable &m = b.sim->modele_;
+        const ModeleTable &m = b.sim->modele();
         QCOMPARE(m.titre, QStringLiteral("\r\nTitre\r\nSous-titre"));
         QCOMPARE(m.BaliseDroite.x, 55.0f);
         QCOMPARE(m.BaliseGauche.x, 7.0f);
@@ -197,8 +199,8 @@ private slots:
         b.messages.textes.clear();
         charger(b, {QStringLiteral("L, 0, 0, 5, 5")});
         QCOMPARE(b.messages.textes, QStringList{});
-        QCOMPARE(compter(b.sim->modele_), (Compte{5, 5, 1, 0, 0, 0, 0}));
-        QCOMPARE(b.sim->modele_.titre, QString());
+        QCOMPARE(compter(b.sim->modele()), (Compte{5, 5, 1, 0, 0, 0, 0}));
+        QCOMPARE(b.sim->modele().titre, QString());
     }
 
     void titre_data()
@@ -218,7 +220,7 @@ private slots:
         QFETCH(QString, titre);
         Banc b;
         charger(b, lignes << QStringLiteral("L,0,0,5,5"));
-        QCOMPARE(b.sim->modele_.titre, titre);
+        QCOMPARE(b.sim->modele().titre, titre);
     }
 };
 

@@ -25,9 +25,9 @@ void ecrireTrajets(Banc &b, const QMap<int, QStringList> &remplacements = {})
 QStringList mouvements(const Simulateur &s, int n)
 {
     QStringList l;
-    for (int k = 1; k <= s.listes_.nb_actions[n]; ++k)
-        l << s.listes_.action_code[n][k].texte() + u'|' + QString::number(s.listes_.action_p1[n][k]) + u'|'
-                + QString::number(s.listes_.action_p2[n][k]);
+    for (int k = 1; k <= s.listes().nb_actions[n]; ++k)
+        l << s.listes().action_code[n][k].texte() + u'|' + QString::number(s.listes().action_p1[n][k]) + u'|'
+                + QString::number(s.listes().action_p2[n][k]);
     return l;
 }
 
@@ -131,26 +131,34 @@ void TestChargeurTrajet::trajetParDefaut()
     QCOMPARE(m.first(), QStringLiteral("PAUSE     |0|0"));
     QCOMPARE(m.last(), QStringLiteral("FIN       |0|0"));
     QVERIFY(m.contains(QStringLiteral("VIRAVDR   |360|30")));
-    QCOMPARE(b.sim->robots_.x_init[1], 100.0f);
-    QCOMPARE(b.sim->robots_.y_init[1], 30.0f);
-    QCOMPARE(b.sim->robots_.angle_init[1], 0.0f);
+    QCOMPARE(b.sim->robots().x_init[1], 100.0f);
+    QCOMPARE(b.sim->robots().y_init[1], 30.0f);
+    QCOMPARE(b.sim->robots().angle_init[1], 0.0f);
     // Init_Jeu puts the robots at their start pose.
-    QCOMPARE(b.sim->etat_.Y_Robot[2], 60.0f);
+    QCOMPARE(b.sim->etat().Y_Robot[2], 60.0f);
 }
 
 void TestChargeurTrajet::initDonneLaPoseDeDepart()
 {
     Banc b;
     ecrireTrajets(b, {{3, {"Init,100,30,0", "Avance,5", "init , 50 , 60 , 90 "}}});
-    b.sim->robots_.x_init[4] = 7;
+    // Robot 4's file starts it at x = 7.
+    for (int n = 1; n <= RobotsMax; ++n) {
+        QStringList robot = robotParDefaut(QStringLiteral("Defaut"), n);
+        if (n == 4)
+            robot << QStringLiteral("I,7,22,180");
+        b.ecrire(QStringLiteral("Defaut Robot%1.ini").arg(n), robot);
+    }
+    b.sim->LoadRobot();
+    QCOMPARE(b.sim->robots().x_init[4], 7.0f);
     b.sim->LoadTrajet();
     QCOMPARE(b.messages.textes, QStringList());
     QCOMPARE(mouvements(*b.sim, 3), QStringList{QStringLiteral("AVANCE    |5|0")});
-    QCOMPARE(b.sim->robots_.x_init[3], 50.0f);
-    QCOMPARE(b.sim->robots_.y_init[3], 60.0f);
-    QCOMPARE(b.sim->robots_.angle_init[3], 90.0f);
+    QCOMPARE(b.sim->robots().x_init[3], 50.0f);
+    QCOMPARE(b.sim->robots().y_init[3], 60.0f);
+    QCOMPARE(b.sim->robots().angle_init[3], 90.0f);
     // A file without INIT keeps the robot file's start pose.
-    QCOMPARE(b.sim->robots_.x_init[4], 7.0f);
+    QCOMPARE(b.sim->robots().x_init[4], 7.0f);
 }
 
 void TestChargeurTrajet::premiereValeurReporteeDeFichierEnFichier()
@@ -176,8 +184,8 @@ void TestChargeurTrajet::milleMouvements()
     ecrireTrajets(b, {{1, lignes}});
     b.sim->LoadTrajet();
     QCOMPARE(b.messages.textes, QStringList());
-    QCOMPARE(b.sim->listes_.nb_actions[1], Entier(1000));
-    QCOMPARE(b.sim->listes_.action_p1[1][1000], Entier(1000));
+    QCOMPARE(b.sim->listes().nb_actions[1], Entier(1000));
+    QCOMPARE(b.sim->listes().action_p1[1][1000], Entier(1000));
 
     lignes << QStringLiteral("Fin");
     ecrireTrajets(b, {{1, lignes}});
@@ -196,9 +204,9 @@ void TestChargeurTrajet::fichierCasseArreteLeChargement()
     QCOMPARE(b.messages.textes, QStringList{b.sim->messageLecture(b.configuration(nomTrajet(3)), 3)});
     verifierSeulementFin(*b.sim);
     // Start poses set before the failure stay; file 4 was not read.
-    QCOMPARE(b.sim->robots_.x_init[2], 11.0f);
-    QCOMPARE(b.sim->robots_.x_init[3], 21.0f);
-    QCOMPARE(b.sim->robots_.x_init[4], 0.0f);
+    QCOMPARE(b.sim->robots().x_init[2], 11.0f);
+    QCOMPARE(b.sim->robots().x_init[3], 21.0f);
+    QCOMPARE(b.sim->robots().x_init[4], 0.0f);
 }
 
 void TestChargeurTrajet::fichierAbsent()

@@ -5,7 +5,7 @@
 
 #include "files/chargeur_table.h"
 #include "files/projet_defaut.h"
-#include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_memoire.h"
 #include "support/stand_ins.h"
 
 #include <QtTest>
@@ -157,8 +157,8 @@ void TestEntreesExtremes::etendueDeLaTable()
     QVERIFY(!p.s.termine());
     QCOMPARE(p.messages.textes,
              accepte ? QStringList{} : QStringList{p.s.messageLecture(p.chemin(NomTable), 3)});
-    QCOMPARE(int(p.s.modele_.largeur), largeur);
-    QCOMPARE(int(p.s.modele_.longueur), longueur);
+    QCOMPARE(int(p.s.modele().largeur), largeur);
+    QCOMPARE(int(p.s.modele().longueur), longueur);
 }
 
 // A title of 300 000 commas is read once, at the loading: the caption

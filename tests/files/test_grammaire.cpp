@@ -1,7 +1,7 @@
 // The configuration-line grammar and the text files underneath it.
 
 #include "files/fichier_texte.h"
-#include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_reel.h"
 #include "files/ligne_config.h"
 #include "files/fichiers_projet.h"
 

@@ -6,10 +6,11 @@
 
 #include "files/parametres.h"
 #include "files/projet_defaut.h"
-#include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_en_panne.h"
+#include "files/systeme_fichiers_reel.h"
 #include "panel/foption_window.h"
 #include "panel/sim1_window.h"
-#include "support/stand_ins.h"
+#include "support/programme_fenetres.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,11 +73,11 @@ void TestPannesEcriture::sauvegardeParametres()
     QFETCH(Etape, etape);
     QFETCH(bool, parQuitter);
 
-    QTemporaryDir dossier;
-    QVERIFY(dossier.isValid());
-    const QString configuration = dossier.path() + QStringLiteral("/Configuration");
-    QVERIFY(QDir().mkpath(configuration));
-    const QString chemin = configuration + QStringLiteral("/Velmora.ini");
+    SystemeFichiersEnPanne fs(systemeFichiersReel());
+    ProgrammeFenetres programme(fs);
+    QVERIFY(programme.dossier.isValid());
+    QVERIFY(QDir().mkpath(programme.configuration()));
+    const QString chemin = programme.configuration(QStringLiteral("Velmora.ini"));
     const QByteArray avant = "# r\xE9glages \xE0 garder\nD\xE9" "faut , Defaut\nRapide,1\nAllege,0\n"
                              "NbRobot,1\nHorizontale,0\n";
     {
@@ -85,9 +86,8 @@ void TestPannesEcriture::sauvegardeParametres()
         f.write(avant);
     }
 
-    SystemeFichiersEnPanne fs(systemeFichiersReel());
-    MessagesEnregistres messages;
-    Sim1 fenetre(dossier.path(), messages, fs);
+    MessagesEnregistres &messages = programme.messages;
+    Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
     QVERIFY(!panneau.Sauv_option);
@@ -95,16 +95,16 @@ void TestPannesEcriture::sauvegardeParametres()
     QVERIFY(panneau.Sauv_option);
 
     const int messagesAvant = messages.textes.size();
-    const QStringList avantListe = fichiers(configuration);
+    const QStringList avantListe = fichiers(programme.configuration());
     fairePanne(fs, QStringLiteral("Velmora.ini"), etape);
     if (parQuitter)
         panneau.Command4_Click();
     else
-        panneau.SaveGeneral(fenetre.sim().reglages_.Nom_Projet);
+        panneau.SaveGeneral(fenetre.sim().reglages().Nom_Projet);
 
     QCOMPARE(fs.pannes, 1);
     QCOMPARE(octetsFichier(chemin), avant);
-    QCOMPARE(fichiers(configuration), avantListe);   // no work file left behind
+    QCOMPARE(fichiers(programme.configuration()), avantListe);   // no work file left behind
     // The failing disk plays a full one, and the message says so.
     const QString natif = QDir::toNativeSeparators(chemin);
     QCOMPARE(messages.textes.mid(messagesAvant),
@@ -113,7 +113,7 @@ void TestPannesEcriture::sauvegardeParametres()
 
     // Without the fault the same call does write: the check above was not vacuous.
     fs.panne = {};
-    panneau.SaveGeneral(fenetre.sim().reglages_.Nom_Projet);
+    panneau.SaveGeneral(fenetre.sim().reglages().Nom_Projet);
     QCOMPARE(octetsFichier(chemin), octetsLignes(parametresSauves(QStringLiteral("Defaut"), 1, 1, QStringLiteral("1"), 0)));
     QCOMPARE(messages.textes.size(), messagesAvant + 1);
 }
@@ -180,19 +180,18 @@ void TestPannesEcriture::sauvegardeSurUnLien_data()
 void TestPannesEcriture::sauvegardeSurUnLien()
 {
     QFETCH(bool, fifo);
-    QTemporaryDir dossier;
+    ProgrammeFenetres programme;
     QTemporaryDir ailleurs;
-    const QString configuration = dossier.path() + QStringLiteral("/Configuration");
-    QVERIFY(QDir().mkpath(configuration));
-    const QString chemin = configuration + QStringLiteral("/Velmora.ini");
+    QVERIFY(QDir().mkpath(programme.configuration()));
+    const QString chemin = programme.configuration(QStringLiteral("Velmora.ini"));
     const QString cible = ailleurs.filePath(QStringLiteral("dehors.ini"));
     if (fifo)
         QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0644), 0);
     else
         QVERIFY(QFile::link(cible, chemin));
 
-    MessagesEnregistres messages;
-    Sim1 fenetre(dossier.path(), messages);
+    MessagesEnregistres &messages = programme.messages;
+    Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     const int messagesAvant = messages.textes.size();
     fenetre.panneau().Check2->setChecked(true);
@@ -209,7 +208,7 @@ void TestPannesEcriture::sauvegardeSurUnLien()
     const QFileInfo apres(chemin);
     QCOMPARE(apres.isSymLink(), !fifo);
     QCOMPARE(QFileInfo(chemin).isFile(), false);
-    QCOMPARE(fichiers(configuration).filter(QStringLiteral("velmora")), QStringList{});
+    QCOMPARE(fichiers(programme.configuration()).filter(QStringLiteral("velmora")), QStringList{});
 }
 
 QTEST_MAIN(TestPannesEcriture)

@@ -3,6 +3,7 @@
 
 #include "files/fichiers_projet.h"
 #include "files/parametres.h"
+#include "files/systeme_fichiers_memoire.h"
 #include "support/stand_ins.h"
 
 #include <QFile>
@@ -52,7 +53,7 @@ private slots:
         Banc b;
         b.ecrire("Velmora.ini", lignes);
         b.sim->LoadGeneral();
-        QCOMPARE(b.sim->reglages_.Nom_Projet, projet);
+        QCOMPARE(b.sim->reglages().Nom_Projet, projet);
         QList<int> lu;
         const OptionsGenerales &o = b.sim->optionsGenerales();
         lu << o.rapide << o.allege << o.nbRobot << o.horizontale;
@@ -72,7 +73,7 @@ private slots:
         b.sim->LoadGeneral();
         QCOMPARE(b.messages.textes, QStringList{QStringLiteral("Erreur lors de la lecture du fichier ")
                                                 + b.configuration("Velmora.ini") + QStringLiteral(" Ligne 0")});
-        QCOMPARE(b.sim->reglages_.Nom_Projet, QStringLiteral("Defaut"));
+        QCOMPARE(b.sim->reglages().Nom_Projet, QStringLiteral("Defaut"));
     }
 
     void nouveauProjetInstalle()
@@ -93,7 +94,9 @@ private slots:
     void optionsAbsentesGardentLeurValeur()
     {
         Banc b;
-        b.sim->optionsGenerales_ = {1, 1, 5, 1};
+        b.ecrire("Velmora.ini", parametresSauves(QStringLiteral("Defaut"), OptionsGenerales{1, 1, 5, 1}));
+        b.sim->LoadGeneral();
+        QCOMPARE(b.sim->optionsGenerales(), (OptionsGenerales{1, 1, 5, 1}));
         b.ecrire("Velmora.ini", {"Allege, 0"});
         b.sim->LoadGeneral();
         QCOMPARE(int(b.sim->optionsGenerales().rapide), 1);
@@ -107,7 +110,7 @@ private slots:
         Banc b;
         b.ecrire("Velmora.ini", parametresSauves(QStringLiteral("Mon projet"), 0, 1, QStringLiteral("7"), 1));
         b.sim->LoadGeneral();
-        QCOMPARE(b.sim->reglages_.Nom_Projet, QStringLiteral("Mon projet"));
+        QCOMPARE(b.sim->reglages().Nom_Projet, QStringLiteral("Mon projet"));
         QCOMPARE(int(b.sim->optionsGenerales().rapide), 0);
         QCOMPARE(int(b.sim->optionsGenerales().allege), 1);
         QCOMPARE(int(b.sim->optionsGenerales().nbRobot), 7);

@@ -3,6 +3,7 @@
 
 #include "files/fichier_texte.h"
 #include "files/projet_defaut.h"
+#include "files/systeme_fichiers_memoire.h"
 #include "support/stand_ins.h"
 
 #include <QDir>
@@ -187,7 +188,7 @@ private slots:
     {
         Banc b;
         b.ecrire("Velmora.ini", {"Défaut , Essai"});
-        b.sim->reglages_.Nom_Projet = QStringLiteral("Essai");
+        b.sim->choisirProjet(QStringLiteral("Essai"));
         b.sim->Installe();
         QDir conf(b.programme() + QStringLiteral("/Configuration"));
         QCOMPARE(conf.entryList({"Essai *"}, QDir::Files).size(), 19);
@@ -208,7 +209,7 @@ private slots:
         fs.poserFichier(b.configuration("Casse TABLE.INI"), "L, 0, 0, 150, 250\r\n");
         fs.poserFichier(b.configuration("  Casse robot3.INI"), octetsLignes(robotParDefaut(QStringLiteral("Casse"), 3)));
         fs.poserFichier(b.configuration("Casse TRAJET3.ini"), "Init,10,20,30\r\nFIN\r\n");
-        b.sim->reglages_.Nom_Projet = QStringLiteral("Casse");
+        b.sim->choisirProjet(QStringLiteral("Casse"));
         b.sim->Installe();
         for (const char *absent : {"Casse Table.ini", "Casse Robot3.ini", "Casse Trajet3.ini"})
             QVERIFY2(!fs.existe(b.configuration(absent)), absent);
@@ -217,8 +218,8 @@ private slots:
         b.sim->LoadTable();
         b.sim->Init_Robot();
         b.sim->Init_Jeu();
-        QCOMPARE(int(b.sim->modele_.largeur), 150);
-        QCOMPARE(b.sim->robots_.x_init[3], 10.0f);
+        QCOMPARE(int(b.sim->modele().largeur), 150);
+        QCOMPARE(b.sim->robots().x_init[3], 10.0f);
         QCOMPARE(b.messages.textes, QStringList());
     }
 

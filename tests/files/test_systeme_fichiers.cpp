@@ -5,6 +5,9 @@
 
 #include "files/projet_defaut.h"
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_en_panne.h"
+#include "files/systeme_fichiers_memoire.h"
+#include "files/systeme_fichiers_reel.h"
 #include "support/stand_ins.h"
 
 #include <QDir>

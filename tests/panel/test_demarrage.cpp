@@ -45,11 +45,11 @@ private slots:
         QVERIFY(p.fenetre->isVisible());
         QVERIFY(p.panneau().isVisible());
         QCOMPARE(p.panneau().windowTitle(), QStringLiteral("Option"));
-        QCOMPARE(p.sim().reglages_.Nom_Projet, QStringLiteral("Defaut"));
-        QCOMPARE(int(p.sim().reglages_.Nb_Robot), 1);
-        QCOMPARE(int(p.sim().reglages_.Coeff), 1);
-        QCOMPARE(p.sim().reglages_.Option_AutoRedraw, false);
-        QCOMPARE(p.sim().reglages_.Option_Horizontal, false);
+        QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Defaut"));
+        QCOMPARE(int(p.sim().reglages().Nb_Robot), 1);
+        QCOMPARE(int(p.sim().reglages().Coeff), 1);
+        QCOMPARE(p.sim().reglages().Option_AutoRedraw, false);
+        QCOMPARE(p.sim().reglages().Option_Horizontal, false);
         QCOMPARE(p.panneau().Sauv_option, false);
         QCOMPARE(p.sim().Timer().intervalle(), 0);
     }
@@ -131,9 +131,9 @@ private slots:
         Programme p;
         p.parametres(lignes);
         p.fenetre->Form_Load();
-        QCOMPARE(p.sim().reglages_.Option_AutoRedraw, autoRedraw);
-        QCOMPARE(int(p.sim().reglages_.Coeff), coeff);
-        QCOMPARE(int(p.sim().reglages_.Nb_Robot), nbRobot);
+        QCOMPARE(p.sim().reglages().Option_AutoRedraw, autoRedraw);
+        QCOMPARE(int(p.sim().reglages().Coeff), coeff);
+        QCOMPARE(int(p.sim().reglages().Nb_Robot), nbRobot);
         QCOMPARE(p.panneau().NbRO->text(), nbRO);
         QCOMPARE(p.panneau().Sauv_option, false);
         QCOMPARE(p.messages.textes, QStringList());
@@ -156,8 +156,8 @@ private slots:
         p.fenetre->Form_Load();
         p.panneau().Check2->setChecked(true);
         p.panneau().VScroll1->setValue(4);
-        QCOMPARE(int(p.sim().reglages_.Coeff), 5);
-        QCOMPARE(int(p.sim().reglages_.Nb_Robot), 4);
+        QCOMPARE(int(p.sim().reglages().Coeff), 5);
+        QCOMPARE(int(p.sim().reglages().Nb_Robot), 4);
         p.fenetre->close();   // closing the window is "Quitter"
         QCOMPARE(p.messages.fins, 1);
         QByteArray attendu;
@@ -182,10 +182,14 @@ private slots:
         p.fenetre->Form_Load();
         FOption &o = p.panneau();
         o.Check2->setChecked(allege);
-        p.sim().reglages_.Mode_Tele = 3;
+        // Robot 3 driven by the remote control, its run stopped.
+        const Simulateur::PoseTexte pose = p.sim().tele_get_xya(3);
+        p.sim().tele_set_xya(3, Entier(pose.x.toInt()), Entier(pose.y.toInt()), Entier(pose.a.toInt()));
+        p.sim().arreterCourse();
+        QCOMPARE(int(p.sim().reglages().Mode_Tele), 3);
         o.Command1->click();
         QCOMPARE(p.sim().Timer().intervalle(), intervalle);
-        QCOMPARE(int(p.sim().reglages_.Mode_Tele), 0);
+        QCOMPARE(int(p.sim().reglages().Mode_Tele), 0);
         QCOMPARE(o.Command1->text(), QStringLiteral("Arrêter"));
         for (QWidget *w : std::initializer_list<QWidget *>{o.Check1, o.Check2, o.NbRO, o.VScroll1, o.Check4})
             QVERIFY(!w->isEnabled());
@@ -200,7 +204,7 @@ private slots:
         for (QWidget *w : std::initializer_list<QWidget *>{o.Check1, o.Check2, o.NbRO, o.VScroll1, o.Check4})
             QVERIFY(w->isEnabled());
         QVERIFY(!p.fenetre->logo->isHidden());
-        QCOMPARE(p.sim().etat_.Act_Encours[1], codes::Fin);
+        QCOMPARE(p.sim().etat().Act_Encours[1], codes::Fin);
     }
 
     void ordreDuDemarrage()
@@ -221,13 +225,13 @@ private slots:
                               debut + p.configuration("Essai Table.ini") + " Ligne 3",
                               debut + p.configuration("Essai Robot2.ini") + " Ligne 1",
                               debut + p.configuration("Essai Trajet1.ini") + " Ligne 2"}));
-        QCOMPARE(p.sim().reglages_.Nom_Projet, QStringLiteral("Essai"));
+        QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Essai"));
         QCOMPARE(p.sim().LNom(), QStringLiteral("\r\nEssai"));
         // The table fell back to 200 x 320, then the option turned it.
-        QVERIFY(p.sim().reglages_.Option_Horizontal);
-        QCOMPARE(int(p.sim().modele_.largeur), 320);
-        QCOMPARE(int(p.sim().modele_.longueur), 200);
-        QCOMPARE(int(p.sim().reglages_.Nb_Robot), 2);
+        QVERIFY(p.sim().reglages().Option_Horizontal);
+        QCOMPARE(int(p.sim().modele().largeur), 320);
+        QCOMPARE(int(p.sim().modele().longueur), 200);
+        QCOMPARE(int(p.sim().reglages().Nb_Robot), 2);
         QCOMPARE(p.panneau().Sauv_option, false);
         QVERIFY(QFile::exists(p.configuration("Essai Trajet9.ini")));
     }

@@ -4,8 +4,10 @@
 // the moves refused before anything is played.
 
 #include "files/auteurs.h"
-#include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_en_panne.h"
+#include "files/systeme_fichiers_reel.h"
 #include "pilotage/enregistrement.h"
+#include "pilotage/regles_telecommande.h"
 #include "simulation/piste.h"
 
 #include <QFile>
@@ -64,7 +66,7 @@ struct Conduite : Piste {
     void debut(Entier i, Entier x, Entier y, Entier a)
     {
         s.tele_set_xya(i, x, y, a);
-        Set_Sauv_Robot(s, i);
+        s.Set_Sauv_Robot(i);
     }
     bool action(Entier i, const char *act, Entier par, Entier par2, const SaisiesEnregistrement &e)
     {
@@ -97,7 +99,7 @@ void TestEnregistrement::mouvementJoueEtAjoute()
     Conduite c(2);
     c.liste(2, {{"AVANCE", 50}});
     c.debut(1, 40, 60, 0);
-    QCOMPARE(c.s.reglages_.Mode_Tele, Entier(1));
+    QCOMPARE(c.s.reglages().Mode_Tele, Entier(1));
     QCOMPARE(c.banc.minuterie.valeur, 10);
     // The first tick finds nothing under way for the driven robot: it waits.
     QCOMPARE(c.jouer(5), 1);
@@ -107,25 +109,25 @@ void TestEnregistrement::mouvementJoueEtAjoute()
     QCOMPARE(c.banc.minuterie.valeur, 10);
     QCOMPARE(c.jouer(100), 4);   // three steps of 1 cm, the third ends it, then the wait
     QCOMPARE(c.tele.appels, (QList<bool>{true, true}));
-    QCOMPARE(c.s.etat_.X_Robot[1], 43.f);
+    QCOMPARE(c.s.etat().X_Robot[1], 43.f);
     // The other robot plays its own list meanwhile.
-    QCOMPARE(c.s.etat_.Act_Encours[2], codes::Avance);
+    QCOMPARE(c.s.etat().Act_Encours[2], codes::Avance);
 
     QVERIFY(c.action(1, "BALISE DROITE", 0, 0, saisies("3", "90")));
-    QCOMPARE(c.s.etat_.Act_Encours[1], codes::BaliseDroite);
-    QCOMPARE(c.s.listes_.nb_actions[1], Entier(2));
-    QCOMPARE(c.s.listes_.action_code[1][2], codes::BaliseDroite);
+    QCOMPARE(c.s.etat().Act_Encours[1], codes::BaliseDroite);
+    QCOMPARE(c.s.listes().nb_actions[1], Entier(2));
+    QCOMPARE(c.s.listes().action_code[1][2], codes::BaliseDroite);
 
     // "Arrêter" during the recording: the next move starts a new run from
     // the start pose and the list again from its first move.
     c.s.Fin_Jeu();
     QVERIFY(c.action(1, "RECULE", 7, 0, saisies("7", "90")));
-    QCOMPARE(c.s.legendes_.logoAffiche, false);
-    QCOMPARE(c.s.etat_.X_Robot[1], 40.f);
-    QCOMPARE(c.s.etat_.Num_Action[1], Entier(1));
-    QCOMPARE(c.s.listes_.nb_actions[1], Entier(1));
-    QCOMPARE(c.s.listes_.action_code[1][1], codes::Recule);
-    QCOMPARE(c.s.listes_.action_p1[1][1], Entier(7));
+    QCOMPARE(c.s.legendes().logoAffiche, false);
+    QCOMPARE(c.s.etat().X_Robot[1], 40.f);
+    QCOMPARE(c.s.etat().Num_Action[1], Entier(1));
+    QCOMPARE(c.s.listes().nb_actions[1], Entier(1));
+    QCOMPARE(c.s.listes().action_code[1][1], codes::Recule);
+    QCOMPARE(c.s.listes().action_p1[1][1], Entier(7));
 }
 
 void TestEnregistrement::fichiersEcrits()
@@ -139,24 +141,24 @@ void TestEnregistrement::fichiersEcrits()
     QVERIFY(c.action(1, "VIRARDR", 30, 50, saisies("50", "30")));
     QVERIFY(c.action(1, "FIN", 50, 0, saisies("50", "30")));
     QCOMPARE(c.banc.messages.textes, QStringList{QStringLiteral("PB remplissage tableau à générer")});
-    QCOMPARE(c.s.listes_.action_code[1][6], codes::Fin);
-    QCOMPARE(c.s.enregistrement_.nbre_a_generer, Entier(5));
+    QCOMPARE(c.s.listes().action_code[1][6], codes::Fin);
+    QCOMPARE(c.s.enregistrement().nbre_a_generer, Entier(5));
 
     // A second recording, of another robot, with the tile grid in use:
     // the tile count follows each move but the pause.
     c.s.Fin_Jeu();
     c.debut(2, 100, 100, 0);
     QVERIFY(c.action(2, "AVANCE", 50, 0, saisies("50", "90", true)));
-    const Entier carreaux = c.s.course_.nombreCarreauxComptes;
+    const Entier carreaux = c.s.course().nombreCarreauxComptes;
     QCOMPARE(carreaux, Entier(1));
     QCOMPARE(c.banc.panneau.nbreCarreaux, QStringLiteral("1"));
     QVERIFY(c.action(2, "PAUSE", 10, 0, saisies("10", "90", true)));
     QVERIFY(c.action(2, "BALISE GAUCHE", 0, 0, saisies("10", "90", true)));
-    QCOMPARE(c.s.enregistrement_.nbre_a_generer, Entier(10));
+    QCOMPARE(c.s.enregistrement().nbre_a_generer, Entier(10));
 
     c.banc.messages.textes.clear();
     c.banc.messages.reponses = {true, true};
-    SauvRobot(c.s, systemeFichiersReel());
+    c.s.SauvRobot(systemeFichiersReel());
 
     const QString generation = c.chemin(QStringLiteral("Defaut PourGenerer10.ini"));
     QCOMPARE(c.banc.messages.textes,
@@ -167,7 +169,7 @@ void TestEnregistrement::fichiersEcrits()
                                          "( Fichier : ")
                               + c.chemin(QStringLiteral("Defaut Trajet2.ini")),
                           generation}));
-    QCOMPARE(c.s.legendes_.Mess, c.banc.messages.textes[1]);
+    QCOMPARE(c.s.legendes().Mess, c.banc.messages.textes[1]);
 
     QCOMPARE(c.fichier(QStringLiteral("Defaut Trajet1.ini")),
              octets(enteteTrajet(1)
@@ -184,23 +186,23 @@ void TestEnregistrement::fichiersEcrits()
                                   "CARREAUX:1"}));
 
     // The saved file loads back as the moves driven, and they play.
-    const ListesActions avant = c.s.listes_;
+    const ListesActions avant = c.s.listes();
     c.s.LoadTrajet();
     QCOMPARE(c.banc.messages.textes.size(), 3);
-    QCOMPARE(c.s.listes_.nb_actions[1], Entier(6));
+    QCOMPARE(c.s.listes().nb_actions[1], Entier(6));
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(c.s.listes_.action_code[1][k], avant.action_code[1][k]);
+        QCOMPARE(c.s.listes().action_code[1][k], avant.action_code[1][k]);
         // A beacon reads no value and "FIN" none is written.
         if (avant.action_code[1][k] != codes::BaliseDroite && avant.action_code[1][k] != codes::Fin)
-            QCOMPARE(c.s.listes_.action_p1[1][k], avant.action_p1[1][k]);
-        QCOMPARE(c.s.listes_.action_p2[1][k], avant.action_p2[1][k]);
+            QCOMPARE(c.s.listes().action_p1[1][k], avant.action_p1[1][k]);
+        QCOMPARE(c.s.listes().action_p2[1][k], avant.action_p2[1][k]);
     }
-    QCOMPARE(c.s.robots_.x_init[1], 50.f);
-    QCOMPARE(c.s.robots_.angle_init[1], 90.f);
+    QCOMPARE(c.s.robots().x_init[1], 50.f);
+    QCOMPARE(c.s.robots().angle_init[1], 90.f);
 
     // Everything was offered once: nothing is asked again.
     c.banc.messages.textes.clear();
-    SauvRobot(c.s, systemeFichiersReel());
+    c.s.SauvRobot(systemeFichiersReel());
     QCOMPARE(c.banc.messages.textes, QStringList());
 }
 
@@ -208,10 +210,10 @@ void TestEnregistrement::derniereReponse_data()
 {
     QTest::addColumn<bool>("reponse1");
     QTest::addColumn<bool>("reponse2");
-    QTest::newRow("yes, yes") << true << true;
-    QTest::newRow("yes, then no: no generation file") << true << false;
-    QTest::newRow("no, then yes") << false << true;
-    QTest::newRow("no, no") << false << false;
+    QTest::newRow("oui, oui") << true << true;
+    QTest::newRow("oui, puis non : pas de fichier de génération") << true << false;
+    QTest::newRow("non, puis oui") << false << true;
+    QTest::newRow("non, non") << false << false;
 }
 
 void TestEnregistrement::derniereReponse()
@@ -219,14 +221,14 @@ void TestEnregistrement::derniereReponse()
     QFETCH(bool, reponse1);
     QFETCH(bool, reponse2);
     Conduite c(2);
+    c.liste(1, {{"AVANCE", 5}, {"FIN"}});
     const QByteArray trajet1 = c.fichier(QStringLiteral("Defaut Trajet1.ini"));
     const QByteArray trajet2 = c.fichier(QStringLiteral("Defaut Trajet2.ini"));
-    c.liste(1, {{"AVANCE", 5}, {"FIN"}});
     c.debut(1, 10, 20, 30);   // a recording with no move
     c.debut(2, 100, 100, 0);
     QVERIFY(c.action(2, "GAUCHE", 45, 0, saisies("100", "45")));
     c.banc.messages.reponses = {reponse1, reponse2};
-    SauvRobot(c.s, systemeFichiersReel());
+    c.s.SauvRobot(systemeFichiersReel());
 
     QCOMPARE(c.fichier(QStringLiteral("Defaut Trajet1.ini")),
              reponse1 ? octets(enteteTrajet(1) + QStringList{"Init,10,20,30", "FIN"}) : trajet1);
@@ -244,10 +246,10 @@ void TestEnregistrement::tableTournee_data()
     QTest::addColumn<float>("a");
     QTest::addColumn<QStringList>("montre");
     QTest::addColumn<bool>("inchange");   // starting from what is shown keeps the turned pose
-    QTest::newRow("whole pose") << 100.f << 30.f << 0.f << QStringList{"100", "30", "0"} << true;
-    QTest::newRow("heading beyond a turn") << 0.f << 320.f << 450.f << QStringList{"0", "320", "450"} << true;
+    QTest::newRow("pose entière") << 100.f << 30.f << 0.f << QStringList{"100", "30", "0"} << true;
+    QTest::newRow("cap au-delà d'un tour") << 0.f << 320.f << 450.f << QStringList{"0", "320", "450"} << true;
     // (20.6, 190) on the turned table is shown as (10, 21), and becomes (21, 190).
-    QTest::newRow("fractions are rounded by the turn") << 10.4f << 20.6f << 0.f << QStringList{"10", "21", "0"}
+    QTest::newRow("fractions arrondies par le quart de tour") << 10.4f << 20.6f << 0.f << QStringList{"10", "21", "0"}
                                                        << false;
 }
 
@@ -260,13 +262,12 @@ void TestEnregistrement::tableTournee()
     QFETCH(bool, inchange);
     Conduite c;
     c.robot(1, x, y, a);
-    QCOMPARE(c.s.modele_.largeur, Entier(200));
-    c.s.reglages_.Option_Horizontal = true;
-    c.s.horizontal();
+    QCOMPARE(c.s.modele().largeur, Entier(200));
+    c.s.tournerTable(true);
 
     Simulateur::PoseTexte p = c.s.tele_get_xya(1);
     QCOMPARE((QStringList{p.x, p.y, p.a}), montre);
-    float tx = c.s.robots_.x_init[1], ty = c.s.robots_.y_init[1], ta = c.s.robots_.angle_init[1];
+    float tx = c.s.robots().x_init[1], ty = c.s.robots().y_init[1], ta = c.s.robots().angle_init[1];
     if (!inchange) {
         tx = std::round(tx);
         ty = std::round(ty);
@@ -274,21 +275,21 @@ void TestEnregistrement::tableTournee()
 
     // "Début Enr." with what is shown: the pose of the turned table again.
     c.debut(1, montre[0].toShort(), montre[1].toShort(), montre[2].toShort());
-    QCOMPARE(c.s.robots_.x_init[1], tx);
-    QCOMPARE(c.s.robots_.y_init[1], ty);
-    QCOMPARE(c.s.robots_.angle_init[1], ta);
-    QCOMPARE(c.s.etat_.X_Robot[1], tx);
+    QCOMPARE(c.s.robots().x_init[1], tx);
+    QCOMPARE(c.s.robots().y_init[1], ty);
+    QCOMPARE(c.s.robots().angle_init[1], ta);
+    QCOMPARE(c.s.etat().X_Robot[1], tx);
     p = c.s.tele_get_xya(1);
     QCOMPARE((QStringList{p.x, p.y, p.a}), montre);
 
     // Saved in the file's frame; the table stays turned.
     c.banc.messages.reponses = {true};
-    SauvRobot(c.s, systemeFichiersReel());
+    c.s.SauvRobot(systemeFichiersReel());
     QCOMPARE(c.fichier(QStringLiteral("Defaut Trajet1.ini")),
              octets(enteteTrajet(1) + QStringList{"Init," + montre.join(u','), "FIN"}));
-    QCOMPARE(c.s.modele_.largeur, Entier(320));
-    QCOMPARE(c.s.robots_.x_init[1], tx);
-    QCOMPARE(c.s.robots_.angle_init[1], ta);
+    QCOMPARE(c.s.modele().largeur, Entier(320));
+    QCOMPARE(c.s.robots().x_init[1], tx);
+    QCOMPARE(c.s.robots().angle_init[1], ta);
 }
 
 void TestEnregistrement::refus_data()
@@ -314,28 +315,28 @@ void TestEnregistrement::refus_data()
                                          "enregistré.");
     const QString tuiles = QStringLiteral("Le nombre de carreaux comptés serait 256 : pour être enregistré, il doit "
                                           "aller de 0 à 255. Ce mouvement n'est pas joué.");
-    QTest::newRow("distance above 255") << "AVANCE" << "256" << "90" << false << -1 << 0 << 0 << cm.arg("256");
+    QTest::newRow("distance au-delà de 255") << "AVANCE" << "256" << "90" << false << -1 << 0 << 0 << cm.arg("256");
     QTest::newRow("distance 255") << "RECULE" << "255" << "90" << false << -1 << 0 << 0 << QString();
-    QTest::newRow("negative angle") << "GAUCHE" << "10" << "-1" << false << -1 << 0 << 0 << degre.arg("-1");
-    QTest::newRow("curve radius") << "VIRAVDR" << "300" << "90" << false << 3 << 0 << 0 << cm.arg("300");
-    QTest::newRow("curve angle") << "VIRARGA" << "30" << "360" << false << 3 << 0 << 0 << degre.arg("360");
-    QTest::newRow("pause of 3 s") << "PAUSE" << "300" << "90" << false << -1 << 0 << 0 << cm.arg("300");
-    QTest::newRow("the angle box does not count for a pause") << "PAUSE" << "20" << "999" << false << -1 << 0 << 0
+    QTest::newRow("angle négatif") << "GAUCHE" << "10" << "-1" << false << -1 << 0 << 0 << degre.arg("-1");
+    QTest::newRow("rayon de courbe") << "VIRAVDR" << "300" << "90" << false << 3 << 0 << 0 << cm.arg("300");
+    QTest::newRow("angle de courbe") << "VIRARGA" << "30" << "360" << false << 3 << 0 << 0 << degre.arg("360");
+    QTest::newRow("pause de 3 s") << "PAUSE" << "300" << "90" << false << -1 << 0 << 0 << cm.arg("300");
+    QTest::newRow("la case angle ne compte pas pour une pause") << "PAUSE" << "20" << "999" << false << -1 << 0 << 0
                                                               << QString();
-    QTest::newRow("beacons record no box") << "BALISE DROITE" << "999" << "-9" << false << 3 << 0 << 0 << QString();
-    QTest::newRow("end records nothing") << "FIN" << "999" << "90" << false << 3 << 0 << 0 << QString();
-    QTest::newRow("1001st move") << "FIN" << "10" << "90" << false << 1000 << 0 << 0 << plein;
-    QTest::newRow("1000th move, kept for the end") << "AVANCE" << "10" << "90" << false << 999 << 0 << 0 << finSeule;
-    QTest::newRow("1000th move is the end") << "FIN" << "10" << "90" << false << 999 << 0 << 0 << QString();
-    QTest::newRow("999th move") << "AVANCE" << "10" << "90" << false << 998 << 0 << 0 << QString();
-    QTest::newRow("full list, new run") << "AVANCE" << "10" << "90" << false << -1 << 0 << 0 << QString();
-    QTest::newRow("last row") << "AVANCE" << "10" << "90" << false << 3 << 1000 << 0 << QString();
-    QTest::newRow("no row left") << "AVANCE" << "10" << "90" << false << 3 << 1001 << 0 << table;
-    QTest::newRow("no row left for the tiles") << "AVANCE" << "10" << "90" << true << 3 << 1000 << 0 << table;
-    QTest::newRow("a pause needs one row") << "PAUSE" << "10" << "90" << true << 3 << 1000 << 0 << QString();
-    QTest::newRow("tile count above 255") << "BALISE GAUCHE" << "0" << "0" << true << 3 << 0 << 256 << tuiles;
-    QTest::newRow("tile count 255") << "BALISE GAUCHE" << "0" << "0" << true << 3 << 0 << 255 << QString();
-    QTest::newRow("count starts again with the run") << "BALISE GAUCHE" << "0" << "0" << true << -1 << 0 << 256
+    QTest::newRow("les balises n'enregistrent aucune case") << "BALISE DROITE" << "999" << "-9" << false << 3 << 0 << 0 << QString();
+    QTest::newRow("la fin n'enregistre rien") << "FIN" << "999" << "90" << false << 3 << 0 << 0 << QString();
+    QTest::newRow("1001e mouvement") << "FIN" << "10" << "90" << false << 1000 << 0 << 0 << plein;
+    QTest::newRow("1000e mouvement, gardé pour la fin") << "AVANCE" << "10" << "90" << false << 999 << 0 << 0 << finSeule;
+    QTest::newRow("1000e mouvement, la fin") << "FIN" << "10" << "90" << false << 999 << 0 << 0 << QString();
+    QTest::newRow("999e mouvement") << "AVANCE" << "10" << "90" << false << 998 << 0 << 0 << QString();
+    QTest::newRow("liste pleine, nouvelle course") << "AVANCE" << "10" << "90" << false << -1 << 0 << 0 << QString();
+    QTest::newRow("dernière rangée") << "AVANCE" << "10" << "90" << false << 3 << 1000 << 0 << QString();
+    QTest::newRow("plus de rangée") << "AVANCE" << "10" << "90" << false << 3 << 1001 << 0 << table;
+    QTest::newRow("plus de rangée pour les carreaux") << "AVANCE" << "10" << "90" << true << 3 << 1000 << 0 << table;
+    QTest::newRow("une pause prend une rangée") << "PAUSE" << "10" << "90" << true << 3 << 1000 << 0 << QString();
+    QTest::newRow("plus de 255 carreaux") << "BALISE GAUCHE" << "0" << "0" << true << 3 << 0 << 256 << tuiles;
+    QTest::newRow("255 carreaux") << "BALISE GAUCHE" << "0" << "0" << true << 3 << 0 << 255 << QString();
+    QTest::newRow("le compte repart avec la course") << "BALISE GAUCHE" << "0" << "0" << true << -1 << 0 << 256
                                                      << QString();
 }
 
@@ -351,47 +352,53 @@ void TestEnregistrement::refus()
     QFETCH(QString, message);
     Conduite c;
     c.debut(1, 100, 100, 0);
-    if (numAction < 0) {
-        c.s.etat_.Num_Action[1] = ActionsMax;
-        c.s.Fin_Jeu();
-    } else {
-        c.s.etat_.Num_Action[1] = Entier(numAction);
-        c.s.listes_.nb_actions[1] = Entier(numAction);
-        c.banc.minuterie.fixerIntervalle(0);
-    }
-    c.s.enregistrement_.nbre_a_generer = Entier(lignes);
-    c.s.course_.nombreCarreauxComptes = Entier(carreaux);
+
+    // The rule, in the state of the row: its moves played, rows used and
+    // tiles counted (no run under way: the move starts one, from nothing).
+    EtatEnregistrement enregistrement;
+    enregistrement.nbre_a_generer = Entier(lignes);
+    const DepartMouvement depart{numAction < 0 ? 0 : numAction, 100, 100};
+    const Entier par = lireEntier16(cm).value_or(0);
+    const QString refus = refusMouvement(enregistrement, c.s.robots(), c.s.modele(), 1, depart, act, par, 0,
+                                         {cm, degre, damier}, [&] { return Entier(numAction < 0 ? 0 : carreaux); });
+    QCOMPARE(refus, message);
+    // A list, a generation table or a count that full takes a thousand
+    // driven moves: the simulator is tried on the rows that need none.
+    if (numAction >= 0 && numAction != 3)
+        return;
+    if (lignes != 0 || carreaux != 0)
+        return;
+    c.s.Fin_Jeu();
     c.banc.messages.textes.clear();
-    const ListesActions listes = c.s.listes_;
-    const EtatRobots etat = c.s.etat_;
+    const ListesActions listes = c.s.listes();
+    const EtatRobots etat = c.s.etat();
     const int intervalle = c.banc.minuterie.valeur;
 
-    const Entier par = lireEntier16(cm).value_or(0);
     const bool accepte = c.s.tele_action(1, act, par, 0, {cm, degre, damier});
     QCOMPARE(accepte, message.isEmpty());
     if (accepte) {
         QCOMPARE(c.banc.minuterie.valeur, 10);
-        QCOMPARE(c.s.listes_.action_code[1][c.s.etat_.Num_Action[1]], CodeAction::depuis(act));
+        QCOMPARE(c.s.listes().action_code[1][c.s.etat().Num_Action[1]], CodeAction::depuis(act));
         return;
     }
     QCOMPARE(c.banc.messages.textes, QStringList{message});
     // Nothing was played, appended or recorded.
     QCOMPARE(c.banc.minuterie.valeur, intervalle);
-    QCOMPARE(c.s.legendes_.logoAffiche, numAction < 0);
-    QCOMPARE(c.s.enregistrement_.nbre_a_generer, Entier(lignes));
-    QCOMPARE(c.s.course_.nombreCarreauxComptes, Entier(carreaux));
-    QCOMPARE(c.s.listes_.nb_actions[1], listes.nb_actions[1]);
-    QCOMPARE(c.s.etat_.Num_Action[1], etat.Num_Action[1]);
-    QCOMPARE(c.s.etat_.Act_Encours[1], etat.Act_Encours[1]);
-    QCOMPARE(c.s.etat_.X_Robot[1], etat.X_Robot[1]);
-    QCOMPARE(c.s.enregistrement_.tableau_a_generer[std::min(lignes, LignesGeneration - 1)], (LigneGeneration{}));
+    QVERIFY(c.s.legendes().logoAffiche);
+    QCOMPARE(c.s.enregistrement().nbre_a_generer, Entier(0));
+    QCOMPARE(c.s.course().nombreCarreauxComptes, Entier(0));
+    QCOMPARE(c.s.listes().nb_actions[1], listes.nb_actions[1]);
+    QCOMPARE(c.s.etat().Num_Action[1], etat.Num_Action[1]);
+    QCOMPARE(c.s.etat().Act_Encours[1], etat.Act_Encours[1]);
+    QCOMPARE(c.s.etat().X_Robot[1], etat.X_Robot[1]);
+    QCOMPARE(c.s.enregistrement().tableau_a_generer[std::min(lignes, LignesGeneration - 1)], (LigneGeneration{}));
 }
 
 void TestEnregistrement::echecsEcriture_data()
 {
     QTest::addColumn<QString>("enPanne");
-    QTest::newRow("trajectory file") << QStringLiteral("Defaut Trajet1.ini");
-    QTest::newRow("generation file") << QStringLiteral("Defaut PourGenerer10.ini");
+    QTest::newRow("fichier de trajet") << QStringLiteral("Defaut Trajet1.ini");
+    QTest::newRow("fichier de génération") << QStringLiteral("Defaut PourGenerer10.ini");
 }
 
 void TestEnregistrement::echecsEcriture()
@@ -408,7 +415,7 @@ void TestEnregistrement::echecsEcriture()
     c.debut(1, 10, 20, 30);
     c.debut(2, 40, 50, 60);
     c.banc.messages.reponses = {true, true};
-    SauvRobot(c.s, fs);
+    c.s.SauvRobot(fs);
 
     QVERIFY(c.banc.messages.textes.contains(QStringLiteral("Impossible d'écrire le fichier ") + chemin
                                             + QStringLiteral(" : le disque qui contient « ") + chemin

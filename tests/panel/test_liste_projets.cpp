@@ -1,6 +1,7 @@
 // The list of projects the opening window offers, from the table files of
 // a real directory, and the help file's reading and table of contents.
 
+#include "files/systeme_fichiers_reel.h"
 #include "panel/document_aide.h"
 #include "panel/liste_projets.h"
 

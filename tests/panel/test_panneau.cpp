@@ -3,6 +3,7 @@
 
 #include "files/fichier_texte.h"
 #include "files/parametres.h"
+#include "files/systeme_fichiers_reel.h"
 #include "panel/aide_window.h"
 #include "panel/foption_window.h"
 #include "panel/ouvrir_window.h"
@@ -142,7 +143,7 @@ private slots:
             QApplication::sendEvent(s, &molette);
         }
         QCOMPARE(s->value(), attendu);
-        QCOMPARE(int(p.sim().reglages_.Nb_Robot), attendu);
+        QCOMPARE(int(p.sim().reglages().Nb_Robot), attendu);
         QCOMPARE(p.panneau().NbRO->text(), QString::number(attendu));
     }
 
@@ -172,8 +173,8 @@ private slots:
         FOption &o = p.panneau();
         QCOMPARE(int(o.Reponse), 2);
         QVERIFY(o.isVisible());
-        QCOMPARE(p.sim().reglages_.Nom_Projet, QStringLiteral("Defaut"));
-        QCOMPARE(int(p.sim().modele_.largeur), 200);
+        QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Defaut"));
+        QCOMPARE(int(p.sim().modele().largeur), 200);
         QCOMPARE(p.sim().Timer().intervalle(), 10);
         QCOMPARE(o.Sauv_option, false);
         QCOMPARE(p.octets("Velmora.ini"), avant);
@@ -194,7 +195,7 @@ private slots:
         });
         FOption &o = p.panneau();
         QCOMPARE(int(o.Reponse), 1);
-        QCOMPARE(p.sim().reglages_.Nom_Projet, QStringLiteral("Essai"));
+        QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Essai"));
         // Its 18 missing robot and trajectory files were made; the settings
         // file was not rewritten, since no option had changed.
         QCOMPARE(p.nombreFichiers(), 20 + 19);
@@ -204,11 +205,11 @@ private slots:
         // The run was stopped and the new table laid out and drawn.
         QCOMPARE(p.sim().Timer().intervalle(), 0);
         QCOMPARE(o.Command1->text(), QStringLiteral("Démarrer"));
-        QCOMPARE(int(p.sim().modele_.largeur), 150);
-        QCOMPARE(int(p.sim().modele_.longueur), 250);
+        QCOMPARE(int(p.sim().modele().largeur), 150);
+        QCOMPARE(int(p.sim().modele().longueur), 250);
         QCOMPARE(p.sim().LNom(), QStringLiteral("\r\nEssai\r\nde table"));
         QCOMPARE(p.sim().surface().imagePersistante().pixelColor(p.sim().surface().versPixels(15, 15).toPoint()), QColor(255, 0, 0));
-        QCOMPARE(p.sim().listes_.action_code[1][1].texte(), QStringLiteral("PAUSE     "));
+        QCOMPARE(p.sim().listes().action_code[1][1].texte(), QStringLiteral("PAUSE     "));
         QVERIFY(o.Sauv_option);
         QCOMPARE(p.messages.textes, QStringList());
 
@@ -232,8 +233,8 @@ private slots:
         });
         QCOMPARE(*systemeFichiersReel().lireLignes(p.configuration("Velmora.ini")), parametresSauves("Essai", 1, 0, "1", 1));
         // The table is loaded turned, as the option asks.
-        QCOMPARE(int(p.sim().modele_.largeur), 250);
-        QCOMPARE(int(p.sim().modele_.longueur), 150);
+        QCOMPARE(int(p.sim().modele().largeur), 250);
+        QCOMPARE(int(p.sim().modele().longueur), 150);
     }
 
     void reponseGardeeQuandLaFenetreEstFermeeAutrement()
@@ -244,13 +245,13 @@ private slots:
         // Never answered yet: closing the window loads nothing.
         charger(p.panneau(), [&](Ouvrir &o) { o.close(); });
         QCOMPARE(int(p.panneau().Reponse), 0);
-        QCOMPARE(int(p.sim().modele_.largeur), 200);
+        QCOMPARE(int(p.sim().modele().largeur), 200);
 
         charger(p.panneau(), [&](Ouvrir &o) {
             o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
             o.Command1->click();
         });
-        QCOMPARE(int(p.sim().modele_.largeur), 150);
+        QCOMPARE(int(p.sim().modele().largeur), 150);
         // After that "Ok", a window closed by its close box keeps Reponse at
         // 1 and the current project, changed on disk meanwhile, loads again.
         QVERIFY(p.ecrire("Essai Table.ini", {"L, 0, 0, 120, 240"}));
@@ -260,8 +261,8 @@ private slots:
             o.close();
         });
         QCOMPARE(int(p.panneau().Reponse), 1);
-        QCOMPARE(p.sim().reglages_.Nom_Projet, QStringLiteral("Essai"));
-        QCOMPARE(int(p.sim().modele_.largeur), 120);
+        QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Essai"));
+        QCOMPARE(int(p.sim().modele().largeur), 120);
         QVERIFY(p.panneau().isVisible());
     }
 
@@ -277,7 +278,7 @@ private slots:
         QCOMPARE(int(panneau.Reponse), 0);
         o.Command2->click();
         QCOMPARE(int(panneau.Reponse), 2);
-        QCOMPARE(p.sim().reglages_.Nom_Projet, QStringLiteral("Defaut"));
+        QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Defaut"));
         QVERIFY(!QDir(p.configuration()).exists());
     }
 
@@ -287,7 +288,7 @@ private slots:
         QVERIFY(p.ecrire("Zeta Table.ini", TableEssai));
         QVERIFY(p.ecrire("alpha Table.ini", TableEssai));
         QVERIFY(p.ecrire("Beta Table.ini", TableEssai));
-        p.sim().reglages_.Nom_Projet = QStringLiteral("beta");   // letter case counts
+        p.sim().choisirProjet(QStringLiteral("beta"));   // letter case counts
         Ouvrir o(p.panneau(), p.sim(), systemeFichiersReel());
         QCOMPARE(o.Combo1->currentIndex(), 0);
         QCOMPARE(o.Combo1->itemText(0), QStringLiteral("alpha"));
@@ -329,8 +330,8 @@ private slots:
             o.Combo1->setCurrentIndex(1);
             o.Command1->click();
         });
-        QCOMPARE(p.sim().reglages_.Nom_Projet, QStringLiteral("Casse"));
-        QCOMPARE(int(p.sim().modele_.largeur), 150);
+        QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Casse"));
+        QCOMPARE(int(p.sim().modele().largeur), 150);
         QVERIFY(!QFile::exists(p.configuration("Casse Table.ini")));
         QCOMPARE(p.messages.textes, QStringList());
     }
@@ -402,10 +403,10 @@ private slots:
         p.sim().fixerMess("Stop");
         QCOMPARE(f.height(), hauteur + f.Mess->height() - ligne);
         // The scale stays the one of a single line.
-        const int echelle = p.sim().miseEnPage_.echelle;
+        const int echelle = p.sim().miseEnPage().echelle;
         p.panneau().Check3->setChecked(true);
         p.panneau().Check3->setChecked(false);
-        QCOMPARE(int(p.sim().miseEnPage_.echelle), echelle);
+        QCOMPARE(int(p.sim().miseEnPage().echelle), echelle);
     }
 };
 

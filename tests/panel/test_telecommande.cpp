@@ -103,9 +103,9 @@ void TestTelecommande::etats()
     t.TextX->setText(QStringLiteral("60"));
     t.Command9->click();
     verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
-    QCOMPARE(p.sim().robots_.x_init[1], 60.f);
-    QCOMPARE(p.sim().reglages_.Mode_Tele, Entier(1));
-    QVERIFY(p.sim().enregistrement_.sauv_robot[1]);
+    QCOMPARE(p.sim().robots().x_init[1], 60.f);
+    QCOMPARE(p.sim().reglages().Mode_Tele, Entier(1));
+    QVERIFY(p.sim().enregistrement().sauv_robot[1]);
     QVERIFY(p.sim().Timer().intervalle() != 0);
     p.jouer();
     verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
@@ -115,7 +115,7 @@ void TestTelecommande::etats()
     verifierEtat(t, MouvementEnCours, QStringLiteral("Fin Enr."));
     QVERIFY(p.jouer() > 1);
     verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
-    QCOMPARE(p.sim().etat_.X_Robot[1], 80.f);
+    QCOMPARE(p.sim().etat().X_Robot[1], 80.f);
 
     // After "Fin" nothing more can be pressed in this recording.
     p.bouton("Fin")->click();
@@ -124,8 +124,8 @@ void TestTelecommande::etats()
     verifierEtat(t, MouvementEnCours, QStringLiteral("Fin Enr."));
     t.Command9->click();
     verifierEtat(t, Repos, QStringLiteral("Début Enr."));
-    QCOMPARE(p.sim().listes_.nb_actions[1], Entier(2));
-    QCOMPARE(p.sim().listes_.action_code[1][2], codes::Fin);
+    QCOMPARE(p.sim().listes().nb_actions[1], Entier(2));
+    QCOMPARE(p.sim().listes().action_code[1][2], codes::Fin);
 }
 
 void TestTelecommande::finPendantMouvement()
@@ -143,8 +143,8 @@ void TestTelecommande::finPendantMouvement()
     for (QPushButton *b : t.Command4)
         QVERIFY(b->isEnabled());
     p.bouton("Droite")->click();
-    QCOMPARE(p.sim().listes_.nb_actions[1], Entier(2));
-    QCOMPARE(p.sim().enregistrement_.nbre_a_generer, Entier(2));
+    QCOMPARE(p.sim().listes().nb_actions[1], Entier(2));
+    QCOMPARE(p.sim().enregistrement().nbre_a_generer, Entier(2));
 }
 
 void TestTelecommande::selecteurDeRobot()
@@ -171,17 +171,17 @@ void TestTelecommande::valeursEnvoyees_data()
     QTest::addColumn<int>("p1");
     QTest::addColumn<int>("p2");
     QTest::addColumn<QList<int>>("ligne");   // generation row: code, column 1, column 2
-    QTest::newRow("forward") << "Avance" << "AVANCE    " << 40 << 0 << QList<int>{1, 40, 0};
-    QTest::newRow("back") << "Recule" << "RECULE    " << 40 << 0 << QList<int>{2, 40, 0};
-    QTest::newRow("left turn") << "Gauche" << "GAUCHE    " << 30 << 0 << QList<int>{3, 30, 0};
-    QTest::newRow("right turn") << "Droite" << "DROITE    " << 30 << 0 << QList<int>{4, 30, 0};
+    QTest::newRow("avance") << "Avance" << "AVANCE    " << 40 << 0 << QList<int>{1, 40, 0};
+    QTest::newRow("recul") << "Recule" << "RECULE    " << 40 << 0 << QList<int>{2, 40, 0};
+    QTest::newRow("virage à gauche") << "Gauche" << "GAUCHE    " << 30 << 0 << QList<int>{3, 30, 0};
+    QTest::newRow("virage à droite") << "Droite" << "DROITE    " << 30 << 0 << QList<int>{4, 30, 0};
     QTest::newRow("pause") << "Pause" << "PAUSE     " << 40 << 0 << QList<int>{9, 40, 0};
-    QTest::newRow("curve forward left") << "VirAvGa" << "VIRAVGA   " << 30 << 40 << QList<int>{5, 40, 30};
-    QTest::newRow("curve forward right") << "VirAvDr" << "VIRAVDR   " << 30 << 40 << QList<int>{6, 40, 30};
-    QTest::newRow("curve back left") << "VirArGa" << "VIRARGA   " << 30 << 40 << QList<int>{7, 40, 30};
-    QTest::newRow("curve back right") << "VirArDr" << "VIRARDR   " << 30 << 40 << QList<int>{8, 40, 30};
-    QTest::newRow("right beacon") << "Balise Droite" << "BALISE DRO" << 0 << 0 << QList<int>{10, 0, 0};
-    QTest::newRow("left beacon") << "Balise Gauche" << "BALISE GAU" << 0 << 0 << QList<int>{11, 0, 0};
+    QTest::newRow("courbe avant gauche") << "VirAvGa" << "VIRAVGA   " << 30 << 40 << QList<int>{5, 40, 30};
+    QTest::newRow("courbe avant droite") << "VirAvDr" << "VIRAVDR   " << 30 << 40 << QList<int>{6, 40, 30};
+    QTest::newRow("courbe arrière gauche") << "VirArGa" << "VIRARGA   " << 30 << 40 << QList<int>{7, 40, 30};
+    QTest::newRow("courbe arrière droite") << "VirArDr" << "VIRARDR   " << 30 << 40 << QList<int>{8, 40, 30};
+    QTest::newRow("balise droite") << "Balise Droite" << "BALISE DRO" << 0 << 0 << QList<int>{10, 0, 0};
+    QTest::newRow("balise gauche") << "Balise Gauche" << "BALISE GAU" << 0 << 0 << QList<int>{11, 0, 0};
 }
 
 void TestTelecommande::valeursEnvoyees()
@@ -199,24 +199,24 @@ void TestTelecommande::valeursEnvoyees()
     t.Text1->setText(QStringLiteral("40"));
     p.bouton(bouton.toUtf8().constData())->click();
     const Simulateur &s = p.sim();
-    QCOMPARE(s.listes_.action_code[1][1].texte(), code);
-    QCOMPARE(int(s.listes_.action_p1[1][1]), p1);
-    QCOMPARE(int(s.listes_.action_p2[1][1]), p2);
-    QCOMPARE(s.etat_.Act_Encours[1].texte(), code);
-    const LigneGeneration &r = s.enregistrement_.tableau_a_generer[0];
+    QCOMPARE(s.listes().action_code[1][1].texte(), code);
+    QCOMPARE(int(s.listes().action_p1[1][1]), p1);
+    QCOMPARE(int(s.listes().action_p2[1][1]), p2);
+    QCOMPARE(s.etat().Act_Encours[1].texte(), code);
+    const LigneGeneration &r = s.enregistrement().tableau_a_generer[0];
     QCOMPARE((QList<int>{r[0], r[1], r[2]}), ligne);
 
     // With the tile grid in use, a tile row follows (a pause has none).
     p.panneau().utiliDamier->setChecked(true);
     p.jouer();
-    const Entier avant = s.enregistrement_.nbre_a_generer;
+    const Entier avant = s.enregistrement().nbre_a_generer;
     p.bouton(bouton.toUtf8().constData())->click();
     const int attendu = bouton == QStringLiteral("Pause") ? 1 : 2;
-    QCOMPARE(s.enregistrement_.nbre_a_generer - avant, attendu);
+    QCOMPARE(s.enregistrement().nbre_a_generer - avant, attendu);
     if (attendu == 2) {
-        QCOMPARE(int(s.enregistrement_.tableau_a_generer[avant + 1][0]), 12);
-        QCOMPARE(int(s.enregistrement_.tableau_a_generer[avant + 1][1]), int(s.course_.nombreCarreauxComptes));
-        QCOMPARE(p.panneau().nbre_carreaux->text(), QString::number(s.course_.nombreCarreauxComptes));
+        QCOMPARE(int(s.enregistrement().tableau_a_generer[avant + 1][0]), 12);
+        QCOMPARE(int(s.enregistrement().tableau_a_generer[avant + 1][1]), int(s.course().nombreCarreauxComptes));
+        QCOMPARE(p.panneau().nbre_carreaux->text(), QString::number(s.course().nombreCarreauxComptes));
     }
 }
 
@@ -225,11 +225,11 @@ void TestTelecommande::casesRefusees_data()
     QTest::addColumn<int>("boite");   // 0 TextX, 1 TextY, 2 TextA, 3 Text1, 4 Text4
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("nom");
-    QTest::newRow("X not a number") << 0 << "abc" << "X";
-    QTest::newRow("Y beyond 16 bits") << 1 << "40000" << "Y";
-    QTest::newRow("A empty") << 2 << "" << "A";
-    QTest::newRow("cm with no leading number") << 3 << "cm 12" << "cm";
-    QTest::newRow("degrees beyond 16 bits") << 4 << "-32769" << "degré";
+    QTest::newRow("X pas un nombre") << 0 << "abc" << "X";
+    QTest::newRow("Y hors 16 bits") << 1 << "40000" << "Y";
+    QTest::newRow("A vide") << 2 << "" << "A";
+    QTest::newRow("cm sans nombre en tête") << 3 << "cm 12" << "cm";
+    QTest::newRow("degrés hors 16 bits") << 4 << "-32769" << "degré";
 }
 
 void TestTelecommande::casesRefusees()
@@ -247,7 +247,7 @@ void TestTelecommande::casesRefusees()
     }
     boites[boite]->setText(texte);
     p.messages.textes.clear();
-    const Entier mouvements = p.sim().listes_.nb_actions[1];
+    const Entier mouvements = p.sim().listes().nb_actions[1];
     if (pose)
         t.Command9->click();
     else
@@ -258,12 +258,12 @@ void TestTelecommande::casesRefusees()
     QCOMPARE(p.sim().Timer().intervalle(), 0);
     if (pose) {
         verifierEtat(t, Repos, QStringLiteral("Début Enr."));
-        QVERIFY(!p.sim().enregistrement_.sauv_robot[1]);
-        QCOMPARE(p.sim().reglages_.Mode_Tele, Entier(0));
+        QVERIFY(!p.sim().enregistrement().sauv_robot[1]);
+        QCOMPARE(p.sim().reglages().Mode_Tele, Entier(0));
     } else {
         verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
-        QCOMPARE(p.sim().listes_.nb_actions[1], mouvements);
-        QCOMPARE(p.sim().enregistrement_.nbre_a_generer, Entier(0));
+        QCOMPARE(p.sim().listes().nb_actions[1], mouvements);
+        QCOMPARE(p.sim().enregistrement().nbre_a_generer, Entier(0));
     }
 }
 
@@ -279,15 +279,15 @@ void TestTelecommande::casesLues()
     t.Command9->click();
     QCOMPARE(p.messages.textes, QStringList());
     const Simulateur &s = p.sim();
-    QCOMPARE((QList<float>{s.robots_.x_init[1], s.robots_.y_init[1], s.robots_.angle_init[1]}),
+    QCOMPARE((QList<float>{s.robots().x_init[1], s.robots().y_init[1], s.robots().angle_init[1]}),
              (QList<float>{60, 40, 90}));
     p.jouer();
     t.Text1->setText(QStringLiteral("12 cm"));
     t.Text4->setText(QStringLiteral("29") + sep + QStringLiteral("6°"));
     p.bouton("VirAvGa")->click();
     QCOMPARE(p.messages.textes, QStringList());
-    QCOMPARE((QList<int>{s.listes_.action_p1[1][1], s.listes_.action_p2[1][1]}), (QList<int>{30, 12}));
-    const LigneGeneration &r = s.enregistrement_.tableau_a_generer[0];
+    QCOMPARE((QList<int>{s.listes().action_p1[1][1], s.listes().action_p2[1][1]}), (QList<int>{30, 12}));
+    const LigneGeneration &r = s.enregistrement().tableau_a_generer[0];
     QCOMPARE((QList<int>{r[0], r[1], r[2]}), (QList<int>{5, 12, 30}));
 }
 
@@ -312,14 +312,14 @@ void TestTelecommande::horsDesValeurs_data()
     QTest::addColumn<QString>("bouton");   // empty: only the start pose
     QTest::addColumn<QString>("cm");
     QTest::addColumn<bool>("refuse");
-    QTest::newRow("start at the top of 16 bits") << 32767 << "" << "" << true;
-    QTest::newRow("start at the bottom of 16 bits") << -32768 << "" << "" << true;
-    QTest::newRow("start whose outline fits") << 32700 << "" << "" << false;
-    QTest::newRow("forward past 16 bits") << 32700 << "Avance" << "100" << true;
-    QTest::newRow("forward that stays inside") << 32700 << "Avance" << "10" << false;
-    QTest::newRow("backward past 16 bits") << -32400 << "Recule" << "250" << true;
-    QTest::newRow("curve past 16 bits") << 32600 << "VirAvDr" << "100" << true;
-    QTest::newRow("a turn moves no point out") << 32700 << "Gauche" << "100" << false;
+    QTest::newRow("départ en haut des 16 bits") << 32767 << "" << "" << true;
+    QTest::newRow("départ au bas des 16 bits") << -32768 << "" << "" << true;
+    QTest::newRow("départ dont le contour tient") << 32700 << "" << "" << false;
+    QTest::newRow("avance hors 16 bits") << 32700 << "Avance" << "100" << true;
+    QTest::newRow("avance qui reste dedans") << 32700 << "Avance" << "10" << false;
+    QTest::newRow("recul hors 16 bits") << -32400 << "Recule" << "250" << true;
+    QTest::newRow("courbe hors 16 bits") << 32600 << "VirAvDr" << "100" << true;
+    QTest::newRow("un quart de tour ne sort aucun point") << 32700 << "Gauche" << "100" << false;
 }
 
 void TestTelecommande::horsDesValeurs()
@@ -341,7 +341,7 @@ void TestTelecommande::horsDesValeurs()
     t.Command9->click();
     if (bouton.isEmpty()) {
         QCOMPARE(p.messages.textes.size(), refuse ? 1 : 0);
-        QCOMPARE(p.sim().reglages_.Mode_Tele, Entier(refuse ? 0 : 1));
+        QCOMPARE(p.sim().reglages().Mode_Tele, Entier(refuse ? 0 : 1));
         QCOMPARE(t.Command9->text(), refuse ? QStringLiteral("Début Enr.") : QStringLiteral("Fin Enr."));
         if (refuse)
             QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("Position initiale X = ") + QString::number(x)));
@@ -352,8 +352,8 @@ void TestTelecommande::horsDesValeurs()
         t.Text4->setText(QStringLiteral("90"));
         p.bouton(bouton.toUtf8().constData())->click();
         QCOMPARE(p.messages.textes.size(), refuse ? 1 : 0);
-        QCOMPARE(p.sim().listes_.nb_actions[1], Entier(refuse ? 0 : 1));
-        QCOMPARE(p.sim().enregistrement_.nbre_a_generer, Entier(refuse ? 0 : 1));
+        QCOMPARE(p.sim().listes().nb_actions[1], Entier(refuse ? 0 : 1));
+        QCOMPARE(p.sim().enregistrement().nbre_a_generer, Entier(refuse ? 0 : 1));
         if (refuse) {
             QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("Ce mouvement mènerait le robot 1 hors")));
             verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
@@ -395,14 +395,14 @@ void TestTelecommande::clavier()
     QPushButton *avance = p.bouton("Avance");
     avance->setFocus();
     QTest::keyClick(avance, Qt::Key_Space);
-    QCOMPARE(p.sim().listes_.nb_actions[2], Entier(1));
+    QCOMPARE(p.sim().listes().nb_actions[2], Entier(1));
     QVERIFY(QApplication::focusWidget() != t.Command9);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(t.Command9->text(), QStringLiteral("Fin Enr."));
     p.jouer();
     QCOMPARE(QApplication::focusWidget(), avance);
     QTest::keyClick(avance, Qt::Key_Space);
-    QCOMPARE(p.sim().listes_.nb_actions[2], Entier(2));
+    QCOMPARE(p.sim().listes().nb_actions[2], Entier(2));
 }
 
 void TestTelecommande::apresCharger()
@@ -426,7 +426,7 @@ void TestTelecommande::apresCharger()
     });
     p.panneau().Command2->click();
     QVERIFY(vu);
-    QCOMPARE(p.sim().reglages_.Nom_Projet, QStringLiteral("Essai"));
+    QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Essai"));
     verifierEtat(t, Repos, QStringLiteral("Début Enr."));
     QCOMPARE((QStringList{t.TextX->text(), t.TextY->text(), t.TextA->text()}), (QStringList{"100", "30", "90"}));
 

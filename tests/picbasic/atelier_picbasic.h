@@ -4,7 +4,6 @@
 // subroutine spelled out line by line.
 
 #include "files/fichier_texte.h"
-#include "files/systeme_fichiers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 // The viewer's scan: which lines are labels, their order, and the code
 // shown for one of them.
 
+#include "files/systeme_fichiers_reel.h"
 #include "picbasic/atelier_picbasic.h"
 #include "picbasic/etiquettes_picbasic.h"
 

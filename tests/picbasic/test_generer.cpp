@@ -3,6 +3,9 @@
 // every refusal leaving every file as it was.
 
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_en_panne.h"
+#include "files/systeme_fichiers_memoire.h"
+#include "files/systeme_fichiers_reel.h"
 #include "picbasic/atelier_picbasic.h"
 #include "picbasic/generer_picbasic.h"
 #include "support/stand_ins.h"

@@ -20,11 +20,22 @@ constexpr QRgb Bleu = rvb(0, 0, 255);
 constexpr QRgb Cyan = rvb(0, 255, 255);
 
 /// The default table (200 x 320, 13 white strips) laid out at echelle 32.
+/// Elements are added to a copy of its model, which the table drawing draws
+/// onto the simulator's surface as Dessine_Table would.
 struct Table {
     Banc b;
-    Table() { b.demarrer(); }
+    ModeleTable modele;
+    Entier echelle = 0;
+    Table()
+    {
+        b.demarrer();
+        modele = b.sim->modele();
+        echelle = b.sim->miseEnPage().echelle;
+    }
     Simulateur &s() { return *b.sim; }
-    ModeleTable &m() { return b.sim->modele_; }
+    ModeleTable &m() { return modele; }
+    void dessiner() { dessiner(s().redessin()); }
+    void dessiner(const RectangleRedessin &r) { s().imageTable().dessiner(modele, echelle, r, s().surface()); }
     QPoint px(double x, double y)
     {
         QPointF p = s().surface().versPixels(x, y);
@@ -94,7 +105,7 @@ private slots:
         QFETCH(double, y);
         QFETCH(QRgb, couleur);
         Table t;
-        t.s().Dessine_Table();
+        t.dessiner();
         QCOMPARE(t.pixel(x, y), couleur);
     }
 
@@ -103,7 +114,7 @@ private slots:
         // The strip y 19 to 21 covers every pixel row from the one of y 21
         // to the one of y 19, both included.
         Table t;
-        t.s().Dessine_Table();
+        t.dessiner();
         const QPoint haut = t.px(80, 21);
         auto arrondi = [&](double y) { return int(std::floor(t.s().surface().versPixels(80, y).y() + 0.5)); };
         QList<QRgb> colonne;
@@ -135,7 +146,7 @@ private slots:
         QFETCH(QRgb, couleur);
         Table t;
         t.rectangle(type, 90, 10, 110, 30);   // over the strip y 19 to 21
-        t.s().Dessine_Table();
+        t.dessiner();
         QCOMPARE(t.pixel(100, 20), couleur);
         QCOMPARE(t.pixel(100, 12), couleur);
     }
@@ -161,7 +172,7 @@ private slots:
         QFETCH(QRgb, remplissage);
         Table t;
         t.disque(type.toLatin1().constData(), 100, 160, Entier(rayon));
-        t.s().Dessine_Table();
+        t.dessiner();
         // From the centre outwards: the fill, a red outline, then the floor.
         QCOMPARE(t.versLaDroite(100, 160, 30), (QList<QRgb>{remplissage, Rouge, Sol}));
         // The state the robot drawing starts from.
@@ -178,7 +189,7 @@ private slots:
         Table t;
         t.zone(42, 62, 78, 98);   // clear of the white strips
         t.zone(150, 250, -12, -1);   // circular, negative radius
-        t.s().Dessine_Table();
+        t.dessiner();
         // The top edge alternates black dots and floor.
         const QPoint gauche = t.px(63, 98), droite = t.px(77, 98);
         // The edge's row: the one of the rounded pixel position.
@@ -206,7 +217,7 @@ private slots:
         t.ellipse(50, 105, 150, 195);   // rx 50, ry 45, centre (100, 150)
         t.ellipse(10, 240, 190, 240);   // flat: a line
         t.ellipse(60, 250, 60, 280);    // no width: a line
-        t.s().Dessine_Table();
+        t.dessiner();
         QCOMPARE(t.versLaDroite(29, 75, 6), (QList<QRgb>{Sol, Noir, Sol}));
         // With echelle 32 the ellipse is nearest(32 / 6) = 5 pixels wide.
         const QPoint gauche = t.px(50, 150);
@@ -223,8 +234,8 @@ private slots:
     {
         Table t;
         t.ellipse(50, 105, 150, 195);
-        t.s().miseEnPage_.echelle = 2;   // nearest(2 / 6) is 0
-        t.s().Dessine_Table();
+        t.echelle = 2;   // nearest(2 / 6) is 0
+        t.dessiner();
         QCOMPARE(t.versLaDroite(48, 150, 8), (QList<QRgb>{Sol, Blanc, Sol}));
     }
 
@@ -233,16 +244,11 @@ private slots:
         Table t;
         t.rectangle('O', 150, 250, 170, 270);
         t.disque("BB", 160, 100, 5);
-        t.s().Dessine_Table();
+        t.dessiner();
         QCOMPARE(t.pixel(160, 260), Rouge);
         // Cover everything, then repaint only the bottom-left corner.
         t.s().surface().rectanglePlein(-5, -5, 205, 325, couleurs::Cyan);
-        Simulateur &s = t.s();
-        s.miseEnPage_.redessin_xmin = 0;
-        s.miseEnPage_.redessin_xmax = 50;
-        s.miseEnPage_.redessin_ymin = 0;
-        s.miseEnPage_.redessin_ymax = 50;
-        s.Dessine_Table();
+        t.dessiner(RectangleRedessin{0, 50, 0, 50});
         QCOMPARE(t.pixel(10, 10), Sol);      // floor inside the rectangle
         QCOMPARE(t.pixel(20, 40), Blanc);    // a strip reaching into it
         QCOMPARE(t.pixel(160, 260), Cyan);   // a rectangle outside: untouched

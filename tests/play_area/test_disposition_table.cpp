@@ -90,14 +90,14 @@ private slots:
         Banc b;
         b.demarrer();
         Simulateur &s = *b.sim;
-        QCOMPARE(int(s.miseEnPage_.echelle), 32);
+        QCOMPARE(int(s.miseEnPage().echelle), 32);
         QCOMPARE(b.vue.derniere.largeurTable, 6400);
         QCOMPARE(b.vue.derniere.hauteurTable, 10240);
         // 6400 and 10240 twips at 96 DPI.
         QCOMPARE(s.surface().taille(), QSize(427, 683));
         QCOMPARE(s.surface().versPixels(-5, 325), QPointF(0, 0));
         QCOMPARE(s.surface().versPixels(205, -5), QPointF(427, 683));
-        QCOMPARE((QList<int>{s.miseEnPage_.redessin_xmin, s.miseEnPage_.redessin_xmax, s.miseEnPage_.redessin_ymin, s.miseEnPage_.redessin_ymax}),
+        QCOMPARE((QList<int>{s.miseEnPage().redessin_xmin, s.miseEnPage().redessin_xmax, s.miseEnPage().redessin_ymin, s.miseEnPage().redessin_ymax}),
                  (QList<int>{0, 200, 0, 320}));
     }
 
@@ -106,7 +106,7 @@ private slots:
         Banc b;
         b.sim->brancherVue(nullptr);
         b.demarrer();
-        QCOMPARE(int(b.sim->miseEnPage_.echelle), 46);
+        QCOMPARE(int(b.sim->miseEnPage().echelle), 46);
         QCOMPARE(b.sim->surface().taille(), QSize(200 * 46 / 15, qRound(320 * 46 / 15.0)));
     }
 };

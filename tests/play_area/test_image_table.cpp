@@ -8,6 +8,7 @@
 
 #include <QRandomGenerator>
 #include <QtTest>
+#include <optional>
 #include <cstring>
 
 using namespace vel;
@@ -19,7 +20,10 @@ namespace {
 /// every element again onto a copy, with every traced pixel over it, and
 /// through the simulator. Returns false, with the first differing pixel,
 /// when they differ.
-bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *traces = nullptr)
+/// With `echelle`, the kept image is drawn at that scale instead of the
+/// simulator's, as a layout at that scale would have it.
+bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *traces = nullptr,
+                           std::optional<Entier> echelle = std::nullopt)
 {
     SurfaceDessin &t = s.surface();
     static SurfaceDessin reference;
@@ -34,13 +38,16 @@ bool dessinerDesDeuxFacons(Simulateur &s, QString &ecart, const TracesTrajets *t
     reference.fixerStyleTrait(t.styleTrait());
     reference.fixerStyleRemplissage(t.styleRemplissage());
 
-    dessinerTable(s.modele_, s.miseEnPage_.echelle, s.redessin(), reference);
+    dessinerTable(s.modele(), echelle.value_or(s.miseEnPage().echelle), s.redessin(), reference);
     if (traces) {
         QImage &image = reference.accesDirect().image;
         for (const TracesTrajets::Pixel &p : traces->pixels())
             image.setPixel(p.x, p.y, versQColor(p.couleur).rgb());
     }
-    s.Dessine_Table();
+    if (echelle)
+        s.imageTable().dessiner(s.modele(), *echelle, s.redessin(), t);
+    else
+        s.Dessine_Table();
 
     const QImage &a = t.imageAffichee(), &b = reference.imageAffichee();
     for (int y = 0; y < a.height(); ++y) {
@@ -113,9 +120,18 @@ void disque(ModeleTable &m, const char *type, Entier x, Entier y, Entier r)
 
 /// Rectangles of several colours over each other, with every other kind
 /// of element, on a table of largeur x longueur.
-void tableChargee(ModeleTable &m, Entier largeur, Entier longueur, char premiere = 'L', const char *premier = "PB")
+/// Changes the simulator's table model through `f`.
+template <typename F>
+void changerModele(Simulateur &s, F &&f)
 {
-    m = ModeleTable{};
+    ModeleTable m = s.modele();
+    f(m);
+    s.poserTable(m);
+}
+
+void tableChargee(Simulateur &s, Entier largeur, Entier longueur, char premiere = 'L', const char *premier = "PB")
+{
+    ModeleTable m;
     m.largeur = largeur;
     m.longueur = longueur;
     const Entier l = largeur, h = longueur;
@@ -132,6 +148,7 @@ void tableChargee(ModeleTable &m, Entier largeur, Entier longueur, char premiere
     disque(m, premier, l / 2, h / 2, l / 10);
     disque(m, "BB", l / 4, h * 3 / 4, l / 8);
     disque(m, "PN", 0, 0, l / 6);
+    s.poserTable(m);
 }
 
 // The columns of the whole-match checks: the overlapping table or the
@@ -148,10 +165,10 @@ Simulateur &preparerMatch(Banc &banc, bool chargee, bool persistant)
     banc.demarrer();
     Simulateur &s = *banc.sim;
     if (chargee)
-        tableChargee(s.modele_, 200, 320);
+        tableChargee(s, 200, 320);
     s.Init_Table();
-    s.reglages_.Option_AutoRedraw = persistant;
-    s.reglages_.Nb_Robot = 9;
+    s.fixerAffichageRapide(!persistant);
+    s.fixerNombreRobots(9);
     return s;
 }
 
@@ -177,15 +194,17 @@ private slots:
         s.Dessine_Table();
         s.Dessine_Robot();
         s.Run_Jeu();
-        QString ecart;
+        // Checked after each tick's step, before its drawing.
+        SuiviCourse suivi(s);
+        QString ecart, premierEcart;
         int ticks = 0;
+        suivi.surPas([&] {
+            if (premierEcart.isEmpty() && !dessinerDesDeuxFacons(s, ecart))
+                premierEcart = QStringLiteral("tick %1, ").arg(ticks) + ecart;
+        });
         while (banc.minuterie.valeur != 0 && ticks < 20000) {
-            s.course_.Temps_Ecoule += s.reglages_.Coeff;
-            s.Executer_Actions();
-            QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("tick %1, ").arg(ticks) + ecart));
-            s.Dessine_Robot();
-            if (s.course_.Temps_Ecoule > 9000)
-                s.Fin_Jeu();
+            s.Timer_Timer();
+            QVERIFY2(premierEcart.isEmpty(), qPrintable(premierEcart));
             ++ticks;
         }
         QCOMPARE(ticks, 9001);
@@ -209,21 +228,21 @@ private slots:
         Simulateur &s = preparerMatch(banc, chargee, persistant);
         SuiviCourse suivi(s);
         suivi.activerTraces(true);
-        QString ecart;
-        for (int course = 0; course < 2; ++course) {
+        QString ecart, premierEcart;
+        int course = 0, tick = 0;
+        // Checked after each tick's step and traced points, before its drawing.
+        suivi.surPas([&] {
+            if (premierEcart.isEmpty() && !dessinerDesDeuxFacons(s, ecart, &suivi.traces()))
+                premierEcart = QStringLiteral("course %1, tick %2, ").arg(course).arg(tick) + ecart;
+        });
+        for (course = 0; course < 2; ++course) {
             s.Dessine_Table();
             s.Dessine_Robot();
             s.Run_Jeu();
             // The second run starts on a clean table (its robots wait first).
-            for (int tick = 0; tick < (course == 0 ? 9001 : 100) && banc.minuterie.valeur != 0; ++tick) {
-                s.course_.Temps_Ecoule += s.reglages_.Coeff;
-                s.Executer_Actions();
-                suivi.apresPas();
-                QVERIFY2(dessinerDesDeuxFacons(s, ecart, &suivi.traces()),
-                         qPrintable(QStringLiteral("course %1, tick %2, ").arg(course).arg(tick) + ecart));
-                s.Dessine_Robot();
-                if (s.course_.Temps_Ecoule > 9000)
-                    s.Fin_Jeu();
+            for (tick = 0; tick < (course == 0 ? 9001 : 100) && banc.minuterie.valeur != 0; ++tick) {
+                s.Timer_Timer();
+                QVERIFY2(premierEcart.isEmpty(), qPrintable(premierEcart));
             }
             QCOMPARE(suivi.traces().vide(), course == 1);
         }
@@ -291,15 +310,15 @@ private slots:
         banc.demarrer();
         Simulateur &s = *banc.sim;
         if (table == 1)
-            tableChargee(s.modele_, 200, 320);
+            tableChargee(s, 200, 320);
         else if (table == 2)
-            tableChargee(s.modele_, 3000, 4000);
+            tableChargee(s, 3000, 4000);
         else if (table == 3)
-            tableChargee(s.modele_, 200, 320, '?', "ZZ");
+            tableChargee(s, 200, 320, '?', "ZZ");
         s.Init_Table();
         SurfaceDessin &t = s.surface();
         QRandomGenerator g(42 + static_cast<quint32>(table));
-        const int l = s.modele_.largeur, h = s.modele_.longueur;
+        const int l = s.modele().largeur, h = s.modele().longueur;
         auto x = [&] { return g.bounded(-l / 10 - 10, l + l / 10 + 10); };
         auto y = [&] { return g.bounded(-h / 10 - 10, h + h / 10 + 10); };
         const Couleur palette[] = {couleurs::Cyan, couleurs::Jaune, couleurs::Noir, couleurs::Sol, rgb(12, 34, 56)};
@@ -335,15 +354,15 @@ private slots:
             }
             // Mostly small moves of the rectangle, as ticks make them.
             if (k == 0 || g.bounded(4) == 0) {
-                s.miseEnPage_.redessin_xmin = static_cast<Entier>(x());
-                s.miseEnPage_.redessin_xmax = static_cast<Entier>(x());
-                s.miseEnPage_.redessin_ymin = static_cast<Entier>(y());
-                s.miseEnPage_.redessin_ymax = static_cast<Entier>(y());
+                s.fixerRedessin({static_cast<Entier>(x()), static_cast<Entier>(x()), static_cast<Entier>(y()),
+                                 static_cast<Entier>(y())});
             } else {
-                s.miseEnPage_.redessin_xmin = static_cast<Entier>(s.miseEnPage_.redessin_xmin + g.bounded(-3, 4));
-                s.miseEnPage_.redessin_xmax = static_cast<Entier>(s.miseEnPage_.redessin_xmax + g.bounded(-3, 4));
-                s.miseEnPage_.redessin_ymin = static_cast<Entier>(s.miseEnPage_.redessin_ymin + g.bounded(-3, 4));
-                s.miseEnPage_.redessin_ymax = static_cast<Entier>(s.miseEnPage_.redessin_ymax + g.bounded(-3, 4));
+                RectangleRedessin r = s.redessin();
+                r.xmin = static_cast<Entier>(r.xmin + g.bounded(-3, 4));
+                r.xmax = static_cast<Entier>(r.xmax + g.bounded(-3, 4));
+                r.ymin = static_cast<Entier>(r.ymin + g.bounded(-3, 4));
+                r.ymax = static_cast<Entier>(r.ymax + g.bounded(-3, 4));
+                s.fixerRedessin(r);
             }
             QVERIFY2(ecran.suivre(t, ecart), qPrintable(QStringLiteral("avant le dessin %1, ").arg(k) + ecart));
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("dessin %1, ").arg(k) + ecart));
@@ -370,8 +389,8 @@ private slots:
         s.Init_Table();
         SurfaceDessin &t = s.surface();
         QString ecart;
-        const int l = s.modele_.largeur, h = s.modele_.longueur;
-        s.fixerRedessin(rectangleTableEntiere(s.modele_));
+        const int l = s.modele().largeur, h = s.modele().longueur;
+        s.fixerRedessin(rectangleTableEntiere(s.modele()));
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         s.fixerRedessin({Entier(l / 10), Entier(l / 5), Entier(h / 10), Entier(h / 5)});
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
@@ -381,7 +400,7 @@ private slots:
         const QImage avecTrait = t.imageAffichee().copy();
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         QCOMPARE(t.imageAffichee(), avecTrait);
-        s.fixerRedessin(rectangleTableEntiere(s.modele_));
+        s.fixerRedessin(rectangleTableEntiere(s.modele()));
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         QVERIFY(t.imageAffichee() != avecTrait);
     }
@@ -394,18 +413,18 @@ private slots:
         Simulateur &s = *banc.sim;
         QString ecart;
         s.Dessine_Table();
-        s.modele_.rect[3].type = QChar('O');
+        changerModele(s, [](ModeleTable &m) { m.rect[3].type = QChar('O'); });
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
         s.horizontal();
         s.Init_Table();
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
-        disque(s.modele_, "BJ", 50, 50, 10);
+        changerModele(s, [](ModeleTable &m) { disque(m, "BJ", 50, 50, 10); });
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
-        s.miseEnPage_.echelle = 90;   // wider ellipses
-        tableChargee(s.modele_, 320, 200);
-        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        const Entier echelle = 90;   // wider ellipses
+        tableChargee(s, 320, 200);
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart, nullptr, echelle), qPrintable(ecart));
         s.surface().fixerEpaisseur(3);   // lines and zones take the width found
-        QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(ecart));
+        QVERIFY2(dessinerDesDeuxFacons(s, ecart, nullptr, echelle), qPrintable(ecart));
     }
 
     void allerRetour_data()
@@ -431,7 +450,7 @@ private slots:
         banc.vue.m.dpi = dpi;
         banc.demarrer();
         Simulateur &s = *banc.sim;
-        tableChargee(s.modele_, static_cast<Entier>(largeur), static_cast<Entier>(longueur));
+        tableChargee(s, static_cast<Entier>(largeur), static_cast<Entier>(longueur));
         s.Init_Table();
         const bool memeTaille = largeur == longueur;
         QString ecart;
@@ -449,7 +468,8 @@ private slots:
                 s.vertical();
             s.Init_Table();
             if (tour == 3)
-                s.modele_.rect[2].x2 += 5;   // the layout before is out of date
+                // The layout before is out of date.
+                changerModele(s, [](ModeleTable &m) { m.rect[2].x2 += 5; });
             traces.montrer(s.surface(), s.imageTable());
             const QString etape = QStringLiteral("tour %1, ").arg(tour);
             QVERIFY2(dessinerDesDeuxFacons(s, ecart, memeTaille ? &traces : nullptr), qPrintable(etape + ecart));
@@ -461,7 +481,7 @@ private slots:
         }
         // Cleared, the paths leave the table as it was under them.
         traces.cacher(s.imageTable());
-        s.fixerRedessin(rectangleTableEntiere(s.modele_));
+        s.fixerRedessin(rectangleTableEntiere(s.modele()));
         QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QStringLiteral("sans traces, ") + ecart));
     }
 
@@ -484,9 +504,9 @@ private slots:
             banc.demarrer();
             Simulateur &s = *banc.sim;
             QString ecart;
-            tableChargee(s.modele_, 200, 320);
+            tableChargee(s, 200, 320);
             s.Dessine_Table();
-            changer(s.modele_);
+            changerModele(s, changer);
             QVERIFY2(dessinerDesDeuxFacons(s, ecart), qPrintable(QString::fromLatin1(nom) + QStringLiteral(": ") + ecart));
         }
     }

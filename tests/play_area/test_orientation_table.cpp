@@ -5,7 +5,8 @@
 #include "files/parametres.h"
 #include "panel/foption_window.h"
 #include "panel/sim1_window.h"
-#include "support/stand_ins.h"
+#include "play_area/orientation_table.h"
+#include "support/programme_fenetres.h"
 
 #include <QDir>
 #include <QtTest>
@@ -52,7 +53,7 @@ private slots:
         b.sim->LoadTable();
         QVERIFY(b.messages.textes.isEmpty());
         Simulateur &s = *b.sim;
-        const ModeleTable &m = s.modele_;
+        const ModeleTable &m = s.modele();
         const QList<int> avant = elements(m);
         const float baliseX = m.BaliseDroite.x, baliseY = m.BaliseDroite.y;
 
@@ -88,59 +89,58 @@ private slots:
 
     void robots()
     {
+        // Poses between whole numbers, which no file gives: the turn itself,
+        // on the groups it works on.
         Banc b;
-        Simulateur &s = *b.sim;
-        s.Init_Table_Old();   // 200 x 320
+        b.sim->Init_Table_Old();   // 200 x 320
+        ModeleTable m = b.sim->modele();
+        DonneesRobots r = b.sim->robots();
+        EtatRobots e = b.sim->etat();
         for (int i : {1, 9}) {
-            s.robots_.x_init[i] = 10.4f;
-            s.robots_.y_init[i] = 20.6f;
-            s.robots_.angle_init[i] = 0;
-            s.etat_.X_Robot[i] = 50.5f;
-            s.etat_.Y_Robot[i] = 60.25f;
-            s.etat_.A_Robot[i] = 30;
+            r.x_init[i] = 10.4f;
+            r.y_init[i] = 20.6f;
+            r.angle_init[i] = 0;
+            e.X_Robot[i] = 50.5f;
+            e.Y_Robot[i] = 60.25f;
+            e.A_Robot[i] = 30;
         }
-        s.horizontal();
+        tournerHorizontal(m, r, e);
         for (int i : {1, 9}) {
-            QCOMPARE((QList<float>{s.robots_.x_init[i], s.robots_.y_init[i], s.robots_.angle_init[i]}),
-                     (QList<float>{20.6f, 190, -90}));
+            QCOMPARE((QList<float>{r.x_init[i], r.y_init[i], r.angle_init[i]}), (QList<float>{20.6f, 190, -90}));
             // 50.5 rounds to the even 50.
-            QCOMPARE((QList<float>{s.etat_.X_Robot[i], s.etat_.Y_Robot[i], s.etat_.A_Robot[i]}),
-                     (QList<float>{60.25f, 150, -60}));
+            QCOMPARE((QList<float>{e.X_Robot[i], e.Y_Robot[i], e.A_Robot[i]}), (QList<float>{60.25f, 150, -60}));
         }
-        s.vertical();
+        tournerVertical(m, r, e);
         for (int i : {1, 9}) {
-            QCOMPARE((QList<float>{s.robots_.x_init[i], s.robots_.y_init[i], s.robots_.angle_init[i]}),
-                     (QList<float>{10, 21, 0}));
-            QCOMPARE((QList<float>{s.etat_.X_Robot[i], s.etat_.Y_Robot[i], s.etat_.A_Robot[i]}),
-                     (QList<float>{50, 60, 30}));
+            QCOMPARE((QList<float>{r.x_init[i], r.y_init[i], r.angle_init[i]}), (QList<float>{10, 21, 0}));
+            QCOMPARE((QList<float>{e.X_Robot[i], e.Y_Robot[i], e.A_Robot[i]}), (QList<float>{50, 60, 30}));
         }
     }
 
     void caseTableHorizontale()
     {
-        QTemporaryDir dossier;
-        MessagesEnregistres messages;
-        QDir().mkpath(dossier.path() + QStringLiteral("/Configuration"));
+        ProgrammeFenetres programme;
+        const MessagesEnregistres &messages = programme.messages;
         // A saved horizontal option turns the table at start-up.
-        ecrireLignes(dossier.path() + QStringLiteral("/Configuration/Velmora.ini"),
-                     parametresSauves(QStringLiteral("Defaut"), 1, 0, QStringLiteral("1"), 1));
-        Sim1 fenetre(dossier.path(), messages);
+        QVERIFY(programme.ecrire(QStringLiteral("Velmora.ini"),
+                                 parametresSauves(QStringLiteral("Defaut"), 1, 0, QStringLiteral("1"), 1)));
+        Sim1 &fenetre = *programme.fenetre;
         fenetre.Form_Load();
         Simulateur &s = fenetre.sim();
         FOption &p = fenetre.panneau();
         QCOMPARE(messages.textes, QStringList());
         QVERIFY(p.Check3->isChecked());
-        QVERIFY(s.reglages_.Option_Horizontal);
-        QCOMPARE((QList<int>{s.modele_.largeur, s.modele_.longueur}), (QList<int>{320, 200}));
-        QCOMPARE(rect(s.modele_, 1), (QList<int>{19, 0, 21, 200}));
+        QVERIFY(s.reglages().Option_Horizontal);
+        QCOMPARE((QList<int>{s.modele().largeur, s.modele().longueur}), (QList<int>{320, 200}));
+        QCOMPARE(rect(s.modele(), 1), (QList<int>{19, 0, 21, 200}));
         // The surface is laid out for the turned table: wider than high.
         QVERIFY(s.surface().taille().width() > s.surface().taille().height());
         QVERIFY(!p.Sauv_option);
 
         p.Check3->setChecked(false);
-        QVERIFY(!s.reglages_.Option_Horizontal);
-        QCOMPARE((QList<int>{s.modele_.largeur, s.modele_.longueur}), (QList<int>{200, 320}));
-        QCOMPARE(rect(s.modele_, 1), (QList<int>{0, 19, 200, 21}));
+        QVERIFY(!s.reglages().Option_Horizontal);
+        QCOMPARE((QList<int>{s.modele().largeur, s.modele().longueur}), (QList<int>{200, 320}));
+        QCOMPARE(rect(s.modele(), 1), (QList<int>{0, 19, 200, 21}));
         QVERIFY(s.surface().taille().width() < s.surface().taille().height());
         QVERIFY(p.Sauv_option);
         // "Affichage rapide" is ticked: persistent drawing is off again, and

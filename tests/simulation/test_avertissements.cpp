@@ -6,6 +6,7 @@
 #include "simulation/suivi_course.h"
 
 #include <cmath>
+#include <random>
 
 Q_DECLARE_METATYPE(vel::ContourRobot)
 
@@ -18,6 +19,7 @@ namespace {
 void carre(Simulateur &s, int i)
 {
     const float coins[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+    DonneesRobots r = s.robots();
     int k = 0;
     for (int c = 0; c < 4; ++c) {
         for (int bout = 0; bout < 2; ++bout) {
@@ -25,11 +27,12 @@ void carre(Simulateur &s, int i)
             ++k;
             // Polar form about the reference point: angle from the robot's
             // forward direction (+y), positive toward -x.
-            s.robots_.dist_point[i][k] = std::hypot(p[0], p[1]);
-            s.robots_.angle_point[i][k] = std::atan2(-p[0], p[1]);
+            r.dist_point[i][k] = std::hypot(p[0], p[1]);
+            r.angle_point[i][k] = std::atan2(-p[0], p[1]);
         }
     }
-    s.robots_.nb_points_robot[i] = static_cast<Entier>(k);
+    r.nb_points_robot[i] = static_cast<Entier>(k);
+    s.poserRobots(r);
 }
 
 ContourRobot contour(std::initializer_list<SegmentContour> segments, std::initializer_list<CercleContour> cercles = {})
@@ -75,6 +78,7 @@ private slots:
     void geometrie_data();
     void geometrie();
     void debutDeCourse();
+    void memesAvertissementsQueLesContoursDuDessin();
 };
 
 void TestAvertissements::sortieParChaqueBord_data()
@@ -145,7 +149,7 @@ void TestAvertissements::contactEntreRobots()
     m.p.robot(2, x2, y2, cap2);
     m.p.liste(1, {{"AVANCE", 60}});
     const QByteArray code = mouvement2.toLatin1();
-    m.p.liste(2, {{code.constData(), 60}});
+    m.p.listeALaMain(2, {{code.constData(), 60}});
     m.p.s.Run_Jeu();
     m.p.jouer(300);
     QCOMPARE(m.textes, texte.isEmpty() ? QStringList() : QStringList{texte});
@@ -229,6 +233,69 @@ void TestAvertissements::debutDeCourse()
     QCOMPARE(m.suivi.avertissements().nombre(), 2);
 }
 
+// Over random walks of robots that keep meeting each other and the border,
+// some of them lying exactly on it, the warnings from the poses are those
+// of the outlines the drawing places, tick by tick.
+void TestAvertissements::memesAvertissementsQueLesContoursDuDessin()
+{
+    DonneesRobots robots;
+    ListesActions listes;
+    for (int i = 1; i <= RobotsMax; ++i) {
+        // Odd robots a 50-segment circle, even ones a thin cross at the
+        // reference point; one odd last point left out.
+        const int segments = i % 2 ? 50 : 2;
+        for (int k = 1; k <= 2 * segments; ++k) {
+            robots.dist_point[i][k] = i % 2 ? 12.5f : (k % 2 ? 9.0f : 0.0f);
+            robots.angle_point[i][k] = i % 2 ? float(2 * M_PI * (k / 2) / segments) : float(M_PI / 2 * (k / 2));
+        }
+        robots.nb_points_robot[i] = Entier(2 * segments + (i == 3));
+    }
+    std::mt19937 alea(7);
+    std::uniform_real_distribution<float> pas(-3, 3), tour(-20, 20);
+    EtatRobots etat;
+    for (int i = 1; i <= RobotsMax; ++i) {
+        etat.X_Robot[i] = 20.0f + 20 * i;
+        etat.Y_Robot[i] = i % 3 ? 12.5f : 160.0f;   // on the bottom border
+        etat.A_Robot[i] = 15.0f * i;
+    }
+    Avertissements parPoses, parContours;
+    std::array<ContourRobot, IndicesRobots> contours;
+    ParRobot<Entier> actions{};
+    ParRobot<CodeAction> codes{};
+    for (qint32 t = 1; t <= 3000; ++t) {
+        for (int i = 1; i <= RobotsMax; ++i) {
+            // Robots 1 and 2 stand still, a third of the others each tick.
+            if (i > 2 && alea() % 3) {
+                etat.X_Robot[i] = std::clamp(etat.X_Robot[i] + pas(alea), -10.0f, 210.0f);
+                etat.Y_Robot[i] = std::clamp(etat.Y_Robot[i] + pas(alea), -10.0f, 330.0f);
+                etat.A_Robot[i] += tour(alea);
+            }
+        }
+        // Now and then two crosses a few millionths from the margin of the
+        // bottom border and from touching tip to tip.
+        if (t % 2 == 0) {
+            auto ecart = [&alea](float unite) { return float(int(alea() % 9) - 4) * unite; };
+            etat.X_Robot[4] = 100;
+            etat.Y_Robot[4] = 8.99f + ecart(1e-6f);
+            etat.A_Robot[4] = 90.0f * float(alea() % 8) + ecart(1e-5f);
+            etat.X_Robot[6] = 118 + ecart(2e-6f);
+            etat.Y_Robot[6] = etat.Y_Robot[4] + ecart(1e-6f);
+            etat.A_Robot[6] = 90.0f * float(alea() % 8) + ecart(1e-5f);
+        }
+        for (int i = 1; i <= RobotsMax; ++i)
+            placerContour(robots, i, etat.X_Robot[i], etat.Y_Robot[i], etat.A_Robot[i], contours[i]);
+        parPoses.examiner(t, RobotsMax, 200, 320, robots, etat, listes);
+        parContours.examiner(t, RobotsMax, 200, 320, contours, actions, codes);
+        QCOMPARE(parPoses.nombre(), parContours.nombre());
+    }
+    QStringList a, b;
+    for (const Avertissement &w : parPoses.liste())
+        a << w.texte(u',');
+    for (const Avertissement &w : parContours.liste())
+        b << w.texte(u',');
+    QVERIFY(a.size() > 100);
+    QCOMPARE(a, b);
+}
 
 QTEST_GUILESS_MAIN(TestAvertissements)
 #include "test_avertissements.moc"

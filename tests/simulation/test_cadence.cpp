@@ -16,10 +16,10 @@ namespace {
 QString etat(const Simulateur &s)
 {
     auto f = [](float v) { return QString::number(static_cast<double>(v), 'g', 9); };
-    QString t = QString::number(s.course_.Temps_Ecoule) + u'|' + s.legendes_.Mess + u'|' + s.legendes_.Info + u'|'
-        + QString::number(s.course_.nombreCarreauxComptes) + u'|' + f(s.course_.AngleEnCours);
-    const EtatRobots &e = s.etat_;
-    for (int i = 1; i <= s.reglages_.Nb_Robot; ++i)
+    QString t = QString::number(s.course().Temps_Ecoule) + u'|' + s.legendes().Mess + u'|' + s.legendes().Info + u'|'
+        + QString::number(s.course().nombreCarreauxComptes) + u'|' + f(s.course().AngleEnCours);
+    const EtatRobots &e = s.etat();
+    for (int i = 1; i <= s.reglages().Nb_Robot; ++i)
         t += u'|' + f(e.X_Robot[i]) + u',' + f(e.Y_Robot[i]) + u',' + f(e.A_Robot[i]) + u',' + f(e.Xm[i]) + u','
             + f(e.Ym[i]) + u',' + f(e.Xextr[i]) + u',' + f(e.Yextr[i]) + u',' + QString::number(e.Num_Action[i])
             + u',' + e.Act_Encours[i].texte() + u',' + QString::number(e.Par_Encours[i]) + u','
@@ -30,10 +30,10 @@ QString etat(const Simulateur &s)
 void preparer(Banc &banc, int coeff)
 {
     banc.demarrer();
-    banc.sim->reglages_.Nb_Robot = 9;
-    banc.sim->reglages_.Coeff = static_cast<Entier>(coeff);
-    banc.sim->reglages_.Mode_Tele = 0;
-    banc.sim->Run_Jeu();
+    banc.sim->fixerNombreRobots(9);
+    banc.sim->fixerTraitementAllege(coeff != 1);
+    QCOMPARE(int(banc.sim->reglages().Coeff), coeff);
+    banc.sim->demarrerCourse();
 }
 
 } // namespace
@@ -80,12 +80,12 @@ void TestCadence::matchEntier()
         Reference r;
         while (banc.minuterie.valeur != 0) {
             banc.sim->Timer_Timer();
-            r.etats.insert(banc.sim->course_.Temps_Ecoule, etat(*banc.sim));
+            r.etats.insert(banc.sim->course().Temps_Ecoule, etat(*banc.sim));
         }
         QVERIFY(banc.messages.textes.isEmpty());
         r.image = banc.sim->surface().imageAffichee();
-        r.fin = banc.sim->course_.Temps_Ecoule;
-        r.mess = banc.sim->legendes_.Mess;
+        r.fin = banc.sim->course().Temps_Ecoule;
+        r.mess = banc.sim->legendes().Mess;
         references.insert(coeff, r);
     }
     const Reference &reference = references[coeff];
@@ -107,11 +107,11 @@ void TestCadence::matchEntier()
         QVERIFY(joues >= 1);
         plusGrandLot = std::max(plusGrandLot, joues);
         ++intervalles;
-        QVERIFY2(etats.contains(s.course_.Temps_Ecoule), qPrintable(QString::number(s.course_.Temps_Ecoule)));
-        QCOMPARE(etat(s), etats.value(s.course_.Temps_Ecoule));
+        QVERIFY2(etats.contains(s.course().Temps_Ecoule), qPrintable(QString::number(s.course().Temps_Ecoule)));
+        QCOMPARE(etat(s), etats.value(s.course().Temps_Ecoule));
     }
-    QCOMPARE(s.course_.Temps_Ecoule, reference.fin);
-    QCOMPARE(s.legendes_.Mess, reference.mess);
+    QCOMPARE(s.course().Temps_Ecoule, reference.fin);
+    QCOMPARE(s.legendes().Mess, reference.mess);
     QCOMPARE(rapide.panneau.legendeCommande1, QStringLiteral("Démarrer"));
     QVERIFY(rapide.messages.textes.isEmpty());
     QCOMPARE(s.surface().imageAffichee(), reference.image);
@@ -143,7 +143,7 @@ void TestCadence::pauseEtReprise()
     QVERIFY(p.enCourse());
     cadence.fixerPause(false);
     QCOMPARE(intervalle(), 5);
-    QCOMPARE(p.s.course_.Temps_Ecoule, qint32(10));
+    QCOMPARE(p.s.course().Temps_Ecoule, qint32(10));
 }
 
 // The remote control's robot ends its move in the first tick of a batch:
@@ -151,12 +151,13 @@ void TestCadence::pauseEtReprise()
 void TestCadence::arretAuMilieuDuLot()
 {
     Piste p(1);
-    p.s.reglages_.Mode_Tele = 1;
-    p.s.Run_Jeu();
+    const Simulateur::PoseTexte pose = p.s.tele_get_xya(1);
+    p.s.tele_set_xya(1, Entier(pose.x.toInt()), Entier(pose.y.toInt()), Entier(pose.a.toInt()));
+    QCOMPARE(int(p.s.reglages().Mode_Tele), 1);
     Cadence cadence;
     cadence.fixerFacteur(10);
     QCOMPARE(cadence.jouerIntervalle(10, [&] { p.s.Timer_Timer(); }, [&] { return p.enCourse(); }), 1);
-    QCOMPARE(p.s.course_.Temps_Ecoule, qint32(1));
+    QCOMPARE(p.s.course().Temps_Ecoule, qint32(1));
 }
 
 QTEST_GUILESS_MAIN(TestCadence)

@@ -3,12 +3,12 @@
 // next one, the speed and the traces handed to the core, the journal and
 // its count following the warnings of the run.
 
-#include "panel/foption_window.h"
 #include "panel/controle_course_window.h"
+#include "panel/foption_window.h"
 #include "panel/journal_window.h"
-#include "simulation/traces_trajets.h"
 #include "panel/sim1_window.h"
-#include "support/stand_ins.h"
+#include "simulation/traces_trajets.h"
+#include "support/programme_fenetres.h"
 
 #include <QFile>
 #include <QSettings>
@@ -41,18 +41,17 @@ private:
 // status lines show the texts the last tick wrote.
 void TestControleCourseWindow::legendesSuivent()
 {
-    QTemporaryDir dossier;
-    MessagesEnregistres messages;
-    Sim1 fenetre(dossier.path(), messages);
+    ProgrammeFenetres programme;
+    Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
     Simulateur &s = fenetre.sim();
     panneau.Course->Vitesse->setCurrentIndex(3);
     panneau.Command1_Click();
     for (const qint32 temps : {50, 150}) {
-        QVERIFY(QTest::qWaitFor([&] { return s.course_.Temps_Ecoule >= temps; }, 5000));
-        QCOMPARE(fenetre.Mess->text(), s.legendes_.Mess);
-        QCOMPARE(fenetre.Info->text(), s.legendes_.Info);
+        QVERIFY(QTest::qWaitFor([&] { return s.course().Temps_Ecoule >= temps; }, 5000));
+        QCOMPARE(fenetre.Mess->text(), s.legendes().Mess);
+        QCOMPARE(fenetre.Info->text(), s.legendes().Info);
         QVERIFY(fenetre.Mess->text().contains(QStringLiteral(" s ")));
     }
     QVERIFY(!fenetre.Info->text().isEmpty());
@@ -64,9 +63,8 @@ void TestControleCourseWindow::legendesSuivent()
 // stays below it.
 void TestControleCourseWindow::questionSurTroisLignes()
 {
-    QTemporaryDir dossier;
-    MessagesEnregistres messages;
-    Sim1 fenetre(dossier.path(), messages);
+    ProgrammeFenetres programme;
+    Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     Simulateur &s = fenetre.sim();
     const int uneLigne = fenetre.Mess->height();
@@ -80,9 +78,8 @@ void TestControleCourseWindow::questionSurTroisLignes()
 
 void TestControleCourseWindow::courseSuivie()
 {
-    QTemporaryDir dossier;
-    MessagesEnregistres messages;
-    Sim1 fenetre(dossier.path(), messages);
+    ProgrammeFenetres programme;
+    Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
     ControleCourse &c = *panneau.Course;
@@ -111,7 +108,7 @@ void TestControleCourseWindow::courseSuivie()
     c.Pause->click();
     QCOMPARE(c.Pause->text(), QStringLiteral("Reprendre"));
     QVERIFY(fenetre.cadence().enPause());
-    while (s.course_.Temps_Ecoule < 500)
+    while (s.course().Temps_Ecoule < 500)
         s.Timer_Timer();
     // The default project's robots 1 and 2 touch at 2.44 s.
     QVERIFY(fenetre.journal().nombre() >= 1);
@@ -144,7 +141,7 @@ void TestControleCourseWindow::courseSuivie()
     QTest::keyClick(&fenetre.journal(), Qt::Key_Escape);
     QVERIFY(!fenetre.journal().isVisible());
     panneau.Command1_Click();
-    QCOMPARE(messages.textes, QStringList());
+    QCOMPARE(programme.messages.textes, QStringList());
 }
 
 void TestControleCourseWindow::choixGardesDUnDemarrageALAutre()
@@ -159,7 +156,14 @@ void TestControleCourseWindow::choixGardesDUnDemarrageALAutre()
             c.Vitesse->setCurrentIndex(c.Vitesse->findText(vitesse));
             c.Tracer->setChecked(tracer);
         }
-        // The next start shows them and plays with them.
+        // A comment line that a rewrite of the file would drop.
+        const QString fichier = ControleCourse::reglagesUtilisateur().fileName();
+        {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("; lu seulement\n");
+        }
+        // The next start shows them and plays with them, and only reads them.
         Sim1 fenetre(dossier.path(), messages);
         fenetre.Form_Load();
         ControleCourse &c = *fenetre.panneau().Course;
@@ -167,6 +171,7 @@ void TestControleCourseWindow::choixGardesDUnDemarrageALAutre()
         QCOMPARE(fenetre.cadence().facteur(), c.Vitesse->currentData().toInt());
         QCOMPARE(c.Tracer->isChecked(), tracer);
         QCOMPARE(fenetre.suivi().tracesActives(), tracer);
+        QVERIFY(octetsFichier(fichier).contains("; lu seulement"));
     }
     // Kept apart from the project's settings file.
     QVERIFY(!QFile::exists(dossier.path() + "/Configuration/Velmora.ini")

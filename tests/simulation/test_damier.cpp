@@ -13,27 +13,27 @@ namespace {
 
 /// The walk done the plain way, one step at a time, as a reference for the
 /// simulator's walk, which jumps over the steps that cannot count.
-int compterPasAPas(const Simulateur &s, float x0, float y0, float x1, float y1)
+int compterPasAPas(const DamierCarreaux &damier, float incidence, float x0, float y0, float x1, float y1)
 {
     auto colonne = [&](float x) {
         for (int c = 0; c <= 5; ++c)
-            if (s.damier_.Lignes_X[c] < x && x < s.damier_.Lignes_X[c] + 30)
+            if (damier.Lignes_X[c] < x && x < damier.Lignes_X[c] + 30)
                 return c;
         return 6;
     };
     auto rangee = [&](float y) {
         for (int r = 0; r <= 8; ++r)
-            if (s.damier_.Lignes_Y[r] < y && y < s.damier_.Lignes_Y[r] + 30)
+            if (damier.Lignes_Y[r] < y && y < damier.Lignes_Y[r] + 30)
                 return r;
         return 9;
     };
-    const double theta = radians(s.course_.AngleEnCours);
+    const double theta = radians(incidence);
     const double c = std::cos(theta), sn = std::sin(theta);
-    bool couleur = s.damier_.Damier[colonne(x0)][rangee(y0)];
+    bool couleur = damier.Damier[colonne(x0)][rangee(y0)];
     int n = 0;
     float x = x0, y = y0;
     for (int k = 0; x < x1 || y < y1; ++k) {
-        const bool d = s.damier_.Damier[colonne(x)][rangee(y)];
+        const bool d = damier.Damier[colonne(x)][rangee(y)];
         if (d != couleur) {
             couleur = d;
             ++n;
@@ -44,6 +44,14 @@ int compterPasAPas(const Simulateur &s, float x0, float y0, float x1, float y1)
         y = float(y0 + (k + 1) * sn);
     }
     return n;
+}
+
+/// The board as a loaded project has it.
+DamierCarreaux damierInitialise()
+{
+    DamierCarreaux d;
+    d.initDamier();
+    return d;
 }
 
 } // namespace
@@ -62,25 +70,32 @@ private slots:
 
 void TestDamier::damier()
 {
-    Piste p;
-    Simulateur &s = p.s;
-    s.damier_.Damier[7][3] = true;   // outside the board: rebuilding leaves it alone
-    s.initDamier();
-    QCOMPARE(s.damier_.Lignes_X[1], Entier(30));
-    QCOMPARE(s.damier_.Lignes_X[6], Entier(180));
-    QCOMPARE(s.damier_.Lignes_Y[9], Entier(270));
-    QCOMPARE(s.damier_.Damier[0][0], true);
-    QCOMPARE(s.damier_.Damier[1][0], false);
-    QCOMPARE(s.damier_.Damier[6][9], false);
-    QCOMPARE(s.damier_.Damier[6][8], true);
-    QCOMPARE(s.damier_.Damier[0][10], false);
+    DamierCarreaux d;
+    d.Damier[7][3] = true;   // outside the board: rebuilding leaves it alone
+    d.initDamier();
+    QCOMPARE(d.Damier[7][3], true);
+    QCOMPARE(d.Lignes_X[1], Entier(30));
+    QCOMPARE(d.Lignes_X[6], Entier(180));
+    QCOMPARE(d.Lignes_Y[9], Entier(270));
+    QCOMPARE(d.Damier[0][0], true);
+    QCOMPARE(d.Damier[1][0], false);
+    QCOMPARE(d.Damier[6][9], false);
+    QCOMPARE(d.Damier[6][8], true);
+    QCOMPARE(d.Damier[0][10], false);
 
     bool couleur = true, nouvelle = true;
-    s.detecterCouleur(0, 0, nouvelle, couleur);
+    d.detecterCouleur(0, 0, nouvelle, couleur);
     QVERIFY(!nouvelle && couleur);
-    s.detecterCouleur(1, 0, nouvelle, couleur);
+    d.detecterCouleur(1, 0, nouvelle, couleur);
     QVERIFY(nouvelle && !couleur);
-    QVERIFY_THROWS_EXCEPTION(ErreurExecution, s.detecterCouleur(8, 0, nouvelle, couleur));
+    QVERIFY_THROWS_EXCEPTION(ErreurExecution, d.detecterCouleur(8, 0, nouvelle, couleur));
+
+    // The simulator's board after a start-up is that one, and it answers the same.
+    Piste p;
+    d.Damier[7][3] = false;
+    QVERIFY(d.Lignes_X == p.s.damier().Lignes_X && d.Lignes_Y == p.s.damier().Lignes_Y
+            && d.Damier == p.s.damier().Damier);
+    QVERIFY_THROWS_EXCEPTION(ErreurExecution, p.s.detecterCouleur(8, 0, nouvelle, couleur));
 }
 
 void TestDamier::marche_data()
@@ -91,17 +106,17 @@ void TestDamier::marche_data()
     QTest::addColumn<float>("x1");
     QTest::addColumn<float>("y1");
     QTest::addColumn<int>("attendu");
-    QTest::newRow("incidence 0 over two edges") << 0.f << 15.f << 15.f << 75.f << 15.f << 2;
-    QTest::newRow("end behind the start") << 225.f << 100.f << 100.f << 50.f << 50.f << 0;
-    QTest::newRow("zero length") << 0.f << 15.f << 15.f << 15.f << 15.f << 0;
+    QTest::newRow("incidence 0 sur deux bords") << 0.f << 15.f << 15.f << 75.f << 15.f << 2;
+    QTest::newRow("fin derrière le départ") << 225.f << 100.f << 100.f << 50.f << 50.f << 0;
+    QTest::newRow("longueur nulle") << 0.f << 15.f << 15.f << 15.f << 15.f << 0;
     // Off the columns (x > 180) the rows still count.
-    QTest::newRow("last column, true rows") << 90.f << 185.f << 15.5f << 185.f << 75.f << 2;
+    QTest::newRow("dernière colonne, rangées vraies") << 90.f << 185.f << 15.5f << 185.f << 75.f << 2;
     // x = 30 falls in column 6, the colour of column 0, not that of column 1.
-    QTest::newRow("point on x = 30") << 0.f << 29.f << 15.f << 31.f << 15.f << 0;
+    QTest::newRow("point sur x = 30") << 0.f << 29.f << 15.f << 31.f << 15.f << 0;
     // Never meets its end point: stops after 32767 steps with what it counted.
-    QTest::newRow("capped, end never met") << 359.99f << 15.5f << 15.f << 15.5f << 15.001f << 6;
+    QTest::newRow("borné, fin jamais atteinte") << 359.99f << 15.5f << 15.f << 15.5f << 15.001f << 6;
     // Walks off the board to the left; column 6 has row 3's odd colour.
-    QTest::newRow("capped, walking away") << 180.f << 100.5f << 100.5f << 101.f << 101.f << 3;
+    QTest::newRow("borné, en s'éloignant") << 180.f << 100.5f << 100.5f << 101.f << 101.f << 3;
 }
 
 void TestDamier::marche()
@@ -112,21 +127,20 @@ void TestDamier::marche()
     QFETCH(float, x1);
     QFETCH(float, y1);
     QFETCH(int, attendu);
-    Piste p;
-    p.s.course_.AngleEnCours = incidence;
-    p.s.course_.nombreCarreauxComptes = 7;
-    p.s.calculer_nbre_carreaux(x0, y0, x1, y1);
-    QCOMPARE(p.s.course_.nombreCarreauxComptes, Entier(7 + attendu));
-    QCOMPARE(p.s.course_.nouvelleCouleurDetectee, false);
-    QCOMPARE(compterPasAPas(p.s, x0, y0, x1, y1), attendu);
+    const DamierCarreaux d = damierInitialise();
+    Entier nombre = 7;
+    bool nouvelle = false;
+    d.compter(x0, y0, x1, y1, incidence, nombre, nouvelle);
+    QCOMPARE(nombre, Entier(7 + attendu));
+    QCOMPARE(nouvelle, false);
+    QCOMPARE(compterPasAPas(d, incidence, x0, y0, x1, y1), attendu);
 }
 
 // Starts on and off the grid lines, incidences along the axes and just off
 // them, ends ahead and behind, walks that end and walks that are capped.
 void TestDamier::marcheCommeLePasAPas()
 {
-    Piste p;
-    Simulateur &s = p.s;
+    const DamierCarreaux d = damierInitialise();
     QRandomGenerator alea(20240607);
     const float incidences[] = {0, 90, 180, 270, 45, 30, 359.99f, 0.01f, 89.99f, 1, -45, 400};
     auto coordonnee = [&](int etendue) {
@@ -137,21 +151,23 @@ void TestDamier::marcheCommeLePasAPas()
         }
     };
     for (int n = 0; n < 600; ++n) {
-        s.course_.AngleEnCours = n % 3 == 0 ? float(alea.generateDouble() * 360) : incidences[n % std::size(incidences)];
+        const float incidence =
+            n % 3 == 0 ? float(alea.generateDouble() * 360) : incidences[n % std::size(incidences)];
         const float x0 = coordonnee(230), y0 = coordonnee(320);
         const float x1 = alea.bounded(4) == 0 ? x0 : coordonnee(230);
         const float y1 = alea.bounded(4) == 0 ? y0 : coordonnee(320);
-        s.course_.nombreCarreauxComptes = 0;
-        s.calculer_nbre_carreaux(x0, y0, x1, y1);
-        const int attendu = compterPasAPas(s, x0, y0, x1, y1);
-        if (s.course_.nombreCarreauxComptes != attendu)
+        Entier nombre = 0;
+        bool nouvelle = false;
+        d.compter(x0, y0, x1, y1, incidence, nombre, nouvelle);
+        const int attendu = compterPasAPas(d, incidence, x0, y0, x1, y1);
+        if (nombre != attendu)
             QFAIL(qPrintable(QStringLiteral("incidence %1 from (%2, %3) to (%4, %5): %6 instead of %7")
-                                 .arg(s.course_.AngleEnCours)
+                                 .arg(incidence)
                                  .arg(x0)
                                  .arg(y0)
                                  .arg(x1)
                                  .arg(y1)
-                                 .arg(s.course_.nombreCarreauxComptes)
+                                 .arg(nombre)
                                  .arg(attendu)));
     }
 }
@@ -167,13 +183,13 @@ void TestDamier::prediction_data()
     QTest::addColumn<float>("yTip1");
     QTest::addColumn<int>("attendu");
     // Robot 2's tip at (100, 100) would cross nothing.
-    QTest::newRow("robot 2 from robot 1's tip") << 2 << "AVANCE" << 10 << 0 << 0.f << 25.5f << 15.f << 1;
-    QTest::newRow("DROITE 90, straight along the incidence") << 1 << "DROITE" << 90 << 0 << 0.f << 15.5f << 15.f << 3;
-    QTest::newRow("RECULE, value not negated") << 1 << "RECULE" << 60 << 0 << 0.f << 15.5f << 15.f << 2;
+    QTest::newRow("robot 2 depuis la pointe du robot 1") << 2 << "AVANCE" << 10 << 0 << 0.f << 25.5f << 15.f << 1;
+    QTest::newRow("DROITE 90, tout droit selon l'incidence") << 1 << "DROITE" << 90 << 0 << 0.f << 15.5f << 15.f << 3;
+    QTest::newRow("RECULE, valeur non inversée") << 1 << "RECULE" << 60 << 0 << 0.f << 15.5f << 15.f << 2;
     // End of the curve (46.5, 46.2), walked along the incidence 30.
-    QTest::newRow("VIRAVGA to the curve's end") << 1 << "VIRAVGA" << 90 << 31 << 30.f << 15.5f << 15.2f << 3;
+    QTest::newRow("VIRAVGA jusqu'au bout de la courbe") << 1 << "VIRAVGA" << 90 << 31 << 30.f << 15.5f << 15.2f << 3;
     // The centre on the other side puts the end behind the start.
-    QTest::newRow("VIRAVDR, end behind") << 1 << "VIRAVDR" << 90 << 31 << 30.f << 15.5f << 15.2f << 0;
+    QTest::newRow("VIRAVDR, fin derrière") << 1 << "VIRAVDR" << 90 << 31 << 30.f << 15.5f << 15.2f << 0;
 }
 
 void TestDamier::prediction()
@@ -186,21 +202,31 @@ void TestDamier::prediction()
     QFETCH(float, xTip1);
     QFETCH(float, yTip1);
     QFETCH(int, attendu);
+    // Tips between whole numbers and a move under way set by hand: the
+    // prediction itself, on its groups (the panel's count is the
+    // simulator's, checked by the clock's tests).
     Piste p(2);
-    Simulateur &s = p.s;
-    s.etat_.Xextr[1] = xTip1;
-    s.etat_.Yextr[1] = yTip1;
-    s.etat_.Xextr[2] = 100;
-    s.etat_.Yextr[2] = 100;
-    s.etat_.A_Robot[robot] = 0;
-    s.course_.AngleEnCours = incidence;
-    s.etat_.Act_Encours[robot] = CodeAction::depuis(code);
-    s.etat_.Par_Encours[robot] = Entier(p1);
-    s.etat_.Par2_Encours[robot] = Entier(p2);
-    s.course_.nombreCarreauxComptes = 4;
-    s.predireCarreaux(robot);
-    QCOMPARE(s.course_.nombreCarreauxComptes, Entier(4 + attendu));
-    QCOMPARE(p.banc.panneau.nbreCarreaux, QString::number(4 + attendu));
+    EtatRobots etat = p.s.etat();
+    EtatCourse course = p.s.course();
+    etat.Xextr[1] = xTip1;
+    etat.Yextr[1] = yTip1;
+    etat.Xextr[2] = 100;
+    etat.Yextr[2] = 100;
+    etat.A_Robot[robot] = 0;
+    course.AngleEnCours = incidence;
+    etat.Act_Encours[robot] = CodeAction::depuis(code);
+    etat.Par_Encours[robot] = Entier(p1);
+    etat.Par2_Encours[robot] = Entier(p2);
+    course.nombreCarreauxComptes = 4;
+    predireCarreaux(p.s.damier(), etat, robot, course);
+    QCOMPARE(course.nombreCarreauxComptes, Entier(4 + attendu));
+
+    // A count at the end of its 16 bits: the tile crossed overflows it, an
+    // error the interpreter turns into its fatal message.
+    if (attendu > 0) {
+        course.nombreCarreauxComptes = 32767;
+        QVERIFY_THROWS_EXCEPTION(ErreurExecution, predireCarreaux(p.s.damier(), etat, robot, course));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDamier)

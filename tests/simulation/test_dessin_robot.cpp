@@ -16,30 +16,30 @@ using Rectangle = QList<int>;   // xmin, xmax, ymin, ymax
 
 Rectangle rectangle(const Simulateur &s)
 {
-    return {s.miseEnPage_.redessin_xmin, s.miseEnPage_.redessin_xmax, s.miseEnPage_.redessin_ymin, s.miseEnPage_.redessin_ymax};
+    return {s.miseEnPage().redessin_xmin, s.miseEnPage().redessin_xmax, s.miseEnPage().redessin_ymin, s.miseEnPage().redessin_ymax};
 }
 
 const QString MessageFatal = QStringLiteral("Erreur majeure d'exécution : Vérifier les fichiers de configuration Robot.ini");
 
 /// A 200 x 320 table drawn one pixel per unit, y up, with the default
 /// robot loaded on all nine robots.
-struct BancDessin : Banc {
-    BancDessin()
+struct TableAuPixel : Banc {
+    TableAuPixel()
     {
         for (int n = 1; n <= RobotsMax; ++n)
             ecrire(QStringLiteral("Defaut Robot%1.ini").arg(n), robotParDefaut(QStringLiteral("Defaut"), n));
         sim->LoadRobot();
-        sim->modele_.largeur = 200;
-        sim->modele_.longueur = 320;
+        ModeleTable m = sim->modele();
+        m.largeur = 200;
+        m.longueur = 320;
+        sim->poserTable(m);
         sim->surface().redimensionner(QSize(200, 320));
         sim->surface().fixerEchelle(0, 320, 200, 0);
-        sim->reglages_.Nb_Robot = 1;
+        sim->fixerNombreRobots(1);
     }
     void placer(int i, float x, float y, float a)
     {
-        sim->etat_.X_Robot[i] = x;
-        sim->etat_.Y_Robot[i] = y;
-        sim->etat_.A_Robot[i] = a;
+        sim->placerRobot(Entier(i), x, y, a);
     }
     QColor pixel(const QImage &image, double x, double y) const
     {
@@ -97,14 +97,16 @@ void TestDessinRobot::rectangleDeRedessin()
     QFETCH(QList<float>, pose);
     QFETCH(Rectangle, attendu);
 
-    BancDessin b;
+    TableAuPixel b;
     if (!parDefaut) {
         const int points = int(contour.size() / 2);
-        b.sim->robots_.nb_points_robot[1] = Entier(points);
+        DonneesRobots r = b.sim->robots();
+        r.nb_points_robot[1] = Entier(points);
         for (int k = 1; k <= points; ++k) {
-            b.sim->robots_.dist_point[1][k] = contour[2 * k - 2];
-            b.sim->robots_.angle_point[1][k] = contour[2 * k - 1];
+            r.dist_point[1][k] = contour[2 * k - 2];
+            r.angle_point[1][k] = contour[2 * k - 1];
         }
+        b.sim->poserRobots(r);
     }
     b.placer(1, pose[0], pose[1], pose[2]);
     b.sim->Dessine_Robot();
@@ -114,23 +116,25 @@ void TestDessinRobot::rectangleDeRedessin()
 
 void TestDessinRobot::seulsLesRobotsEnJeu()
 {
-    BancDessin b;
+    TableAuPixel b;
     b.placer(1, 100, 30, 0);
     b.placer(2, 100, 200, 90);
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 41}));
-    b.sim->reglages_.Nb_Robot = 2;
+    b.sim->fixerNombreRobots(2);
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 221}));
     // A robot without outline leaves the others' rectangle as it is.
-    b.sim->robots_.nb_points_robot[2] = 0;
+    DonneesRobots r = b.sim->robots();
+    r.nb_points_robot[2] = 0;
+    b.sim->poserRobots(r);
     b.sim->Dessine_Robot();
     QCOMPARE(rectangle(*b.sim), (Rectangle{85, 121, 19, 41}));
 }
 
 void TestDessinRobot::contourCyanSurLaTable()
 {
-    BancDessin b;
+    TableAuPixel b;
     int changements = 0;
     b.sim->surface().surChangement([&changements] { ++changements; });
     b.placer(1, 100, 30, 0);
@@ -152,7 +156,7 @@ void TestDessinRobot::contourCyanSurLaTable()
 
 void TestDessinRobot::cap540CommeCap180()
 {
-    BancDessin b;
+    TableAuPixel b;
     b.placer(1, 100, 150, 180);
     b.sim->Dessine_Robot();
     const QImage a180 = b.sim->surface().imagePersistante().copy();
@@ -180,8 +184,10 @@ void TestDessinRobot::erreurFatale()
 {
     QFETCH(float, x);
     QFETCH(int, largeur);
-    BancDessin b;
-    b.sim->modele_.largeur = Entier(largeur);
+    TableAuPixel b;
+    ModeleTable m = b.sim->modele();
+    m.largeur = Entier(largeur);
+    b.sim->poserTable(m);
     b.placer(1, x, 30, 0);
     b.sim->Dessine_Robot();
     QCOMPARE(b.messages.textes, QStringList{MessageFatal});
@@ -207,7 +213,7 @@ void TestDessinRobot::erreurFataleNommeLaPositionDeDepart()
     QFETCH(QString, fichier);
     QFETCH(QStringList, lignes);
     QFETCH(int, ligne);
-    BancDessin b;
+    TableAuPixel b;
     b.ecrire(fichier, lignes);
     b.sim->LoadRobot();
     b.sim->Init_Jeu();   // the other trajectory files are missing
@@ -223,7 +229,7 @@ void TestDessinRobot::erreurFataleNommeLaPositionDeDepart()
 
 void TestDessinRobot::rienApresLaFinDuProgramme()
 {
-    BancDessin b;
+    TableAuPixel b;
     b.placer(1, 40000, 30, 0);
     b.sim->Dessine_Robot();
     b.placer(1, 100, 30, 0);

@@ -36,8 +36,8 @@ void TestHorloge::uniteDeLaFinDuMatch()
     p.liste(1, {{c.constData(), 30000}, {"FIN"}});
     p.s.Run_Jeu();
     QCOMPARE(p.jouer(9001), 9001);
-    QVERIFY2(p.s.legendes_.Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s     Action 1/2 en cours : ") + fin),
-             qPrintable(p.s.legendes_.Mess));
+    QVERIFY2(p.s.legendes().Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s     Action 1/2 en cours : ") + fin),
+             qPrintable(p.s.legendes().Mess));
     QVERIFY(!p.enCourse());
 }
 
@@ -49,38 +49,38 @@ void TestHorloge::ligneEtat_data()
     const QString debut = QStringLiteral("     Durée : ");
 
     // The first tick has already taken move 1.
-    QTest::newRow("first tick") << false << 1
+    QTest::newRow("premier tic") << false << 1
                                 << debut + "0 mn 00 s     Action 1/5 en cours : PAUSE       0/1206 ms Incidence:0 "
                                            "Nbre carreaux:0";
     QTest::newRow("pause") << false << 2
                            << debut + "0 mn 00 s     Action 1/5 en cours : PAUSE       1/1206 ms Incidence:0 "
                                       "Nbre carreaux:0";
     // From the tip (15, 15) to (65, 15): two tile edges.
-    QTest::newRow("halfway through AVANCE 50 at 12.34 s")
+    QTest::newRow("à mi-chemin d'AVANCE 50 à 12,34 s")
         << false << 1234
         << debut + "0 mn 12 s     Action 2/5 en cours : AVANCE      25/50 cm Incidence:0 Nbre carreaux:2";
-    QTest::newRow("turning left") << false << 1300
+    QTest::newRow("en tournant à gauche") << false << 1300
                                   << debut + "0 mn 13 s     Action 3/5 en cours : GAUCHE      40/90 ° Incidence:39 "
                                              "Nbre carreaux:5";
     // A curve has no unit after the space.
-    QTest::newRow("curve") << false << 1361
+    QTest::newRow("courbe") << false << 1361
                            << debut + "0 mn 13 s     Action 4/5 en cours : VIRAVGA     16/90  Incidence:89 "
                                       "Nbre carreaux:6";
-    QTest::newRow("finished") << false << 6500
+    QTest::newRow("fini") << false << 6500
                               << debut + "1 mn 05 s     Action 5/5 en cours : FIN         0/0  Incidence:89 "
                                          "Nbre carreaux:6";
-    QTest::newRow("end of the match") << false << 9001
+    QTest::newRow("fin du match") << false << 9001
                                       << debut + "1 mn 30 s     Action 5/5 en cours : FIN         0/0  "
                                                  "Incidence:89 Nbre carreaux:6";
     // Backward and clockwise progress shows without its sign.
-    QTest::newRow("halfway through RECULE 50")
+    QTest::newRow("à mi-chemin de RECULE 50")
         << true << 1234
         << debut + "0 mn 12 s     Action 2/5 en cours : RECULE      25/50 cm Incidence:0 Nbre carreaux:2";
-    QTest::newRow("turning right") << true << 1300
+    QTest::newRow("en tournant à droite") << true << 1300
                                    << debut + "0 mn 13 s     Action 3/5 en cours : DROITE      40/90 ° "
                                               "Incidence:-39 Nbre carreaux:3";
     // The walk of this curve leads away from its end point and is capped.
-    QTest::newRow("backward curve") << true << 1361
+    QTest::newRow("courbe en arrière") << true << 1361
                                     << debut + "0 mn 13 s     Action 4/5 en cours : VIRAVDR     16/90  "
                                                "Incidence:-89 Nbre carreaux:10";
 }
@@ -98,8 +98,8 @@ void TestHorloge::ligneEtat()
         p.liste(1, {{"PAUSE", 1206}, {"AVANCE", 50}, {"GAUCHE", 90}, {"VIRAVGA", 90, 30}, {"FIN"}});
     p.s.Run_Jeu();
     QCOMPARE(p.jouer(ticks), ticks);
-    QCOMPARE(p.s.legendes_.Mess, attendu);
-    QCOMPARE(p.banc.panneau.nbreCarreaux, QString::number(p.s.course_.nombreCarreauxComptes));
+    QCOMPARE(p.s.legendes().Mess, attendu);
+    QCOMPARE(p.banc.panneau.nbreCarreaux, QString::number(p.s.course().nombreCarreauxComptes));
     QCOMPARE(p.enCourse(), ticks <= 9000);
     QVERIFY(p.banc.messages.textes.isEmpty());
 }

@@ -63,7 +63,7 @@ struct SortieNotee : SortieHorloge {
     }
 };
 
-struct Banc {
+struct GroupesHorloge {
     EtatCourse course{};
     ReglagesSimulation reglages{};
     EtatRobots etat{};
@@ -71,7 +71,7 @@ struct Banc {
     Minuterie minuterie;
     SortieNotee sortie;
 
-    Banc()
+    GroupesHorloge()
     {
         sortie.etat = &etat;
         sortie.minuterie = &minuterie;
@@ -103,8 +103,8 @@ private slots:
         QTest::addColumn<int>("ticks");   // up to the tick that ends the match
         QTest::addColumn<int>("fin");
         QTest::newRow("Coeff 1") << 1 << 8998 << 3 << 9001;
-        QTest::newRow("Coeff 5 through 9000") << 5 << 8990 << 3 << 9005;
-        QTest::newRow("Coeff 5 past 9000") << 5 << 8992 << 2 << 9002;
+        QTest::newRow("Coeff 5 jusqu'à 9000") << 5 << 8990 << 3 << 9005;
+        QTest::newRow("Coeff 5 au-delà de 9000") << 5 << 8992 << 2 << 9002;
     }
     void finDuMatch()
     {
@@ -112,7 +112,7 @@ private slots:
         QFETCH(int, depart);
         QFETCH(int, ticks);
         QFETCH(int, fin);
-        Banc b;
+        GroupesHorloge b;
         b.reglages.Coeff = Entier(coeff);
         b.course.Temps_Ecoule = depart;
         b.course.AngleEnCours = 12.5f;
@@ -136,7 +136,7 @@ private slots:
     // the timer has stopped, by the step or by the end of the match.
     void sansAffichage()
     {
-        Banc b;
+        GroupesHorloge b;
         b.reglages.affichageCourse = false;
         b.tic();
         QCOMPARE(b.sortie.journal.join(u' '), QStringLiteral("pas suivi"));
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(b.sortie.journal.join(u' '), QStringLiteral("pas suivi pas suivi mess"));
         QVERIFY(b.sortie.mess.startsWith(QStringLiteral("     Durée : 0 mn 00 s     Action 1/2")));
 
-        Banc c;
+        GroupesHorloge c;
         c.reglages.affichageCourse = false;
         c.course.Temps_Ecoule = 9000;
         c.tic();
@@ -161,13 +161,13 @@ private slots:
         QTest::addColumn<QString>("lance");
         QTest::addColumn<QString>("termine");
         QTest::addColumn<QString>("journal");
-        QTest::newRow("time past 32 bits") << std::numeric_limits<qint32>::max() << "" << "" << Fatale;
-        QTest::newRow("step") << 0 << "pas" << "" << "pas|" + Fatale;
-        QTest::newRow("drawing") << 0 << "dessin" << "" << "pas|suivi|dessin|" + Fatale;
-        QTest::newRow("status line") << 0 << "mess" << "" << "pas|suivi|dessin|mess|" + Fatale;
-        QTest::newRow("ended by the step") << 0 << "" << "pas" << "pas";
-        QTest::newRow("ended by the drawing") << 0 << "" << "dessin" << "pas|suivi|dessin";
-        QTest::newRow("ended by the end of the match") << 9000 << "" << "fin" << "pas|suivi|dessin|fin";
+        QTest::newRow("temps hors 32 bits") << std::numeric_limits<qint32>::max() << "" << "" << Fatale;
+        QTest::newRow("pas") << 0 << "pas" << "" << "pas|" + Fatale;
+        QTest::newRow("dessin") << 0 << "dessin" << "" << "pas|suivi|dessin|" + Fatale;
+        QTest::newRow("ligne d'état") << 0 << "mess" << "" << "pas|suivi|dessin|mess|" + Fatale;
+        QTest::newRow("fini par le pas") << 0 << "" << "pas" << "pas";
+        QTest::newRow("fini par le dessin") << 0 << "" << "dessin" << "pas|suivi|dessin";
+        QTest::newRow("fini par la fin du match") << 9000 << "" << "fin" << "pas|suivi|dessin|fin";
     }
     void ticInterrompu()
     {
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QString, lance);
         QFETCH(QString, termine);
         QFETCH(QString, journal);
-        Banc b;
+        GroupesHorloge b;
         b.course.Temps_Ecoule = depart;
         b.sortie.lanceDans = lance;
         b.sortie.termineDans = termine;

@@ -2,6 +2,7 @@
 // ending added when missing, and a refused or failed save that leaves
 // whatever was there untouched.
 
+#include "files/systeme_fichiers_reel.h"
 #include "simulation/image_png.h"
 
 #include <QDir>

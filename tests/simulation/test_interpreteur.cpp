@@ -18,8 +18,6 @@ bool proche(float a, float b, float tolerance = 2e-3f) { return std::fabs(a - b)
 
 const QString FataleInterpreteur =
     QStringLiteral("Erreur majeure d'exécution : Vérifier le fichier de configuration Trajet.ini.");
-const QString FataleHorloge =
-    QStringLiteral("Erreur majeure d'exécution :   Vérifier le fichier de configuration Trajet.ini");
 
 } // namespace
 
@@ -60,33 +58,33 @@ void TestInterpreteur::finDesMouvements_data()
 
     // The pose lands on the distance, the progress and the sensor frame keep
     // the overshoot.
-    QTest::newRow("AVANCE 10 by steps of 3") << "AVANCE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 110.f << 100.f << 0.f
+    QTest::newRow("AVANCE 10 par pas de 3") << "AVANCE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 110.f << 100.f << 0.f
                                              << 12.f << 112.f << 100.f << 0.f << "Xm=112 Ym=100 Xextr=112 Yextr=100";
     QTest::newRow("AVANCE 0") << "AVANCE" << 0 << 0 << 1 << 3.f << 0.f << 2 << 100.f << 100.f << 0.f << -3.f << 97.f
                               << 100.f << 0.f << "Xm=97 Ym=100 Xextr=97 Yextr=100";
-    QTest::newRow("RECULE 10 by steps of 3") << "RECULE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 90.f << 100.f << 0.f
+    QTest::newRow("RECULE 10 par pas de 3") << "RECULE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 90.f << 100.f << 0.f
                                              << -12.f << 88.f << 100.f << 0.f << "Xm=88 Ym=100 Xextr=88 Yextr=100";
     // The pose follows the heading, the sensor frame the incidence.
-    QTest::newRow("AVANCE heading 90") << "AVANCE" << 10 << 0 << 1 << 3.f << 90.f << 5 << 100.f << 110.f << 90.f
+    QTest::newRow("AVANCE cap 90") << "AVANCE" << 10 << 0 << 1 << 3.f << 90.f << 5 << 100.f << 110.f << 90.f
                                        << 12.f << 112.f << 100.f << 0.f << "Xm=112 Ym=100 Xextr=112 Yextr=100";
-    QTest::newRow("AVANCE with Coeff 5") << "AVANCE" << 10 << 0 << 5 << 1.f << 0.f << 3 << 110.f << 100.f << 0.f
+    QTest::newRow("AVANCE avec Coeff 5") << "AVANCE" << 10 << 0 << 5 << 1.f << 0.f << 3 << 110.f << 100.f << 0.f
                                          << 10.f << 110.f << 100.f << 0.f << "Xm=110 Ym=100 Xextr=110 Yextr=100";
-    QTest::newRow("GAUCHE by the heading") << "GAUCHE" << 90 << 0 << 1 << 90.f << 90.f << 2 << 100.f << 100.f
+    QTest::newRow("GAUCHE selon le cap") << "GAUCHE" << 90 << 0 << 1 << 90.f << 90.f << 2 << 100.f << 100.f
                                            << 180.f << 90.f << 100.f << 100.f << 1.f
                                            << "Xm=100 Ym=100 Xextr=100 Yextr=100";
     QTest::newRow("DROITE 0") << "DROITE" << 0 << 0 << 1 << 1.f << 45.f << 2 << 100.f << 100.f << 45.f << -1.f
                               << 100.f << 100.f << 1.f << "Xm=100 Ym=100 Xextr=100 Yextr=100";
     // The incidence lags one step behind the heading.
-    QTest::newRow("DROITE 10 by steps of 3") << "DROITE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 100.f << 100.f
+    QTest::newRow("DROITE 10 par pas de 3") << "DROITE" << 10 << 0 << 1 << 3.f << 0.f << 5 << 100.f << 100.f
                                              << -10.f << -12.f << 100.f << 100.f << -9.f
                                              << "Xm=100 Ym=100 Xextr=100 Yextr=100";
-    QTest::newRow("GAUCHE from heading -30") << "GAUCHE" << 10 << 0 << 1 << 5.f << -30.f << 3 << 100.f << 100.f
+    QTest::newRow("GAUCHE depuis le cap -30") << "GAUCHE" << 10 << 0 << 1 << 5.f << -30.f << 3 << 100.f << 100.f
                                              << -20.f << 10.f << 100.f << 100.f << 335.f
                                              << "Xm=100 Ym=100 Xextr=100 Yextr=100";
-    QTest::newRow("GAUCHE from heading 360") << "GAUCHE" << 10 << 0 << 1 << 10.f << 360.f << 2 << 100.f << 100.f
+    QTest::newRow("GAUCHE depuis le cap 360") << "GAUCHE" << 10 << 0 << 1 << 10.f << 360.f << 2 << 100.f << 100.f
                                              << 370.f << 10.f << 100.f << 100.f << 0.f
                                              << "Xm=100 Ym=100 Xextr=100 Yextr=100";
-    QTest::newRow("DROITE from heading 400") << "DROITE" << 10 << 0 << 1 << 10.f << 400.f << 2 << 100.f << 100.f
+    QTest::newRow("DROITE depuis le cap 400") << "DROITE" << 10 << 0 << 1 << 10.f << 400.f << 2 << 100.f << 100.f
                                              << 390.f << -10.f << 100.f << 100.f << 40.f
                                              << "Xm=100 Ym=100 Xextr=100 Yextr=100";
     // floor(d / Coeff) + 1 steps.
@@ -96,14 +94,14 @@ void TestInterpreteur::finDesMouvements_data()
                                        << 100.f << 100.f << 0.f << "";
     // Radius 25 with a track of 10: 1.909861 degrees per step, 48 steps.
     // Curves move the sensor frames like the pose and leave Info alone.
-    QTest::newRow("VIRAVGA, centre on the left") << "VIRAVGA" << 90 << 25 << 1 << 1.f << 0.f << 49 << 125.f << 125.f
+    QTest::newRow("VIRAVGA, centre à gauche") << "VIRAVGA" << 90 << 25 << 1 << 1.f << 0.f << 49 << 125.f << 125.f
                                                  << 90.f << 91.6733f << 125.f << 125.f << 0.f << "";
-    QTest::newRow("VIRAVDR, centre on the right") << "VIRAVDR" << 90 << 25 << 1 << 1.f << 0.f << 49 << 125.f << 75.f
+    QTest::newRow("VIRAVDR, centre à droite") << "VIRAVDR" << 90 << 25 << 1 << 1.f << 0.f << 49 << 125.f << 75.f
                                                   << -90.f << -91.6733f << 125.f << 75.f << 0.f << "";
-    QTest::newRow("VIRARDR, backward, centre on the left") << "VIRARDR" << 90 << 25 << 1 << 1.f << 0.f << 49 << 75.f
+    QTest::newRow("VIRARDR, en arrière, centre à gauche") << "VIRARDR" << 90 << 25 << 1 << 1.f << 0.f << 49 << 75.f
                                                            << 125.f << -90.f << -91.6733f << 75.f << 125.f << 0.f
                                                            << "";
-    QTest::newRow("VIRARGA, backward, centre on the right") << "VIRARGA" << 90 << 25 << 1 << 1.f << 0.f << 49 << 75.f
+    QTest::newRow("VIRARGA, en arrière, centre à droite") << "VIRARGA" << 90 << 25 << 1 << 1.f << 0.f << 49 << 75.f
                                                             << 75.f << 90.f << 91.6733f << 75.f << 75.f << 0.f << "";
 }
 
@@ -125,14 +123,21 @@ void TestInterpreteur::finDesMouvements()
     QFETCH(float, incidence);
     QFETCH(QString, info);
     Piste p(1, Entier(coeff));
-    p.robot(1, 100, 100, cap);
-    p.s.robots_.vitesse_lineaire[1] = vitesse;
-    p.s.robots_.vitesse_rotation[1] = vitesse;
-    p.liste(1, {{qPrintable(code), p1, p2}, {"FIN"}});
+    Piste::FichierRobot r;
+    r.angle = int(cap);
+    r.lineaire = r.rotation = int(vitesse * 100);
+    p.fichierRobot(1, r);
+    QCOMPARE(p.s.robots().vitesse_rotation[1], vitesse);
+    QCOMPARE(p.s.robots().angle_init[1], cap);
+    const bool deuxValeurs = genreAction(CodeAction::depuis(code)).enregistrement == EnregistrementTrajet::DeuxParametres;
+    p.fichierTrajet(1, {deuxValeurs ? QStringLiteral("%1,%2,%3").arg(code).arg(p1).arg(p2)
+                                    : QStringLiteral("%1,%2").arg(code).arg(p1),
+                        QStringLiteral("FIN")});
+    QCOMPARE(p.s.listes().nb_actions[1], Entier(2));
     p.s.Run_Jeu();
 
     QCOMPARE(p.jouerMouvement(1), ticks);
-    const EtatRobots &e = p.s.etat_;
+    const EtatRobots &e = p.s.etat();
     QCOMPARE(e.Act_Encours[1], codes::Aucun);
     // Straight moves and turns land exactly; curves within the rounding.
     const float tol = code.startsWith(u"VIR") ? 2e-3f : 1e-5f;
@@ -142,8 +147,8 @@ void TestInterpreteur::finDesMouvements()
     QVERIFY2(proche(e.Avancement[1], avancement, tol), qPrintable(QString::number(e.Avancement[1])));
     QVERIFY2(proche(e.Xm[1], xm, tol), qPrintable(QString::number(e.Xm[1])));
     QVERIFY2(proche(e.Ym[1], ym, tol), qPrintable(QString::number(e.Ym[1])));
-    QCOMPARE(p.s.course_.AngleEnCours, incidence);
-    QCOMPARE(p.s.legendes_.Info, info);
+    QCOMPARE(p.s.course().AngleEnCours, incidence);
+    QCOMPARE(p.s.legendes().Info, info);
     QVERIFY(p.banc.messages.textes.isEmpty());
 
     // The next tick takes the next move.
@@ -158,32 +163,30 @@ void TestInterpreteur::reperesPartages()
 {
     {
         Piste p(2);
-        p.capteur(1, 50, 50, 5);
-        p.capteur(2, 100, 100, 0);
-        p.liste(1, {{"AVANCE", 10}});
-        p.liste(2, {{"AVANCE", 10}});
+        p.fichierRobot(1, {.cx = 50, .cy = 50, .e3 = 5});
+        p.fichierTrajet(1, {QStringLiteral("AVANCE,10")});
+        p.fichierTrajet(2, {QStringLiteral("AVANCE,10")});
         p.s.Run_Jeu();
         p.jouer(2);
-        const EtatRobots &e = p.s.etat_;
+        const EtatRobots &e = p.s.etat();
         QCOMPARE(e.Xm[1], 52.f);
         QCOMPARE(e.Xextr[1], 57.f);
         QCOMPARE(e.Xm[2], 102.f);
         QCOMPARE(e.X_Robot[1], 101.f);
         QCOMPARE(e.X_Robot[2], 101.f);
         // Written by robot 2's step, after both shifts, for robot 1.
-        QCOMPARE(p.s.legendes_.Info, QStringLiteral("Xm=52 Ym=50 Xextr=57 Yextr=50"));
+        QCOMPARE(p.s.legendes().Info, QStringLiteral("Xm=52 Ym=50 Xextr=57 Yextr=50"));
     }
     {
         Piste p(2);
-        p.capteur(1, 50, 50, 5);
-        p.capteur(2, 100, 100, 0);
-        p.robot(2, 100, 100, 30);
-        p.liste(1, {{"PAUSE", 1000}});
-        p.liste(2, {{"GAUCHE", 1}, {"VIRAVGA", 90, 25}});
+        p.fichierRobot(1, {.cx = 50, .cy = 50, .e3 = 5});
+        p.fichierRobot(2, {.angle = 30});
+        p.fichierTrajet(1, {QStringLiteral("PAUSE,1000")});
+        p.fichierTrajet(2, {QStringLiteral("GAUCHE,1"), QStringLiteral("VIRAVGA,90,25")});
         p.s.Run_Jeu();
         p.jouer(2);
-        const EtatRobots &e = p.s.etat_;
-        QCOMPARE(p.s.course_.AngleEnCours, 30.f);
+        const EtatRobots &e = p.s.etat();
+        QCOMPARE(p.s.course().AngleEnCours, 30.f);
         QVERIFY(proche(e.Xextr[1], 50 + 5 * std::cos(radians(30)), 1e-5f));
         QVERIFY(proche(e.Yextr[1], 52.5f, 1e-5f));
         const float xTip = e.Xextr[1], yTip = e.Yextr[1];
@@ -203,23 +206,21 @@ void TestInterpreteur::reperesPartages()
 void TestInterpreteur::baliseAtteinte()
 {
     Piste p(2);
-    p.capteur(1, 50, 50, 0);
-    p.capteur(2, 100, 100, 10);
-    p.s.modele_.BaliseDroite.x = 200;
-    p.s.modele_.BaliseDroite.y = 100;
-    p.s.modele_.BaliseGauche.x = 0;
-    p.s.modele_.BaliseGauche.y = 0;
+    p.fichierRobot(1, {.cx = 50, .cy = 50});
+    p.fichierRobot(2, {.e3 = 10});
+    p.balise('Y', 200, 100);
+    p.balise('X', 0, 0);
     p.liste(1, {{"PAUSE", 1000}});
-    p.liste(2, {{"BALISE DROITE"}, {"FIN"}});
-    QCOMPARE(p.s.listes_.action_code[2][1], codes::BaliseDroite);
+    p.listeALaMain(2, {{"BALISE DROITE"}, {"FIN"}});
+    QCOMPARE(p.s.listes().action_code[2][1], codes::BaliseDroite);
     p.s.Run_Jeu();
     p.jouer(2);
-    const EtatRobots &e = p.s.etat_;
+    const EtatRobots &e = p.s.etat();
     QCOMPARE(e.Act_Encours[2], codes::Aucun);
     QCOMPARE(e.A_Robot[2], -float(5 * 3.14159 / 180));
     QCOMPARE(e.Avancement[2], -1.f);
-    QCOMPARE(p.s.course_.AngleEnCours, 0.f);
-    QCOMPARE(p.s.legendes_.Info, QStringLiteral("Xm=50 Ym=50 Xextr=50 Yextr=50d=90 dmin=100 d2=100"));
+    QCOMPARE(p.s.course().AngleEnCours, 0.f);
+    QCOMPARE(p.s.legendes().Info, QStringLiteral("Xm=50 Ym=50 Xextr=50 Yextr=50d=90 dmin=100 d2=100"));
     p.jouer(1);
     QCOMPARE(e.Act_Encours[2], codes::Fin);
 }
@@ -229,51 +230,51 @@ void TestInterpreteur::baliseAtteinte()
 void TestInterpreteur::baliseTourne()
 {
     Piste p;
-    p.capteur(1, 100, 100, 10);
-    p.s.modele_.BaliseGauche.x = 100;
-    p.s.modele_.BaliseGauche.y = 200;
-    p.s.modele_.BaliseDroite.x = 100;
-    p.s.modele_.BaliseDroite.y = 0;
+    p.fichierRobot(1, {.e3 = 10});
+    p.balise('X', 100, 200);
+    p.balise('Y', 100, 0);
     p.liste(1, {{"BALISE GAUCHE"}, {"FIN"}});
     p.s.Run_Jeu();
     p.jouer(1);
-    QCOMPARE(p.s.legendes_.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BALISE GAU  0/0 ° "
+    QCOMPARE(p.s.legendes().Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BALISE GAU  0/0 ° "
                                       "Incidence:0 Nbre carreaux:0"));
     p.jouer(2);
     // At the second step the heading equals the step: the incidence takes
     // the progress plus one, as a turn by the heading does.
-    QCOMPARE(p.s.legendes_.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
+    QCOMPARE(p.s.legendes().Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
                                       "Incidence:1 Nbre carreaux:0"));
     p.jouer(1);
-    QCOMPARE(p.s.legendes_.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
+    QCOMPARE(p.s.legendes().Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/2 en cours : BG          1/0 ° "
                                       "Incidence:0.1745328 Nbre carreaux:0"));
 
     int ticks = 4;
-    while (p.s.etat_.Act_Encours[1] == codes::BG && ticks < 5000)
+    while (p.s.etat().Act_Encours[1] == codes::BG && ticks < 5000)
         ticks += p.jouer(1);
-    const EtatRobots &e = p.s.etat_;
+    const EtatRobots &e = p.s.etat();
     QCOMPARE(e.Act_Encours[1], codes::Aucun);
     QVERIFY2(ticks > 1000 && ticks < 1040, qPrintable(QString::number(ticks)));
     const double directionPointe =
         std::atan2(e.Yextr[1] - e.Ym[1], e.Xextr[1] - e.Xm[1]) * 180 / 3.14159;
     QVERIFY2(std::fabs(directionPointe - 90) < 1.8, qPrintable(QString::number(directionPointe)));
-    QVERIFY(proche(e.A_Robot[1] - p.s.course_.AngleEnCours, 0.08726639f, 1e-4f));
-    QVERIFY(p.s.legendes_.Info.endsWith(QStringLiteral(" dmin=100 d2=100")));
+    QVERIFY(proche(e.A_Robot[1] - p.s.course().AngleEnCours, 0.08726639f, 1e-4f));
+    QVERIFY(p.s.legendes().Info.endsWith(QStringLiteral(" dmin=100 d2=100")));
 }
 
 // A turning speed below the step limit turns by the speed.
 void TestInterpreteur::baliseTourneLentement()
 {
     Piste p;
-    p.s.robots_.vitesse_rotation[1] = 0.01f;
-    p.capteur(1, 100, 100, 10);
-    p.s.modele_.BaliseDroite.x = 100;
-    p.s.modele_.BaliseDroite.y = -1000;
+    Piste::FichierRobot r;
+    r.rotation = 1;
+    r.e3 = 10;
+    p.fichierRobot(1, r);
+    QCOMPARE(p.s.robots().vitesse_rotation[1], 0.01f);
+    p.balise('Y', 100, -1000);
     p.liste(1, {{"BALISE DROITE"}});
     p.s.Run_Jeu();
     p.jouer(11);
-    QCOMPARE(p.s.etat_.Act_Encours[1], codes::BD);
-    QVERIFY(proche(p.s.etat_.A_Robot[1], -0.1f, 1e-5f));
+    QCOMPARE(p.s.etat().Act_Encours[1], codes::BD);
+    QVERIFY(proche(p.s.etat().A_Robot[1], -0.1f, 1e-5f));
 }
 
 // A blank move costs one tick; the end of a list without "FIN" gives
@@ -281,23 +282,23 @@ void TestInterpreteur::baliseTourneLentement()
 void TestInterpreteur::finDeListe()
 {
     Piste p(2);
-    p.liste(1, {{"AVANCE", 2}, {""}, {"AVANCE", 1}});
     p.liste(2, {{"FIN"}, {"AVANCE", 5}});
+    p.listeALaMain(1, {{"AVANCE", 2}, {""}, {"AVANCE", 1}});
     p.s.Run_Jeu();
     p.jouer(4);
-    QCOMPARE(p.s.etat_.Num_Action[1], Entier(2));
-    QCOMPARE(p.s.etat_.Act_Encours[1], codes::Aucun);
+    QCOMPARE(p.s.etat().Num_Action[1], Entier(2));
+    QCOMPARE(p.s.etat().Act_Encours[1], codes::Aucun);
     p.jouer(2);
-    QCOMPARE(p.s.etat_.Num_Action[1], Entier(3));
-    QCOMPARE(p.s.etat_.Act_Encours[1], codes::Aucun);
+    QCOMPARE(p.s.etat().Num_Action[1], Entier(3));
+    QCOMPARE(p.s.etat().Act_Encours[1], codes::Aucun);
     p.jouer(1);
-    QCOMPARE(p.s.etat_.Num_Action[1], Entier(3));
-    QCOMPARE(p.s.etat_.Act_Encours[1], codes::Fin);
-    QCOMPARE(p.s.etat_.X_Robot[1], 103.f);
+    QCOMPARE(p.s.etat().Num_Action[1], Entier(3));
+    QCOMPARE(p.s.etat().Act_Encours[1], codes::Fin);
+    QCOMPARE(p.s.etat().X_Robot[1], 103.f);
     p.jouer(20);
-    QCOMPARE(p.s.etat_.Num_Action[2], Entier(1));
-    QCOMPARE(p.s.etat_.X_Robot[2], 100.f);
-    QCOMPARE(p.s.legendes_.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 3/3 en cours : FIN         0/1  "
+    QCOMPARE(p.s.etat().Num_Action[2], Entier(1));
+    QCOMPARE(p.s.etat().X_Robot[2], 100.f);
+    QCOMPARE(p.s.legendes().Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 3/3 en cours : FIN         0/1  "
                                       "Incidence:0 Nbre carreaux:0"));
 }
 
@@ -306,8 +307,8 @@ void TestInterpreteur::finDeListe()
 void TestInterpreteur::actionInconnue()
 {
     Piste p(2);
-    p.liste(1, {{"SAUTE"}});
-    p.liste(2, {{"VOLE"}});
+    p.listeALaMain(1, {{"SAUTE"}});
+    p.listeALaMain(2, {{"VOLE"}});
     p.s.Run_Jeu();
     QCOMPARE(p.jouer(10), 2);
     QCOMPARE(p.banc.messages.textes,
@@ -316,7 +317,7 @@ void TestInterpreteur::actionInconnue()
     QCOMPARE(p.banc.minuterie.historique, (QList<int>{10, 0, 0}));
     QVERIFY(!p.s.termine());
     QCOMPARE(p.banc.panneau.legendeCommande1, QStringLiteral("Démarrer"));
-    QCOMPARE(p.s.legendes_.Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/1 en cours : FIN         0/0  "
+    QCOMPARE(p.s.legendes().Mess, QStringLiteral("     Durée : 0 mn 00 s     Action 1/1 en cours : FIN         0/0  "
                                       "Incidence:0 Nbre carreaux:0"));
 }
 
@@ -328,15 +329,21 @@ void TestInterpreteur::robotTelecommande()
     TelecommandeEnregistree tele;
     p.s.brancherTelecommande(&tele);
     p.liste(1, {{"AVANCE", 100}});
-    p.s.Run_Jeu();
-    p.s.reglages_.Mode_Tele = 2;
-    p.s.etat_.Act_Encours[2] = codes::Avance;
-    p.s.etat_.Par_Encours[2] = 3;
+    // Robot 2 driven from where it stands, its move pressed on the remote
+    // control (its list then holds that move alone).
+    const Simulateur::PoseTexte pose = p.s.tele_get_xya(2);
+    p.s.tele_set_xya(2, Entier(pose.x.toInt()), Entier(pose.y.toInt()), Entier(pose.a.toInt()));
+    QVERIFY(p.s.tele_action(2, QStringLiteral("AVANCE"), 3, 0, {QStringLiteral("3"), QStringLiteral("0"), false}));
+    QCOMPARE(p.s.reglages().Mode_Tele, Entier(2));
+    p.banc.minuterie.historique.clear();
+    const Entier numero = p.s.etat().Num_Action[2];
     QCOMPARE(p.jouer(10), 4);
     QCOMPARE(tele.appels, QList<bool>{true});
-    QCOMPARE(p.banc.minuterie.historique, (QList<int>{10, 0}));
-    const EtatRobots &e = p.s.etat_;
-    QCOMPARE(e.Num_Action[2], Entier(0));
+    QCOMPARE(p.banc.minuterie.historique, (QList<int>{0}));
+    const EtatRobots &e = p.s.etat();
+    // No move of its list is taken (the interpreter's own test checks it
+    // from a move set by hand).
+    QCOMPARE(e.Num_Action[2], numero);
     QCOMPARE(e.Act_Encours[2], codes::Aucun);
     QCOMPARE(e.X_Robot[2], 103.f);
     QCOMPARE(e.X_Robot[1], 103.f);
@@ -349,11 +356,12 @@ void TestInterpreteur::erreursFatales_data()
 {
     QTest::addColumn<int>("cas");
     QTest::addColumn<QString>("message");
-    QTest::newRow("RECULE -32768 overflows") << 0 << FataleInterpreteur;
-    QTest::newRow("curve through the centre of the track") << 1 << FataleInterpreteur;
-    QTest::newRow("tile count overflows in the prediction") << 2 << FataleInterpreteur;
-    QTest::newRow("robot count beyond the arrays") << 3 << FataleInterpreteur;
-    QTest::newRow("clock beyond 32 bits") << 4 << FataleHorloge;
+    QTest::newRow("RECULE -32768 déborde") << 0 << FataleInterpreteur;
+    QTest::newRow("courbe par le centre de la voie") << 1 << FataleInterpreteur;
+    // A tile count or a clock at the end of its range is no state a run
+    // reaches: the prediction's overflow is test_damier's, the clock's
+    // test_horloge_seule's ("temps hors 32 bits").
+    QTest::newRow("nombre de robots hors des tableaux") << 3 << FataleInterpreteur;
 }
 
 void TestInterpreteur::erreursFatales()
@@ -368,23 +376,15 @@ void TestInterpreteur::erreursFatales()
     case 1:
         p.liste(1, {{"VIRAVGA", 90, -5}});   // half the track of 10, minus 5
         break;
-    case 2:
-        p.capteur(1, 15.5f, 15, 0);
-        p.liste(1, {{"AVANCE", 60}});
-        break;
     }
     p.s.Run_Jeu();
-    if (cas == 2)
-        p.s.course_.nombreCarreauxComptes = 32767;
     if (cas == 3)
-        p.s.reglages_.Nb_Robot = 11;
-    if (cas == 4)
-        p.s.course_.Temps_Ecoule = std::numeric_limits<qint32>::max();
+        p.s.fixerNombreRobots(11);
     p.jouer(1);
     if (cas <= 1)
         p.jouer(1);
-    const QString mess = p.s.legendes_.Mess;
-    const qint32 temps = p.s.course_.Temps_Ecoule;
+    const QString mess = p.s.legendes().Mess;
+    const qint32 temps = p.s.course().Temps_Ecoule;
 
     QCOMPARE(p.banc.messages.textes, QStringList{message});
     QVERIFY(p.s.termine());
@@ -392,8 +392,8 @@ void TestInterpreteur::erreursFatales()
     QCOMPARE(p.banc.minuterie.valeur, 0);
     // Nothing more runs once the program has been ended.
     p.s.Timer_Timer();
-    QCOMPARE(p.s.course_.Temps_Ecoule, temps);
-    QCOMPARE(p.s.legendes_.Mess, mess);
+    QCOMPARE(p.s.course().Temps_Ecoule, temps);
+    QCOMPARE(p.s.legendes().Mess, mess);
     QCOMPARE(p.banc.messages.textes.size(), 1);
 }
 

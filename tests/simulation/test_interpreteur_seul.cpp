@@ -30,7 +30,7 @@ struct SortieNotee : SortieInterpreteur {
     }
 };
 
-struct Banc {
+struct GroupesInterpreteur {
     EtatRobots etat{};
     DonneesRobots robots{};
     ModeleTable modele{};
@@ -39,7 +39,7 @@ struct Banc {
     float incidence = 0;
     SortieNotee sortie;
 
-    Banc()
+    GroupesInterpreteur()
     {
         for (int i = 1; i <= RobotsMax; ++i) {
             robots.vitesse_lineaire[i] = 1;
@@ -74,7 +74,7 @@ private slots:
     // move costs a tick and "FIN" stops the robot whatever follows it.
     void listeJouee()
     {
-        Banc b;
+        GroupesInterpreteur b;
         b.liste(1, {{"AVANCE", 3, 0}, {"GAUCHE", 2, 0}, {"PAUSE", 2, 0}, {"", 0, 0}, {"FIN", 0, 0}, {"AVANCE", 5, 0}});
         QList<int> numeros;
         for (int t = 0; t < 15; ++t) {
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(b.sortie.journal, (QStringList{"carreaux 1", "carreaux 1"}));
 
         // Past the end of a list without "FIN": the robot stays on its last move.
-        Banc c;
+        GroupesInterpreteur c;
         c.liste(1, {{"PAUSE", 0, 0}});
         for (int t = 0; t < 3; ++t)
             c.passe();
@@ -102,7 +102,7 @@ private slots:
     // takes no move of its list and waits for the remote control.
     void robotsDUnePasse()
     {
-        Banc b;
+        GroupesInterpreteur b;
         b.reglages.Nb_Robot = 3;
         b.reglages.Mode_Tele = 2;
         b.etat.Act_Encours[1] = CodeAction::depuis(QStringLiteral("TOURNE"));
@@ -127,17 +127,17 @@ private slots:
     {
         QTest::addColumn<int>("cas");
         QTest::addColumn<QString>("journal");
-        QTest::newRow("curve with no half-track") << 0 << Fatale;
-        QTest::newRow("move number past the lists") << 1 << Fatale;
-        QTest::newRow("robot number past the arrays") << 2 << "carreaux 2|" + Fatale;
-        QTest::newRow("program ended by the end of the run")
+        QTest::newRow("courbe sans demi-voie") << 0 << Fatale;
+        QTest::newRow("numéro de mouvement hors des listes") << 1 << Fatale;
+        QTest::newRow("numéro de robot hors des tableaux") << 2 << "carreaux 2|" + Fatale;
+        QTest::newRow("programme fini par la fin de la course")
             << 3 << "Erreur : L'action 0 ?          du robot 1 est inconnue !";
     }
     void passeInterrompue()
     {
         QFETCH(int, cas);
         QFETCH(QString, journal);
-        Banc b;
+        GroupesInterpreteur b;
         b.reglages.Nb_Robot = 2;
         b.liste(2, {{"AVANCE", 10, 0}});
         switch (cas) {

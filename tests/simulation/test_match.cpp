@@ -37,8 +37,9 @@ void TestMatch::projetDefaut()
     banc.demarrer();
     Simulateur &s = *banc.sim;
     QVERIFY(banc.messages.textes.isEmpty());
-    s.reglages_.Nb_Robot = static_cast<Entier>(nbRobots);
-    s.reglages_.Coeff = static_cast<Entier>(coeff);
+    s.fixerNombreRobots(static_cast<Entier>(nbRobots));
+    s.fixerTraitementAllege(coeff != 1);
+    QCOMPARE(int(s.reglages().Coeff), coeff);
     s.Run_Jeu();
 
     int joues = 0;
@@ -46,15 +47,15 @@ void TestMatch::projetDefaut()
     while (banc.minuterie.valeur != 0 && joues < 20000) {
         s.Timer_Timer();
         ++joues;
-        if (s.etat_.Act_Encours[1] == codes::VirAvDr)
+        if (s.etat().Act_Encours[1] == codes::VirAvDr)
             courbeVue = true;
     }
     QCOMPARE(banc.messages.textes, QStringList());
     QVERIFY(!s.termine());
     QCOMPARE(joues, ticks);
-    QCOMPARE(s.course_.Temps_Ecoule, qint32(9000 + coeff));
+    QCOMPARE(s.course().Temps_Ecoule, qint32(9000 + coeff));
     QVERIFY(courbeVue);
-    QVERIFY2(s.legendes_.Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s     Action ")), qPrintable(s.legendes_.Mess));
+    QVERIFY2(s.legendes().Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s     Action ")), qPrintable(s.legendes().Mess));
     QCOMPARE(banc.panneau.legendeCommande1, QStringLiteral("Démarrer"));
 }
 
@@ -77,11 +78,11 @@ void TestMatch::finDuMatch()
     p.s.Run_Jeu();
     QCOMPARE(p.jouer(ticks - 1), ticks - 1);
     QVERIFY(p.enCourse());
-    QCOMPARE(p.s.course_.Temps_Ecoule, qint32(9000));
-    QVERIFY(p.s.legendes_.Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s ")));
+    QCOMPARE(p.s.course().Temps_Ecoule, qint32(9000));
+    QVERIFY(p.s.legendes().Mess.startsWith(QStringLiteral("     Durée : 1 mn 30 s ")));
     QCOMPARE(p.jouerMatch(), 1);
-    QCOMPARE(p.s.course_.Temps_Ecoule, qint32(9000 + coeff));
-    QCOMPARE(p.s.legendes_.Mess, QStringLiteral("     Durée : 1 mn 30 s     Action 1/1 en cours : FIN         0/0  "
+    QCOMPARE(p.s.course().Temps_Ecoule, qint32(9000 + coeff));
+    QCOMPARE(p.s.legendes().Mess, QStringLiteral("     Durée : 1 mn 30 s     Action 1/1 en cours : FIN         0/0  "
                                       "Incidence:0 Nbre carreaux:0"));
     QCOMPARE(p.banc.minuterie.historique, (QList<int>{10 * coeff, 0}));
     QVERIFY(p.banc.messages.textes.isEmpty());

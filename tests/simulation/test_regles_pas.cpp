@@ -16,13 +16,13 @@ struct SortieNotee : SortiePas {
     void mesureBalise(float, float, float) override { ++balises; }
 };
 
-struct Banc {
+struct GroupesPas {
     EtatRobots etat{};
     DonneesRobots robots{};
     ModeleTable modele{};
     float incidence = 0;
     SortieNotee sortie;
-    Banc()
+    GroupesPas()
     {
         robots.vitesse_lineaire[1] = 2;
         robots.vitesse_rotation[1] = 3;
@@ -41,7 +41,7 @@ private slots:
     // ends; each step writes the position line and moves the sensor frame.
     void avancerJusquALaCible()
     {
-        Banc b;
+        GroupesPas b;
         b.etat.Act_Encours[1] = codes::Avance;
         int pas = 0;
         while (b.etat.Act_Encours[1] == codes::Avance && pas < 100) {
@@ -60,7 +60,7 @@ private slots:
     // divides by zero, which is a run-time fault.
     void pauseEtVirageImpossible()
     {
-        Banc b;
+        GroupesPas b;
         b.etat.Act_Encours[1] = codes::Pause;
         for (int k = 0; k < 3; ++k)
             b.regles(5).Attendre(14, 1);
@@ -75,7 +75,7 @@ private slots:
     // A beacon step turns the robot and reports its distances.
     void pasDeBalise()
     {
-        Banc b;
+        GroupesPas b;
         b.modele.BaliseDroite.x = 100;
         b.modele.BaliseDroite.y = 100;
         b.regles().Balise(1, 1);

@@ -54,15 +54,17 @@ void TestTracesTrajets::traceSousLeRobot()
     // A square of side 20 about the reference point, which drives along
     // y = 110 from x = 50 to x = 110.
     const float coins[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+    DonneesRobots r = s.robots();
     for (int k = 0; k < 8; ++k) {
         const float *c = coins[((k / 2) + (k % 2)) % 4];
-        s.robots_.dist_point[1][k + 1] = std::hypot(c[0], c[1]);
-        s.robots_.angle_point[1][k + 1] = std::atan2(-c[0], c[1]);
+        r.dist_point[1][k + 1] = std::hypot(c[0], c[1]);
+        r.angle_point[1][k + 1] = std::atan2(-c[0], c[1]);
     }
-    s.robots_.nb_points_robot[1] = 8;
+    r.nb_points_robot[1] = 8;
+    s.poserRobots(r);
     p.robot(1, 50, 110, 0);
     p.liste(1, {{"AVANCE", 60}});
-    s.reglages_.Option_AutoRedraw = !affichageRapide;
+    s.fixerAffichageRapide(affichageRapide);
     SuiviCourse suivi(s);
     suivi.activerTraces(tracer);
 
@@ -71,7 +73,7 @@ void TestTracesTrajets::traceSousLeRobot()
     const QRgb sol = pixel(s.surface(), s.surface().imageAffichee(), 85, 110);
     QVERIFY(sol != Trace);
     p.jouer(40);   // the robot stands at x = 90: x = 85 is under its body
-    QCOMPARE(s.etat_.X_Robot[1], 90.f);
+    QCOMPARE(s.etat().X_Robot[1], 90.f);
     QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 85, 110), tracer ? Trace : sol);
     QCOMPARE(pixel(s.surface(), s.surface().imageAffichee(), 55, 110), tracer ? Trace : sol);
     // Ahead of the robot nothing yet.
@@ -105,9 +107,7 @@ void TestTracesTrajets::quartDeTour()
     QVERIFY(!suivi.traces().vide());
     s.Dessine_Table();
     QVERIFY(!suivi.traces().vide());
-    s.reglages_.Option_Horizontal = true;
-    s.horizontal();
-    s.Init_Table();
+    s.tournerTable(true);
     s.Dessine_Table();
     QVERIFY(suivi.traces().vide());
 }

@@ -3,7 +3,7 @@
 
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
-#include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_reel.h"
 #include "simulation/lignes_trace.h"
 #include "support/stand_ins.h"
 

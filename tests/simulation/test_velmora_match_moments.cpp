@@ -4,6 +4,7 @@
 #include "files/fichiers_projet.h"
 #include "files/projet_defaut.h"
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_reel.h"
 #include "model/texte.h"
 
 #include <QProcess>

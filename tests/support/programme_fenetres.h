@@ -17,7 +17,10 @@ struct ProgrammeFenetres {
     MessagesEnregistres messages;
     std::unique_ptr<Sim1> fenetre;
 
-    ProgrammeFenetres() { fenetre = std::make_unique<Sim1>(dossier.path(), messages); }
+    explicit ProgrammeFenetres(SystemeFichiers &systeme = systemeFichiersReel())
+    {
+        fenetre = std::make_unique<Sim1>(dossier.path(), messages, systeme);
+    }
     Simulateur &sim() { return fenetre->sim(); }
     FOption &panneau() { return fenetre->panneau(); }
     QString configuration(const QString &nom = QString()) const

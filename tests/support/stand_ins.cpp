@@ -1,6 +1,7 @@
 #include "support/stand_ins.h"
 
 #include "files/systeme_fichiers.h"
+#include "files/systeme_fichiers_reel.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,9 @@
 // the timer by hand.
 
 #include "play_area/disposition_table.h"
+#include "files/systeme_fichiers_reel.h"
 #include "simulation/ports.h"
+#include "files/systeme_fichiers_memoire.h"
 #include "simulation/simulateur.h"
 #include "ui/services.h"
 

@@ -115,35 +115,35 @@ void TestFenetres::sauvegardeSurTableTournee()
     Simulateur &s = fenetre.sim();
     panneau.Check3->setChecked(true);
     panneau.Command1->click();
-    QTRY_VERIFY(s.course_.Temps_Ecoule > 0);
-    Set_Sauv_Robot(s, 1);
+    QTRY_VERIFY(s.course().Temps_Ecoule > 0);
+    s.Set_Sauv_Robot(1);
 
     qint32 temps = -1;
     bool vu = false;
-    const Entier largeur = s.modele_.largeur;
-    const float x = s.etat_.X_Robot[1], y = s.etat_.Y_Robot[1];
+    const Entier largeur = s.modele().largeur;
+    const float x = s.etat().X_Robot[1], y = s.etat().Y_Robot[1];
     Entier largeurPendant = 0;
     float xPendant = 0, yPendant = 0;
     repondre(
         300,
         [&](QDialog &b) {
-            temps = s.course_.Temps_Ecoule;
-            largeurPendant = s.modele_.largeur;
-            xPendant = s.etat_.X_Robot[1];
-            yPendant = s.etat_.Y_Robot[1];
+            temps = s.course().Temps_Ecoule;
+            largeurPendant = s.modele().largeur;
+            xPendant = s.etat().X_Robot[1];
+            yPendant = s.etat().Y_Robot[1];
             QVERIFY(texteBoite(b).contains(QStringLiteral("Doit-on le sauvegarder ?")));
         },
         Qt::Key_Escape, &vu);
-    const qint32 avant = s.course_.Temps_Ecoule;
-    s.proteger([&] { SauvRobot(s, s.systemeFichiers()); });
+    const qint32 avant = s.course().Temps_Ecoule;
+    s.proteger([&] { s.SauvRobot(s.systemeFichiers()); });
     QVERIFY(vu);
     QCOMPARE(temps, avant);
     QCOMPARE(largeurPendant, largeur);
     QCOMPARE(xPendant, x);
     QCOMPARE(yPendant, y);
-    QVERIFY(s.reglages_.Option_Horizontal);
+    QVERIFY(s.reglages().Option_Horizontal);
     // The run goes on from where it stood.
-    QTRY_VERIFY(s.course_.Temps_Ecoule > avant);
+    QTRY_VERIFY(s.course().Temps_Ecoule > avant);
 }
 
 void TestFenetres::messageEntier()

@@ -1,0 +1,144 @@
+#include "files/lecteur_decoupe.h"
+
+#include "files/fichier_texte.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vel {
+
+bool LecteurDecoupe::lireLigne(QString &ligne)
+{
+    if (fin_ || erreur_)
+        return false;
+    courante_.clear();
+    for (;;) {
+        if (pos_ == taille_ && !remplir()) {
+            if (erreur_ || courante_.isEmpty())
+                return false;
+            depuisWindows1252(courante_, ligne);
+            fin_ligne_ = FinLigne::Aucune;
+            ++lignes_;
+            return true;
+        }
+        const char *debut = morceau_ + pos_;
+        const char *finMorceau = morceau_ + taille_;
+        const char *p = morceau_ + prochaineFin();
+        if (!ajouter(debut, p - debut))
+            return false;
+        pos_ = p - morceau_;
+        if (p == finMorceau)
+            continue;
+        ++pos_;
+        fin_ligne_ = *p == '\n' ? FinLigne::LF : FinLigne::CR;
+        if (*p == '\r') {
+            if (pos_ < taille_) {
+                if (morceau_[pos_] == '\n') {
+                    ++pos_;
+                    fin_ligne_ = FinLigne::CRLF;
+                }
+            } else {
+                sauterLF_ = true;
+            }
+        }
+        depuisWindows1252(courante_, ligne);
+        ++lignes_;
+        return true;
+    }
+}
+
+QString LecteurDecoupe::raisonErreur() const
+{
+    auto taille = [](qsizetype octets) {
+        return octets % (1 << 20) == 0 ? QString::number(octets >> 20) + QStringLiteral(" Mio")
+                                       : QString::number(octets) + QStringLiteral(" octets");
+    };
+    if (ligneTropLongue_)
+        return QStringLiteral("la ligne %1 dépasse %2, la plus longue ligne qui soit lue")
+            .arg(lignes_ + 1)
+            .arg(taille(bornes_.octetsParLigne));
+    if (depasse_)
+        return QStringLiteral("le fichier dépasse %1, la plus grande taille de fichier qui soit lue")
+            .arg(taille(bornes_.octetsParFichier));
+    return erreur_ ? QStringLiteral("la lecture a échoué") : QString();
+}
+
+QByteArray LecteurDecoupe::finDeLigne() const
+{
+    switch (fin_ligne_) {
+    case FinLigne::CRLF: return QByteArrayLiteral("\r\n");
+    case FinLigne::LF: return QByteArrayLiteral("\n");
+    case FinLigne::CR: return QByteArrayLiteral("\r");
+    case FinLigne::Aucune: break;
+    }
+    return {};
+}
+
+bool LecteurDecoupe::remplir()
+{
+    if (depasse_) {
+        erreur_ = true;
+        return false;
+    }
+    qint64 n = lireMorceau(morceau_);
+    if (n <= 0) {
+        fin_ = true;
+        erreur_ = n < 0;
+        return false;
+    }
+    // The lines that end within the bound are read; the one that
+    // crosses it fails.
+    if (total_ + n > bornes_.octetsParFichier) {
+        n = bornes_.octetsParFichier - total_;
+        depasse_ = true;
+        if (n == 0) {
+            erreur_ = true;
+            return false;
+        }
+    }
+    total_ += n;
+    taille_ = n;
+    pos_ = 0;
+    lf_ = cr_ = -1;
+    if (sauterLF_) {
+        sauterLF_ = false;
+        if (morceau_[0] == '\n')
+            pos_ = 1;
+        if (pos_ == taille_)
+            return remplir();
+    }
+    return true;
+}
+
+/// Each one is searched for once, by the C library: a loop of ours over
+/// every byte costs much more when instrumented, and a piece cut by CR
+/// alone is still searched for LF only once.
+qsizetype LecteurDecoupe::prochaineFin()
+{
+    const auto chercher = [this](char c) {
+        const void *t = std::memchr(morceau_ + pos_, c, static_cast<size_t>(taille_ - pos_));
+        return t ? static_cast<const char *>(t) - morceau_ : taille_;
+    };
+    if (lf_ < pos_)
+        lf_ = chercher('\n');
+    if (cr_ < pos_)
+        cr_ = chercher('\r');
+    return std::min(lf_, cr_);
+}
+
+bool LecteurDecoupe::ajouter(const char *octets, qsizetype n)
+{
+    if (courante_.size() + n > bornes_.octetsParLigne) {
+        erreur_ = ligneTropLongue_ = true;
+        return false;
+    }
+    if (courante_.isEmpty() && pos_ + n < taille_) {
+        // A whole line within the piece: no copy but the conversion.
+        courante_ = QByteArray::fromRawData(octets, n);
+        return true;
+    }
+    courante_.append(octets, n);
+    return true;
+}
+
+} // namespace vel
