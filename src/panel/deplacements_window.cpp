@@ -11,6 +11,21 @@
 namespace vel {
 
 
+namespace {
+bool memes(const ListeDeplacements &a, const ListeDeplacements &b)
+{
+    if (a.finListe != b.finListe || a.actionFinMatch != b.actionFinMatch || a.nombreActions != b.nombreActions
+        || a.deplacements.size() != b.deplacements.size())
+        return false;
+    for (size_t k = 0; k < a.deplacements.size(); ++k) {
+        const Deplacement &x = a.deplacements[k], &y = b.deplacements[k];
+        if (x.ligne != y.ligne || !(x.code == y.code) || x.p1 != y.p1 || x.p2 != y.p2 || x.debut != y.debut)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 Deplacements::Deplacements(Chronologie &chronologie, std::function<void(qint32)> aller, QWidget *parent)
     : QWidget(parent, Qt::Window), chronologie_(chronologie), aller_(std::move(aller))
 {
@@ -104,8 +119,11 @@ void Deplacements::remplir(int nombreRobots)
     }
     for (int i = 1; i <= nombreListes(); ++i) {
         Colonne &c = colonnes_[static_cast<size_t>(i - 1)];
-        c.lue = chronologie_.deplacements(i);
-        const ListeDeplacements &l = c.lue;
+        const ListeDeplacements &l = chronologie_.deplacements(i);
+        // Each seek reads them again: a list is rebuilt only when it changed.
+        if (c.liste->count() == static_cast<int>(l.deplacements.size()) && memes(l, c.lue))
+            continue;
+        c.lue = l;
         c.liste->clear();
         for (const Deplacement &d : l.deplacements) {
             const QString ligne = d.ligne > 0 ? QStringLiteral("L%1").arg(d.ligne) : QStringLiteral("L?");
