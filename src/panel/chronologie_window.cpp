@@ -10,7 +10,6 @@
 #include "ui/qt_placement.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
