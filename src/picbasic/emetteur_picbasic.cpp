@@ -267,26 +267,35 @@ const QString FinBloc = QStringLiteral("'Fin génération automatique ");
 
 MenuEnFlux::MenuEnFlux(const QString &nom) : nom_(nom) {}
 
+namespace {
+
+// The branches' fixed lines, made once.
+const QString DebutBranche = Tab + DebutBloc;
+const QString FinBranche = Tab + FinBloc;
+const QString AfficherResultat = QStringLiteral("\t\tDemande_Affichage = AFFICHER_RESULTAT");
+const QString AfficherLcd = QStringLiteral("\t\tGosub Afficher_LCD");
+
+} // namespace
+
 void MenuEnFlux::brancheAction(const RecepteurLignes &sortie)
 {
-    const QString guillemets = u'"' + nom_ + u'"';
-    sortie(Tab + DebutBloc);
+    sortie(DebutBranche);
     sortie(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
-    sortie(Tab + Tab + QStringLiteral("Demande_Affichage = AFFICHER_RESULTAT"));
-    sortie(Tab + Tab + QStringLiteral("AFF_CHAR = ") + guillemets);
-    sortie(Tab + Tab + QStringLiteral("Gosub Afficher_LCD"));
-    sortie(Tab + Tab + QStringLiteral("GOSUB ") + nom_);
-    sortie(Tab + FinBloc);
+    sortie(AfficherResultat);
+    sortie(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
+    sortie(AfficherLcd);
+    sortie(QStringLiteral("\t\tGOSUB ") + nom_);
+    sortie(FinBranche);
     modifie_ = true;
     etat_ = Etat::Ligne;
 }
 
 void MenuEnFlux::brancheAffichage(const RecepteurLignes &sortie)
 {
-    sortie(Tab + DebutBloc);
+    sortie(DebutBranche);
     sortie(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
-    sortie(Tab + Tab + QStringLiteral("AFF_CHAR = ") + u'"' + nom_ + u'"');
-    sortie(Tab + FinBloc);
+    sortie(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
+    sortie(FinBranche);
     modifie_ = true;
     etat_ = Etat::Ligne;
 }
