@@ -9,17 +9,29 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace vel {
 
 namespace {
 
-QString champs(std::initializer_list<std::int64_t> valeurs)
+/// A record's key, then its numbers between commas, made in one text:
+/// this runs for every record written.
+QString champs(QStringView cle, std::initializer_list<std::int64_t> valeurs)
 {
-    QStringList t;
-    for (std::int64_t v : valeurs)
-        t << QString::number(v);
-    return t.join(u',');
+    QString r;
+    r.reserve(cle.size() + 21 * static_cast<qsizetype>(valeurs.size()));
+    r.append(cle);
+    bool premier = true;
+    for (std::int64_t v : valeurs) {
+        if (!premier)
+            r.append(u',');
+        premier = false;
+        char chiffres[24];
+        const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, v).ptr;
+        r.append(QLatin1String(chiffres, fin - chiffres));
+    }
+    return r;
 }
 
 /// The first lines of both files; `description` names what the file holds.
@@ -42,7 +54,7 @@ QStringList entete(const QString &nomProjet, const QString &description)
 /// rectangle reduced to the area's far corner, under the border. A floor
 /// over the whole area would be painted again at every tick wherever the
 /// robots pass, over the rectangles and lines that lie elsewhere.
-QString ligneSol(AireDessin aire) { return QStringLiteral("T, ") + champs({aire.w, aire.h, aire.w, aire.h}); }
+QString ligneSol(AireDessin aire) { return champs(u"T, ", {aire.w, aire.h, aire.w, aire.h}); }
 
 bool estTable(const ElementDessin &e)
 {
@@ -127,7 +139,8 @@ QString texte(const EnregistrementTable &r)
     if (r.cle.isEmpty())
         return {};
     const auto &v = r.v;
-    return r.cle + QStringLiteral(", ") + (r.n == 3 ? champs({v[0], v[1], v[2]}) : champs({v[0], v[1], v[2], v[3]}));
+    const QString cle = r.cle + QStringLiteral(", ");
+    return r.n == 3 ? champs(cle, {v[0], v[1], v[2]}) : champs(cle, {v[0], v[1], v[2], v[3]});
 }
 
 int nbSegmentsElement(const ElementDessin &e)
@@ -214,9 +227,9 @@ FichierDessin fichierRobot(const QString &nomProjet, const std::vector<ElementDe
     }
     f.lignes = entete(nomProjet, QStringLiteral("# Fichier de description du robot"));
     f.lignes << QStringLiteral("V,100,90")
-             << QStringLiteral("A,") + champs({std::int64_t(cx), std::int64_t(cy), 10});
+             << champs(u"A,", {std::int64_t(cx), std::int64_t(cy), 10});
     for (const SegmentRobot &s : segments)
-        f.lignes << QStringLiteral("R, ") + champs({s.x1, s.y1, s.x2, s.y2});
+        f.lignes << champs(u"R, ", {s.x1, s.y1, s.x2, s.y2});
     return f;
 }
 

@@ -17,15 +17,12 @@ void SurfaceEdition::preparer()
 {
     const int l = std::max(1, static_cast<int>(std::lround(taille_.width() / twipsParPixel_)));
     const int h = std::max(1, static_cast<int>(std::lround(taille_.height() / twipsParPixel_)));
-    surface_.redimensionner(QSize(l, h));
+    // The background covers every pixel: filled once, by the resize.
+    surface_.redimensionner(QSize(l, h), versQColor(fond_));
     // One pixel is exactly twipsParPixel_ twips, whatever the rounding of
     // the size.
     surface_.fixerEchelle(0, 0, l * twipsParPixel_, h * twipsParPixel_);
     surface_.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Transparent);
-    // The background covers every pixel: filled straight, without opening
-    // a painter on the new image.
-    surface_.accesDirect().image.fill(versQColor(fond_));
-    surface_.terminer();
 }
 
 void SurfaceEdition::tracer(const FormeDessin &f)

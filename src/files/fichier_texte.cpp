@@ -1,5 +1,7 @@
 #include "files/fichier_texte.h"
 
+#include <cstdint>
+#include <cstring>
 
 namespace vel {
 
@@ -37,6 +39,26 @@ char octetDe(char16_t u)
     return '?';
 }
 
+/// Whether one of the bytes is of 0x80 to 0x9F, the only ones that are not
+/// their own character; tested eight at a time (a zero byte of x is one in
+/// that range).
+bool horsLatin1(const char *octets, qsizetype n)
+{
+    constexpr std::uint64_t E0 = 0xE0E0E0E0E0E0E0E0ull, M80 = 0x8080808080808080ull, U01 = 0x0101010101010101ull;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, octets + i, 8);
+        const std::uint64_t x = (w & E0) ^ M80;
+        if ((x - U01) & ~x & M80)
+            return true;
+    }
+    for (; i < n; ++i)
+        if ((static_cast<unsigned char>(octets[i]) & 0xE0) == 0x80)
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString depuisWindows1252(const QByteArray &octets)
@@ -49,6 +71,12 @@ QString depuisWindows1252(const QByteArray &octets)
 void depuisWindows1252(const QByteArray &octets, QString &texte)
 {
     const qsizetype n = octets.size();
+    // Latin-1 bytes only (most lines): the toolkit's conversion, into the
+    // text's own room when it has enough.
+    if (n > 0 && !horsLatin1(octets.constData(), n)) {
+        texte = QLatin1String(octets.constData(), n);
+        return;
+    }
     texte.resize(n);
     const auto *source = reinterpret_cast<const unsigned char *>(octets.constData());
     char16_t *cible = reinterpret_cast<char16_t *>(texte.data());

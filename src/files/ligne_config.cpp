@@ -2,6 +2,8 @@
 
 #include "model/texte.h"
 
+#include <algorithm>
+
 namespace vel {
 
 QString sansCommentaire(const QString &ligne)
@@ -22,7 +24,9 @@ LigneConfig analyserLigneConfig(const QString &ligne)
         return r;
     }
     r.etat = LigneConfig::Etat::Valide;
-    r.cle = sansEspaces(majuscules(utile.left(virgule)));
+    // Upper-casing keeps every character's place and makes no space: the
+    // key is cut to its text first, in one copy.
+    r.cle = majuscules(vueSansEspaces(QStringView(utile).left(virgule)).toString());
     r.reste = utile.mid(virgule + 1);
     return r;
 }
@@ -74,15 +78,21 @@ std::optional<QStringList> decouperChamps(const QString &reste, int n)
 
 std::optional<QList<Entier>> lireChampsEntiers(const QString &reste, int n)
 {
-    auto champs = decouperChamps(reste, n);
-    if (!champs)
-        return std::nullopt;
+    // The fields as decouperChamps cuts them, read in place: this runs for
+    // every record of every file.
+    const int champs = std::max(n, 1);
     QList<Entier> valeurs;
-    for (const QString &c : *champs) {
-        auto v = lireEntier16(c);
+    valeurs.reserve(champs);
+    qsizetype debut = 0;
+    for (int i = 0; i < champs; ++i) {
+        const qsizetype virgule = i < n - 1 ? reste.indexOf(u',', debut) : reste.size();
+        if (virgule < 0)
+            return std::nullopt;
+        const auto v = lireEntier16(QStringView(reste).sliced(debut, virgule - debut));
         if (!v)
             return std::nullopt;
         valeurs.append(*v);
+        debut = virgule + 1;
     }
     return valeurs;
 }

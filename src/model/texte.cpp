@@ -43,8 +43,9 @@ double versDouble(QStringView chiffres)
 
 // Parses sign, digits and fraction starting at pos; returns the length read
 // (0 when there is no number). The fraction follows a point or `separateur`.
-int lireNombre(const QString &t, int pos, double &valeur, QChar separateur = u'.')
+int lireNombre(QStringView t, int pos, double &valeur, QChar separateur = u'.')
 {
+    // A view: fields cut from a line are read without a copy.
     int i = pos;
     bool negatif = false;
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
@@ -67,7 +68,7 @@ int lireNombre(const QString &t, int pos, double &valeur, QChar separateur = u'.
     if (nbEntiers == 0 && nbDecimales == 0)
         return 0;
     // The digits, the point and the fraction lie together in the text.
-    const QStringView chiffres = QStringView(t).mid(debutChiffres, i - debutChiffres);
+    const QStringView chiffres = t.mid(debutChiffres, i - debutChiffres);
     valeur = negatif ? -versDouble(chiffres) : versDouble(chiffres);
     return i - pos;
 }
@@ -92,9 +93,11 @@ QString texteGeneral(double v, int chiffres, QChar separateur)
 
 } // namespace
 
-std::optional<double> lireDecimal(const QString &texte)
+std::optional<double> lireDecimal(const QString &texte) { return lireDecimal(QStringView(texte)); }
+
+std::optional<double> lireDecimal(QStringView texte)
 {
-    QString t = sansEspaces(texte);
+    const QStringView t = vueSansEspaces(texte);
     if (t.isEmpty())
         return std::nullopt;
     double v = 0.0;
@@ -104,7 +107,9 @@ std::optional<double> lireDecimal(const QString &texte)
     return v;
 }
 
-std::optional<Entier> lireEntier16(const QString &texte)
+std::optional<Entier> lireEntier16(const QString &texte) { return lireEntier16(QStringView(texte)); }
+
+std::optional<Entier> lireEntier16(QStringView texte)
 {
     auto v = lireDecimal(texte);
     if (!v)

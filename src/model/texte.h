@@ -15,11 +15,13 @@ namespace vel {
 /// Anything else, the empty text included, fails. The result is rounded to
 /// nearest-even and must fit 16 bits.
 std::optional<Entier> lireEntier16(const QString &texte);
+std::optional<Entier> lireEntier16(QStringView texte);
 
 /// The same grammar, without the 16-bit limit (for 32-bit float fields).
 /// A number too large for a double (309 digits and more) is infinite, so
 /// that any range check refuses it.
 std::optional<double> lireDecimal(const QString &texte);
+std::optional<double> lireDecimal(QStringView texte);
 
 /// The leading number of a typed text: the longest number at the start of
 /// the text after leading spaces; a text with no number reads as 0. A

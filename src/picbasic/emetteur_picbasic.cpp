@@ -16,15 +16,17 @@ QString nombre(Entier v) { return QString::number(v); }
 /// Spaces and tabs removed at both ends: labels and "return" lines of a
 /// PICBASIC program are often indented with tabs, and the emitter's own
 /// subroutines end with Tab "Return".
+bool blanc(char16_t c) { return c == u' ' || c == u'\t'; }
+
 QStringView vueSansBlancs(QStringView t)
 {
-    qsizetype debut = 0;
-    qsizetype fin = t.size();
-    while (debut < fin && (t[debut] == u' ' || t[debut] == u'\t'))
+    // Through the characters themselves: this runs on every line, twice.
+    const char16_t *debut = t.utf16(), *fin = debut + t.size();
+    while (debut < fin && blanc(*debut))
         ++debut;
-    while (fin > debut && (t[fin - 1] == u' ' || t[fin - 1] == u'\t'))
+    while (fin > debut && blanc(fin[-1]))
         --fin;
-    return t.sliced(debut, fin - debut);
+    return QStringView(debut, fin);
 }
 
 QString sansBlancs(const QString &t) { return vueSansBlancs(t).toString(); }
@@ -34,8 +36,11 @@ QString sansBlancs(const QString &t) { return vueSansBlancs(t).toString(); }
 /// told from the others without a copy.
 QChar dernierNonBlanc(const QString &t)
 {
-    const QStringView v = vueSansBlancs(t);
-    return v.isEmpty() ? QChar() : v.back();
+    // From the end only: the blanks at the start do not change it.
+    const auto *debut = reinterpret_cast<const char16_t *>(t.constData()), *fin = debut + t.size();
+    while (fin > debut && blanc(fin[-1]))
+        --fin;
+    return fin > debut ? QChar(fin[-1]) : QChar();
 }
 
 QString nomFichierSeul(const QString &chemin)
@@ -129,20 +134,26 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
 {
     if (faute_ || numero_++ == 0)
         return;   // the generation file's first line is skipped
-    // Two pieces of text joined in one allocation: this runs for every line.
-    auto joindre = [](QStringView a, QStringView b) {
-        QString t;
-        t.reserve(a.size() + b.size());
-        t.append(a).append(b);
-        return t;
+    // Two pieces of text joined in the kept line: this runs for every line,
+    // and a receiver that does not keep the line leaves its room to the next.
+    auto joindre = [this](QStringView a, QStringView b) -> const QString & {
+        ligne_.resize(0);
+        ligne_.reserve(a.size() + b.size());
+        ligne_.append(a).append(b);
+        return ligne_;
     };
     // The keyword is the line's first six characters upper-cased one by
     // one, compared in place.
-    auto motCle = [&l](const char (&cle)[7]) {
+    // The six are upper-cased once, not once per keyword tried.
+    char16_t tete[6] = {};
+    if (l.size() >= 6)
+        for (int j = 0; j < 6; ++j)
+            tete[j] = l[j].toUpper().unicode();
+    auto motCle = [&l, &tete](const char (&cle)[7]) {
         if (l.size() < 6)
             return false;
         for (int j = 0; j < 6; ++j)
-            if (l[j].toUpper() != QLatin1Char(cle[j]))
+            if (tete[j] != static_cast<char16_t>(cle[j]))
                 return false;
         return true;
     };
@@ -256,26 +267,35 @@ const QString FinBloc = QStringLiteral("'Fin génération automatique ");
 
 MenuEnFlux::MenuEnFlux(const QString &nom) : nom_(nom) {}
 
+namespace {
+
+// The branches' fixed lines, made once.
+const QString DebutBranche = Tab + DebutBloc;
+const QString FinBranche = Tab + FinBloc;
+const QString AfficherResultat = QStringLiteral("\t\tDemande_Affichage = AFFICHER_RESULTAT");
+const QString AfficherLcd = QStringLiteral("\t\tGosub Afficher_LCD");
+
+} // namespace
+
 void MenuEnFlux::brancheAction(const RecepteurLignes &sortie)
 {
-    const QString guillemets = u'"' + nom_ + u'"';
-    sortie(Tab + DebutBloc);
+    sortie(DebutBranche);
     sortie(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
-    sortie(Tab + Tab + QStringLiteral("Demande_Affichage = AFFICHER_RESULTAT"));
-    sortie(Tab + Tab + QStringLiteral("AFF_CHAR = ") + guillemets);
-    sortie(Tab + Tab + QStringLiteral("Gosub Afficher_LCD"));
-    sortie(Tab + Tab + QStringLiteral("GOSUB ") + nom_);
-    sortie(Tab + FinBloc);
+    sortie(AfficherResultat);
+    sortie(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
+    sortie(AfficherLcd);
+    sortie(QStringLiteral("\t\tGOSUB ") + nom_);
+    sortie(FinBranche);
     modifie_ = true;
     etat_ = Etat::Ligne;
 }
 
 void MenuEnFlux::brancheAffichage(const RecepteurLignes &sortie)
 {
-    sortie(Tab + DebutBloc);
+    sortie(DebutBranche);
     sortie(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
-    sortie(Tab + Tab + QStringLiteral("AFF_CHAR = ") + u'"' + nom_ + u'"');
-    sortie(Tab + FinBloc);
+    sortie(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
+    sortie(FinBranche);
     modifie_ = true;
     etat_ = Etat::Ligne;
 }
@@ -334,7 +354,7 @@ void MenuEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
             return;
         }
         // Tabs around the value count as blanks, as they do around labels.
-        auto v = lireEntier16(vueSansBlancs(QStringView(l).sliced(egal + 1)).toString());
+        auto v = lireEntier16(vueSansBlancs(QStringView(l).sliced(egal + 1)));
         if (!v || *v == 32767) {
             faute_ = LigneFautive{numero_, QStringLiteral("la valeur de NUM_MENU_MAX de la ligne « ") + l
                                                + QStringLiteral(" » n'est pas un nombre de -32768 à 32766")};

@@ -55,6 +55,7 @@ private:
     QChar separateur_;
     int numero_ = 0;
     std::optional<LigneFautive> faute_;
+    QString ligne_;   // the last line made
 };
 
 struct SousProgramme {

@@ -11,6 +11,8 @@ void ZoneAffichage::redimensionner(QSize pixels)
     rangees_ = (pixels.height() + Cote - 1) / Cote;
     marques_.assign(static_cast<size_t>(colonnes_) * static_cast<size_t>(rangees_), 0);
     liste_.clear();
+    // Every cell is marked at once: the list takes its room in one go.
+    liste_.reserve(marques_.size());
     marquerTout();
 }
 
@@ -55,6 +57,8 @@ void CarteTuiles::redimensionner(QSize pixels)
     liste_.clear();
     pixels_.clear();
     tuilesMontrees_ = pixelsMontres_ = 0;
+    // Every tile is marked at once: the list takes its room in one go.
+    liste_.reserve(marques_.size());
     marquerTout();
 }
 

@@ -22,13 +22,18 @@ SurfaceDessin::SurfaceDessin()
 
 SurfaceDessin::~SurfaceDessin() = default;
 
-void SurfaceDessin::redimensionner(QSize pixels)
+void SurfaceDessin::redimensionner(QSize pixels) { redimensionner(pixels, QColor(Fond)); }
+
+void SurfaceDessin::redimensionner(QSize pixels, const QColor &fond)
 {
     avantDessin();
     terminer();
     pixels = pixels.expandedTo(QSize(1, 1));
-    persistante_ = QImage(pixels, QImage::Format_RGB32);
-    persistante_.fill(Fond);
+    // An image of that size held by no one else is only filled again: the
+    // same pixels, without a new image.
+    if (persistante_.size() != pixels || !persistante_.isDetached())
+        persistante_ = QImage(pixels, QImage::Format_RGB32);
+    persistante_.fill(fond);
     tuilesPersistante_.redimensionner(pixels);
     zone_.redimensionner(pixels);
     jetonPersistante_ = 0;
@@ -288,7 +293,34 @@ void SurfaceDessin::marquerSegment(QPoint a, QPoint b, int marge)
     }
 }
 
-const std::vector<QPoint> &SurfaceDessin::pixelsLigne(QPoint ecart)
+namespace {
+
+/// The pixels of a thin line from (0, 0), by its end point: a line's
+/// pixels only shift with its ends by whole pixels, and they depend on
+/// nothing of the surface (the pen is always the same), so every surface
+/// shares them: a new surface draws its lines without the painter.
+class MemoireLignes {
+public:
+    const std::vector<QPoint> &pixels(QPoint ecart);
+
+private:
+    static constexpr int Courte = 64;
+    std::unordered_map<std::uint64_t, std::vector<QPoint>> lignes_;
+    std::vector<std::unique_ptr<std::vector<QPoint>>> courtes_;
+    // Where those lines are drawn first: one image and its painter, kept
+    // because opening a painter costs far more than a short line.
+    QImage essai_;
+    std::unique_ptr<QPainter> peintreEssai_;
+};
+
+MemoireLignes &memoireLignes()
+{
+    // Never destroyed: its painter would end after Qt's own statics.
+    static MemoireLignes *const memoire = new MemoireLignes;
+    return *memoire;
+}
+
+const std::vector<QPoint> &MemoireLignes::pixels(QPoint ecart)
 {
     // Short lines, most of the robots', by their place in a table; the
     // others by a key in the map.
@@ -368,11 +400,13 @@ const std::vector<QPoint> &SurfaceDessin::pixelsLigne(QPoint ecart)
     return lignes_.emplace(cle, std::move(pixels)).first->second;
 }
 
+} // namespace
+
 void SurfaceDessin::ligneMemorisee(QPoint a, QPoint b, Couleur c)
 {
     peintre_.reset();
     modifie_ = true;
-    const std::vector<QPoint> &pixels = pixelsLigne(b - a);
+    const std::vector<QPoint> &pixels = memoireLignes().pixels(b - a);
     QImage &image = cible();
     uchar *debut = image.bits();
     const qsizetype ligne = image.bytesPerLine();

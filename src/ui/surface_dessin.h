@@ -32,6 +32,8 @@ public:
 
     /// Size of the surface in pixels; both images are cleared.
     void redimensionner(QSize pixels);
+    /// The same, every pixel in the colour `fond`.
+    void redimensionner(QSize pixels, const QColor &fond);
     QSize taille() const { return persistante_.size(); }
 
     /// User coordinates of the top-left and bottom-right corners.
@@ -156,7 +158,6 @@ private:
     /// A thin solid line well inside the image, written pixel by pixel
     /// from the pixels the painter gives the same line elsewhere.
     void ligneMemorisee(QPoint a, QPoint b, Couleur c);
-    const std::vector<QPoint> &pixelsLigne(QPoint ecart);
     /// Marks the tiles of a box given in pixels, clipped to the image.
     void marquerBoite(double gauche, double haut, double droite, double bas);
 
@@ -183,15 +184,6 @@ private:
     };
     QPen stylo_;
     CleStylo cleStylo_, clePeintre_;
-    // The pixels of a thin line from (0, 0), by its end point: a line's
-    // pixels only shift with its ends by whole pixels.
-    std::unordered_map<std::uint64_t, std::vector<QPoint>> lignes_;
-    static constexpr int Courte = 64;
-    std::vector<std::unique_ptr<std::vector<QPoint>>> courtes_;
-    // Where those lines are drawn first: one image and its painter, kept
-    // because opening a painter costs far more than a short line.
-    QImage essai_;
-    std::unique_ptr<QPainter> peintreEssai_;
     bool modifie_ = false;
     std::function<void()> rappel_;
 
