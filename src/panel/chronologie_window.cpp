@@ -76,21 +76,20 @@ BarreTemps::BarreTemps(Sim1 &sim1, ControleCourse &controle, QWidget *parent)
     colonne->addWidget(BoutonDeplacements);
     colonne->addWidget(Recharger);
 
-    Simulateur &s = sim1_.sim();
-    auto protege = [&s](auto f) { return [&s, f] { s.proteger(f); }; };
-    connect(Curseur, &QSlider::valueChanged, this, [this, &s](int v) { s.proteger([this, v] { aller(v); }); });
-    connect(TickPrecedent, &QPushButton::clicked, this, protege([this] { TickPrecedent_Click(); }));
-    connect(TickSuivant, &QPushButton::clicked, this, protege([this] { TickSuivant_Click(); }));
-    connect(DeplacementPrecedent, &QPushButton::clicked, this, protege([this] { DeplacementPrecedent_Click(); }));
-    connect(DeplacementSuivant, &QPushButton::clicked, this, protege([this] { DeplacementSuivant_Click(); }));
-    connect(BoutonDeplacements, &QPushButton::clicked, this, protege([this] { BoutonDeplacements_Click(); }));
-    connect(Recharger, &QCheckBox::toggled, this, protege([this] { Recharger_Click(); }));
-    surveillance_.surChangement([this, &s] { s.proteger([this] { fichiersChanges(); }); });
+    const Garde g = garde(sim1_.sim());
+    relierSousGarde(Curseur, &QSlider::valueChanged, this, &BarreTemps::aller, g);
+    relierSousGarde(TickPrecedent, &QPushButton::clicked, this, &BarreTemps::TickPrecedent_Click, g);
+    relierSousGarde(TickSuivant, &QPushButton::clicked, this, &BarreTemps::TickSuivant_Click, g);
+    relierSousGarde(DeplacementPrecedent, &QPushButton::clicked, this, &BarreTemps::DeplacementPrecedent_Click, g);
+    relierSousGarde(DeplacementSuivant, &QPushButton::clicked, this, &BarreTemps::DeplacementSuivant_Click, g);
+    relierSousGarde(BoutonDeplacements, &QPushButton::clicked, this, &BarreTemps::BoutonDeplacements_Click, g);
+    relierSousGarde(Recharger, &QCheckBox::toggled, this, &BarreTemps::Recharger_Click, g);
+    surveillance_.surChangement([this, g] { sousGarde(g, [this] { fichiersChanges(); }); });
 
     // A few looks a second are enough for a slider and a highlighted line,
     // and cost the run nothing.
     suivi_.setInterval(100);
-    connect(&suivi_, &QTimer::timeout, this, protege([this] { suivre(); }));
+    relierSousGarde(&suivi_, &QTimer::timeout, this, &BarreTemps::suivre, g);
     suivi_.start();
     Recharger->setChecked(ControleCourse::reglagesUtilisateur().value(ControleCourse::CleRecharger, false).toBool());
     suivre();

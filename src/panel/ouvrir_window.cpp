@@ -59,8 +59,8 @@ Ouvrir::Ouvrir(FOption &panneau, Simulateur &sim, SystemeFichiers &systeme, QWid
     grille->addLayout(boutons, 4, 0, 1, 2);
     grille->setColumnStretch(1, 1);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { sim_.proteger([this] { Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { sim_.proteger([this] { Command2_Click(); }); });
+    relierSousGarde(Command1, &QPushButton::clicked, this, &Ouvrir::Command1_Click, garde(sim_));
+    relierSousGarde(Command2, &QPushButton::clicked, this, &Ouvrir::Command2_Click, garde(sim_));
 
     Form_Load();
     // The designed client area, widened where this system's fonts need it.
@@ -102,15 +102,13 @@ void Ouvrir::Command1_Click()
                                     + QStringLiteral("Renommer ses fichiers, puis l'ouvrir."));
         return;
     }
-    panneau_.Reponse = 1;
-    sim_.choisirProjet(projet);
-    panneau_.SaveGeneral(projet);
+    panneau_.projetChoisi(projet);
     accept();
 }
 
 void Ouvrir::Command2_Click()
 {
-    panneau_.Reponse = 2;
+    panneau_.ouvertureAnnulee();
     QDialog::reject();
 }
 

@@ -35,7 +35,7 @@ public:
     bool panneauExiste() const { return panneau_ != nullptr; }
     Telecommande &telecommande();
 
-    // Following a run beyond the match (sim1_course_window.cpp).
+    // Following a run beyond the match.
     Cadence &cadence() { return cadence_; }
     SuiviCourse &suivi() { return *suivi_; }
     Journal &journal();

@@ -88,9 +88,10 @@ void Telecommande::construire()
     Command9 = new QPushButton(LegendeDebut, this);
     Command2 = new QPushButton(QStringLiteral("Masquer"), this);
 
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { sim().proteger([this] { VScroll1_Change(); }); });
-    connect(Command9, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command9_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command2_Click(); }); });
+    const Garde g = garde(sim());
+    relierSousGarde(VScroll1, &QScrollBar::valueChanged, this, &Telecommande::VScroll1_Change, g);
+    relierSousGarde(Command9, &QPushButton::clicked, this, &Telecommande::Command9_Click, g);
+    relierSousGarde(Command2, &QPushButton::clicked, this, &Telecommande::Command2_Click, g);
 }
 
 void Telecommande::disposer()
@@ -310,7 +311,7 @@ void Telecommande::Command4_Click(int Index)
     const ParametresMouvement par = parametresDesCases(Act, *cm, *degres);
     // No other move can be pressed until this one has ended.
     Active_Desactive(false);
-    SaisiesEnregistrement saisies{Text1->text(), Text4->text(), sim1_.panneau().utiliDamier->isChecked()};
+    SaisiesEnregistrement saisies{Text1->text(), Text4->text(), sim1_.panneau().damierUtilise()};
     if (!sim().tele_action(num_robot, Act, par.par, par.par2, saisies))
         Active_Desactive(true);
 }

@@ -34,6 +34,9 @@ public:
     /// Shows the window beside the simulator, inside the screen.
     void montrer();
 
+    /// The robots the selector offers: 1 to n.
+    void fixerNombreRobots(int n) { VScroll1->setMaximum(n); }
+
     void Form_Load();
     /// After a project was loaded: ends a recording left open and shows the
     /// selected robot's start pose from the loaded files.

@@ -2,11 +2,8 @@
 
 #include "files/fichiers_projet.h"
 #include "files/systeme_fichiers_reel.h"
-#include "panel/foption_window.h"
-#include "panel/telecommande_window.h"
 #include "picbasic/ouvgeneration_window.h"
 #include "picbasic/visualiser_window.h"
-#include "panel/sim1_window.h"
 #include "ui/qt_placement.h"
 
 #include <QApplication>
@@ -19,18 +16,6 @@
 namespace vel {
 
 namespace {
-
-/// Keeps the generation window of one simulator window, as its child
-/// object, so that it lives as long as the simulator window.
-class GardienGeneration : public QObject {
-public:
-    GardienGeneration(Sim1 &sim1, ContexteGeneration c) : QObject(&sim1), dialog(std::move(c))
-    {
-        setObjectName(Nom);
-    }
-    static inline const QString Nom = QStringLiteral("velmora-generation-picbasic");
-    Dialog dialog;
-};
 
 /// Names a control for tests and for assistive tools, with its tooltip
 /// if any.
@@ -56,47 +41,6 @@ QLabel *etiquetteGrasse(const QString &texte, QWidget *parent)
 }
 
 } // namespace
-
-ContexteGeneration contexteGeneration(Sim1 &sim1, std::function<QWidget *()> telecommande,
-                                      std::function<QWidget *()> ouvrir)
-{
-    ContexteGeneration c;
-    c.repertoireProgramme = sim1.sim().fichiers().repertoireProgramme();
-    c.nomProjet = [&sim1] { return sim1.sim().reglages().Nom_Projet; };
-    c.messages = &sim1.sim().messages();
-    c.fichiers = &systemeFichiersReel();
-    c.simulateur = [&sim1]() -> QWidget * { return &sim1; };
-    c.panneau = [&sim1]() -> QWidget * { return sim1.panneauExiste() ? &sim1.panneau() : nullptr; };
-    // The remote control is looked for, not built: a window never opened
-    // needs no hiding.
-    c.telecommande = telecommande ? std::move(telecommande) : []() -> QWidget * {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<Telecommande *>(w))
-                return w;
-        return nullptr;
-    };
-    c.ouvrir = std::move(ouvrir);
-    c.proteger = [&sim1](const std::function<void()> &f) { sim1.sim().proteger(f); };
-    return c;
-}
-
-void ouvrirGenerationPicbasic(Sim1 &sim1, std::function<QWidget *()> telecommande, std::function<QWidget *()> ouvrir)
-{
-    // Found by its name: the keeper has no meta-object of its own to cast to.
-    auto *gardien = static_cast<GardienGeneration *>(
-        sim1.findChild<QObject *>(GardienGeneration::Nom, Qt::FindDirectChildrenOnly));
-    if (!gardien)
-        gardien = new GardienGeneration(sim1, contexteGeneration(sim1, std::move(telecommande), std::move(ouvrir)));
-    // Where the panel it came from stands (it is hidden), beside the simulator.
-    QWidget *voisin = sim1.panneauExiste() ? static_cast<QWidget *>(&sim1.panneau()) : &sim1;
-    if (!gardien->dialog.isVisible())
-        placerACote(gardien->dialog, voisin);
-    if (sim1.panneauExiste())
-        sim1.panneau().hide();
-    gardien->dialog.show();
-    gardien->dialog.raise();
-    gardien->dialog.activateWindow();
-}
 
 Dialog::Dialog(ContexteGeneration contexte, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), contexte_(std::move(contexte))

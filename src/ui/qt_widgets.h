@@ -70,6 +70,13 @@ inline void sousGarde(const Garde &garde, const std::function<void()> &gestionna
         gestionnaire();
 }
 
+/// The guard of anything that protects with `proteger(f)` (the simulator).
+template <class Protecteur>
+Garde garde(Protecteur &protecteur)
+{
+    return [&protecteur](const std::function<void()> &f) { protecteur.proteger(f); };
+}
+
 /// Connects `signal` of `emetteur` to the member slot `slot` of `cible`,
 /// run inside `garde`; the slot takes the signal's first arguments.
 template <class Emetteur, class Signal, class Cible, class... Args>

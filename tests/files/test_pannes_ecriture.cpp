@@ -90,9 +90,9 @@ void TestPannesEcriture::sauvegardeParametres()
     Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
-    QVERIFY(!panneau.Sauv_option);
+    QVERIFY(!panneau.optionsModifiees());
     panneau.Check2->setChecked(true);   // "Traitement allégé": the settings changed
-    QVERIFY(panneau.Sauv_option);
+    QVERIFY(panneau.optionsModifiees());
 
     const int messagesAvant = messages.textes.size();
     const QStringList avantListe = fichiers(programme.configuration());

@@ -9,6 +9,7 @@
 #include "panel/deplacements_window.h"
 #include "panel/journal_window.h"
 #include "simulation/traces_trajets.h"
+#include "support/controles_fenetre.h"
 #include "support/programme_fenetres.h"
 
 #include <QFile>
@@ -37,7 +38,7 @@ private:
 };
 
 namespace {
-BarreTemps &barre(ProgrammeFenetres &p) { return *p.panneau().Chronologie; }
+BarreTemps &barre(ProgrammeFenetres &p) { return p.panneau().barreTemps(); }
 
 void jouer(Simulateur &s, qint32 jusqua)
 {
@@ -73,7 +74,7 @@ void TestChronologieWindow::chercherMetEnPause()
     p.fenetre->Form_Load();
     Simulateur &s = p.sim();
     BarreTemps &b = barre(p);
-    ControleCourse &c = *p.panneau().Course;
+    ControleCourse &c = p.panneau().course();
     for (QWidget *w : b.ordreTabulation())
         QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
     QCOMPARE(b.Curseur->accessibleName(), QStringLiteral("Temps du match"));
@@ -87,8 +88,8 @@ void TestChronologieWindow::chercherMetEnPause()
     b.Curseur->setValue(2500);
     QCOMPARE(s.course().Temps_Ecoule, 2500);
     QCOMPARE(s.Timer().intervalle(), 0);
-    QVERIFY(c.Pause->isEnabled());
-    QCOMPARE(c.Pause->text(), QStringLiteral("Reprendre"));
+    QVERIFY(controle<QPushButton>(c, "Pause")->isEnabled());
+    QCOMPARE(controle<QPushButton>(c, "Pause")->text(), QStringLiteral("Reprendre"));
     QVERIFY(b.Temps->text().startsWith(texteSecondes(2500)));
     b.TickSuivant->click();
     QCOMPARE(s.course().Temps_Ecoule, 2501);
@@ -107,9 +108,9 @@ void TestChronologieWindow::chercherMetEnPause()
 
     // "Reprendre" goes on from the moment shown.
     const qint32 montre = s.course().Temps_Ecoule;
-    c.Pause->click();
+    controle<QPushButton>(c, "Pause")->click();
     QVERIFY(s.Timer().intervalle() != 0);
-    QCOMPARE(c.Pause->text(), QStringLiteral("Pause"));
+    QCOMPARE(controle<QPushButton>(c, "Pause")->text(), QStringLiteral("Pause"));
     s.Timer_Timer();
     QCOMPARE(s.course().Temps_Ecoule, montre + 1);
 
@@ -167,7 +168,7 @@ void TestChronologieWindow::rechargementEtFantome()
     p.fenetre->Form_Load();
     Simulateur &s = p.sim();
     BarreTemps &b = barre(p);
-    p.panneau().Course->Tracer->setChecked(true);
+    controle<QCheckBox>(p.panneau().course(), "Tracer")->setChecked(true);
     b.Recharger->setChecked(true);
     QVERIFY(ControleCourse::reglagesUtilisateur().value(ControleCourse::CleRecharger).toBool());
     p.panneau().Command1_Click();
@@ -184,8 +185,8 @@ void TestChronologieWindow::rechargementEtFantome()
     QVERIFY(QTest::qWaitFor([&] { return s.listes().action_p1[1][5] == 40; }, 5000));
     QCOMPARE(s.course().Temps_Ecoule, 5100);
     // Still paused there: "Reprendre" goes on with the new version.
-    QCOMPARE(p.panneau().Course->Pause->text(), QStringLiteral("Reprendre"));
-    QVERIFY(p.panneau().Course->Pause->isEnabled());
+    QCOMPARE(controle<QPushButton>(p.panneau().course(), "Pause")->text(), QStringLiteral("Reprendre"));
+    QVERIFY(controle<QPushButton>(p.panneau().course(), "Pause")->isEnabled());
     QVERIFY(b.fenetreDeplacements()->liste(1)->item(4)->text().startsWith(QStringLiteral("L14  AVANCE 40")));
     QVERIFY(s.etat().X_Robot[1] != xAvant || s.etat().Y_Robot[1] != yAvant);
     QVERIFY(p.messages.textes.isEmpty());

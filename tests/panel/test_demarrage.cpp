@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(int(p.sim().reglages().Coeff), 1);
         QCOMPARE(p.sim().reglages().Option_AutoRedraw, false);
         QCOMPARE(p.sim().reglages().Option_Horizontal, false);
-        QCOMPARE(p.panneau().Sauv_option, false);
+        QCOMPARE(p.panneau().optionsModifiees(), false);
         QCOMPARE(p.sim().Timer().intervalle(), 0);
     }
 
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(int(p.sim().reglages().Coeff), coeff);
         QCOMPARE(int(p.sim().reglages().Nb_Robot), nbRobot);
         QCOMPARE(p.panneau().NbRO->text(), nbRO);
-        QCOMPARE(p.panneau().Sauv_option, false);
+        QCOMPARE(p.panneau().optionsModifiees(), false);
         QCOMPARE(p.messages.textes, QStringList());
     }
 
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(int(p.sim().modele().largeur), 320);
         QCOMPARE(int(p.sim().modele().longueur), 200);
         QCOMPARE(int(p.sim().reglages().Nb_Robot), 2);
-        QCOMPARE(p.panneau().Sauv_option, false);
+        QCOMPARE(p.panneau().optionsModifiees(), false);
         QVERIFY(QFile::exists(p.configuration("Essai Trajet9.ini")));
     }
 

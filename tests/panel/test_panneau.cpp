@@ -171,12 +171,12 @@ private slots:
             QTest::keyClick(&o, Qt::Key_Escape);
         });
         FOption &o = p.panneau();
-        QCOMPARE(int(o.Reponse), 2);
+        QCOMPARE(int(o.reponseOuvrir()), 2);
         QVERIFY(o.isVisible());
         QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Defaut"));
         QCOMPARE(int(p.sim().modele().largeur), 200);
         QCOMPARE(p.sim().Timer().intervalle(), 10);
-        QCOMPARE(o.Sauv_option, false);
+        QCOMPARE(o.optionsModifiees(), false);
         QCOMPARE(p.octets("Velmora.ini"), avant);
         QCOMPARE(p.nombreFichiers(), fichiers);
         QCOMPARE(p.messages.textes, QStringList());
@@ -194,7 +194,7 @@ private slots:
             QTest::keyClick(o.Combo1, Qt::Key_Return);   // "Ok" is the default button
         });
         FOption &o = p.panneau();
-        QCOMPARE(int(o.Reponse), 1);
+        QCOMPARE(int(o.reponseOuvrir()), 1);
         QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Essai"));
         // Its 18 missing robot and trajectory files were made; the settings
         // file was not rewritten, since no option had changed.
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(p.sim().LNom(), QStringLiteral("\r\nEssai\r\nde table"));
         QCOMPARE(p.sim().surface().imagePersistante().pixelColor(p.sim().surface().versPixels(15, 15).toPoint()), QColor(255, 0, 0));
         QCOMPARE(p.sim().listes().action_code[1][1].texte(), QStringLiteral("PAUSE     "));
-        QVERIFY(o.Sauv_option);
+        QVERIFY(o.optionsModifiees());
         QCOMPARE(p.messages.textes, QStringList());
 
         // Quitting now saves the project as the one to open next time.
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(p.ecrire("Essai Table.ini", TableEssai));
         // Never answered yet: closing the window loads nothing.
         charger(p.panneau(), [&](Ouvrir &o) { o.close(); });
-        QCOMPARE(int(p.panneau().Reponse), 0);
+        QCOMPARE(int(p.panneau().reponseOuvrir()), 0);
         QCOMPARE(int(p.sim().modele().largeur), 200);
 
         charger(p.panneau(), [&](Ouvrir &o) {
@@ -260,7 +260,7 @@ private slots:
             o.Combo1->setCurrentIndex(o.Combo1->findText("Defaut"));
             o.close();
         });
-        QCOMPARE(int(p.panneau().Reponse), 1);
+        QCOMPARE(int(p.panneau().reponseOuvrir()), 1);
         QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Essai"));
         QCOMPARE(int(p.sim().modele().largeur), 120);
         QVERIFY(p.panneau().isVisible());
@@ -275,9 +275,9 @@ private slots:
         QCOMPARE(o.Combo1->count(), 0);
         QVERIFY(!o.Command1->isEnabled());
         o.Command1_Click();
-        QCOMPARE(int(panneau.Reponse), 0);
+        QCOMPARE(int(panneau.reponseOuvrir()), 0);
         o.Command2->click();
-        QCOMPARE(int(panneau.Reponse), 2);
+        QCOMPARE(int(panneau.reponseOuvrir()), 2);
         QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Defaut"));
         QVERIFY(!QDir(p.configuration()).exists());
     }
@@ -324,7 +324,7 @@ private slots:
                                                               : QString::fromUtf8("le caractère « 日 »")),
                          qPrintable(p.messages.textes[0]));
                 QVERIFY(o.isVisible());
-                QCOMPARE(int(p.panneau().Reponse), 0);
+                QCOMPARE(int(p.panneau().reponseOuvrir()), 0);
             }
             p.messages.textes.clear();
             o.Combo1->setCurrentIndex(1);

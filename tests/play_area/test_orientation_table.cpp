@@ -135,14 +135,14 @@ private slots:
         QCOMPARE(rect(s.modele(), 1), (QList<int>{19, 0, 21, 200}));
         // The surface is laid out for the turned table: wider than high.
         QVERIFY(s.surface().taille().width() > s.surface().taille().height());
-        QVERIFY(!p.Sauv_option);
+        QVERIFY(!p.optionsModifiees());
 
         p.Check3->setChecked(false);
         QVERIFY(!s.reglages().Option_Horizontal);
         QCOMPARE((QList<int>{s.modele().largeur, s.modele().longueur}), (QList<int>{200, 320}));
         QCOMPARE(rect(s.modele(), 1), (QList<int>{0, 19, 200, 21}));
         QVERIFY(s.surface().taille().width() < s.surface().taille().height());
-        QVERIFY(p.Sauv_option);
+        QVERIFY(p.optionsModifiees());
         // "Affichage rapide" is ticked: persistent drawing is off again, and
         // the persistent image holds the redrawn table.
         QVERIFY(!s.surface().persistance());
