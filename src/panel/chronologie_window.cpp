@@ -21,6 +21,23 @@ BarreTemps::BarreTemps(Sim1 &sim1, ControleCourse &controle, QWidget *parent)
     : QWidget(parent), sim1_(sim1), controle_(controle),
       chronologie_(std::make_unique<Chronologie>(sim1.sim(), &sim1.suivi()))
 {
+    construire();
+    disposer();
+    relier();
+
+    // A few looks a second are enough for a slider and a highlighted line,
+    // and cost the run nothing.
+    suivi_.setInterval(100);
+    suivi_.start();
+    Recharger->setChecked(ControleCourse::reglagesUtilisateur().value(ControleCourse::CleRecharger, false).toBool());
+    suivre();
+    // Once the panel stands: the journal, opened beside it, may come over
+    // the moves window.
+    QTimer::singleShot(0, this, [this] { sim1_.journal().installEventFilter(this); });
+}
+
+void BarreTemps::construire()
+{
     auto bouton = [this](const QString &legende, const QString &nom, const QString &bulle) {
         auto *b = new QPushButton(legende, this);
         b->setAccessibleName(nom);
@@ -51,9 +68,16 @@ BarreTemps::BarreTemps(Sim1 &sim1, ControleCourse &controle, QWidget *parent)
     Recharger = new QCheckBox(QStringLiteral("Recharger automatiquement"), this);
     Recharger->setAccessibleName(Recharger->text());
     Recharger->setToolTip(QStringLiteral("Recharge le projet dès qu'un de ses fichiers change sur le disque"));
+    nommerObjets({{Temps, "Temps"}, {TickPrecedent, "TickPrecedent"}, {TickSuivant, "TickSuivant"},
+                  {lbRobot, "lbRobot"}, {Robot, "Robot"}, {DeplacementPrecedent, "DeplacementPrecedent"},
+                  {DeplacementSuivant, "DeplacementSuivant"}, {BoutonDeplacements, "BoutonDeplacements"},
+                  {Recharger, "Recharger"}});
     for (QPushButton *b : {TickPrecedent, TickSuivant, DeplacementPrecedent, DeplacementSuivant})
         b->setFixedWidth(std::max(24, b->fontMetrics().horizontalAdvance(b->text()) + 12));
+}
 
+void BarreTemps::disposer()
+{
     auto *colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(2);
@@ -75,7 +99,10 @@ BarreTemps::BarreTemps(Sim1 &sim1, ControleCourse &controle, QWidget *parent)
     colonne->addLayout(pas);
     colonne->addWidget(BoutonDeplacements);
     colonne->addWidget(Recharger);
+}
 
+void BarreTemps::relier()
+{
     const Garde g = garde(sim1_.sim());
     relierSousGarde(Curseur, &QSlider::valueChanged, this, &BarreTemps::aller, g);
     relierSousGarde(TickPrecedent, &QPushButton::clicked, this, &BarreTemps::TickPrecedent_Click, g);
@@ -85,17 +112,7 @@ BarreTemps::BarreTemps(Sim1 &sim1, ControleCourse &controle, QWidget *parent)
     relierSousGarde(BoutonDeplacements, &QPushButton::clicked, this, &BarreTemps::BoutonDeplacements_Click, g);
     relierSousGarde(Recharger, &QCheckBox::toggled, this, &BarreTemps::Recharger_Click, g);
     surveillance_.surChangement([this, g] { sousGarde(g, [this] { fichiersChanges(); }); });
-
-    // A few looks a second are enough for a slider and a highlighted line,
-    // and cost the run nothing.
-    suivi_.setInterval(100);
     relierSousGarde(&suivi_, &QTimer::timeout, this, &BarreTemps::suivre, g);
-    suivi_.start();
-    Recharger->setChecked(ControleCourse::reglagesUtilisateur().value(ControleCourse::CleRecharger, false).toBool());
-    suivre();
-    // Once the panel stands: the journal, opened beside it, may come over
-    // the moves window.
-    QTimer::singleShot(0, this, [this] { sim1_.journal().installEventFilter(this); });
 }
 
 bool BarreTemps::eventFilter(QObject *objet, QEvent *e)

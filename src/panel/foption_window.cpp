@@ -258,6 +258,11 @@ void FOption::disposer()
     colonne->addStretch(1);
     for (QPushButton *b : {Command1, Command2, Command5, dessinAire, generer, Aide, Command4})
         colonne->addWidget(b);
+    nommerObjets({{Check1, "Check1"}, {Check2, "Check2"}, {NbRO, "NbRO"}, {VScroll1, "VScroll1"},
+                  {Check4, "Check4"}, {Check3, "Check3"}, {utiliDamier, "utiliDamier"},
+                  {lb_utilcarreaux, "lb_utilcarreaux"}, {nbre_carreaux, "nbre_carreaux"}, {Command1, "Command1"},
+                  {Command2, "Command2"}, {Command5, "Command5"}, {dessinAire, "dessinAire"},
+                  {generer, "generer"}, {Aide, "Aide"}, {Command4, "Command4"}});
     Course = new ControleCourse(sim1_, this);
     sim1_.brancherControleCourse(Course);
     colonne->insertWidget(colonne->indexOf(Command1), Course);
@@ -296,7 +301,7 @@ void FOption::relier()
     relierSousGarde(dessinAire, &QPushButton::clicked, this, &FOption::dessinAire_Click, g);
     relierSousGarde(generer, &QPushButton::clicked, this, &FOption::generer_Click, g);
     relierSousGarde(Aide, &QPushButton::clicked, this, &FOption::Aide_Click, g);
-    relierSousGarde(Command4, &QPushButton::clicked, this, &FOption::Command4_Click, g);
+    relierSousGarde(Command4, &QPushButton::clicked, this, &FOption::quitter, g);
 }
 
 Simulateur &FOption::sim() { return sim1_.sim(); }
@@ -407,7 +412,7 @@ void FOption::Aide_Click() { Afficher_Aide(this, 3, QString(), sim().fichiers().
 
 void FOption::sauverEnregistrements() { sim().SauvRobot(systeme_); }
 
-void FOption::Command4_Click()
+void FOption::quitter()
 {
     SaveGeneral(sim().reglages().Nom_Projet);
     sauverEnregistrements();

@@ -63,41 +63,16 @@ public:
     ControleCourse &course() { return *Course; }
     BarreTemps &barreTemps() { return *Chronologie; }
 
+    /// Writes the panel's options to Velmora.ini with this project, when
+    /// one changed.
     void SaveGeneral(const QString &Projet);
-
-    void Check1_Click();
-    void Check2_Click();
-    void Check3_Click();
-    void utiliDamier_Click();
-    void VScroll1_Change();
-    void NbRO_Change();
-    void Command1_Click();
-    void Command5_Click();
-    void Command2_Click();
-    void Aide_Click();
-    void Command4_Click();
+    /// "Quitter": the options and the recordings saved, the program ended.
+    void quitter();
 
     // PanneauCommande
     void activerOptionsCourse(bool actives) override;
     void fixerLegendeCommande1(const QString &legende) override;
     void fixerNbreCarreaux(const QString &texte) override;
-
-    QCheckBox *Check1 = nullptr;
-    QCheckBox *Check2 = nullptr;
-    CaptionLabel *NbRO = nullptr;
-    QScrollBar *VScroll1 = nullptr;
-    QCheckBox *Check4 = nullptr;
-    QCheckBox *Check3 = nullptr;
-    QCheckBox *utiliDamier = nullptr;
-    QLabel *lb_utilcarreaux = nullptr;
-    QLineEdit *nbre_carreaux = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command5 = nullptr;
-    QPushButton *dessinAire = nullptr;
-    QPushButton *generer = nullptr;
-    QPushButton *Aide = nullptr;
-    QPushButton *Command4 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -108,6 +83,17 @@ private:
     void disposer();
     void ordreTabulation();
     void relier();
+    void Check1_Click();
+    void Check2_Click();
+    void Check3_Click();
+    void utiliDamier_Click();
+    void VScroll1_Change();
+    void NbRO_Change();
+    void Command1_Click();
+    void Command5_Click();
+    void Command2_Click();
+    void Aide_Click();
+
     // Filled when the project editor and the PICBASIC generation window
     // join the program.
     void dessinAire_Click();
@@ -125,6 +111,23 @@ private:
     Simulateur &sim();
     Sim1 &sim1_;
     SystemeFichiers &systeme_;
+
+    QCheckBox *Check1 = nullptr;
+    QCheckBox *Check2 = nullptr;
+    CaptionLabel *NbRO = nullptr;
+    QScrollBar *VScroll1 = nullptr;
+    QCheckBox *Check4 = nullptr;
+    QCheckBox *Check3 = nullptr;
+    QCheckBox *utiliDamier = nullptr;
+    QLabel *lb_utilcarreaux = nullptr;
+    QLineEdit *nbre_carreaux = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *dessinAire = nullptr;
+    QPushButton *generer = nullptr;
+    QPushButton *Aide = nullptr;
+    QPushButton *Command4 = nullptr;
 };
 
 } // namespace vel

@@ -18,6 +18,7 @@ Journal::Journal(QWidget *parent) : QWidget(parent, Qt::Window)
     Liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Fermer = new QPushButton(QStringLiteral("Fermer"), this);
     Fermer->setAccessibleName(QStringLiteral("Fermer"));
+    nommerObjets({{Compte, "Compte"}, {Liste, "Liste"}, {Fermer, "Fermer"}});
 
     auto *colonne = new QVBoxLayout(this);
     colonne->addWidget(Compte);

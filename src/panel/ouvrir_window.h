@@ -25,26 +25,29 @@ class Ouvrir : public QDialog {
 public:
     Ouvrir(FOption &panneau, Simulateur &sim, SystemeFichiers &systeme, QWidget *parent = nullptr);
 
-    void Form_Load();
-    void Command1_Click();
-    void Command2_Click();
-
-    std::array<QLabel *, 3> Label1{};
-    QLabel *Label2 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-
 protected:
     /// Escape is "Annuler"; the close box only closes, leaving Reponse and
     /// Nom_Projet as they were.
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    void construire();
+    void disposer();
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+
     FOption &panneau_;
     Simulateur &sim_;
     SystemeFichiers &systeme_;
+
+    // Found by these object names ("Label1_0".."Label1_2" for the array).
+    std::array<QLabel *, 3> Label1{};
+    QLabel *Label2 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
 };
 
 } // namespace vel

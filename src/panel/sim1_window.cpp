@@ -110,6 +110,7 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
     LNom->setTextFormat(Qt::PlainText);
     LNom->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LNom->setAttribute(Qt::WA_TransparentForMouseEvents);
+    nommerObjets({{Mess, "Mess"}, {Info, "Info"}, {Table, "Table"}, {logo, "logo"}, {LNom, "LNom"}});
 
     relierSousGarde(Table, &PictureBox::clicked, this, &Sim1::Table_Click, garde(*sim_));
     relierSousGarde(logo, &ClickableLabel::clicked, this, &Sim1::logo_Click, garde(*sim_));
@@ -205,7 +206,7 @@ void Sim1::attendreCadre()
     removeEventFilter(&filtre);
 }
 
-void Sim1::Form_Unload() { panneau().Command4_Click(); }
+void Sim1::Form_Unload() { panneau().quitter(); }
 
 void Sim1::closeEvent(QCloseEvent *e)
 {

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace vel {
 
@@ -68,6 +70,13 @@ inline void sousGarde(const Garde &garde, const std::function<void()> &gestionna
         garde(gestionnaire);
     else
         gestionnaire();
+}
+
+/// Names controls for tests and assistive tools: each its member's name.
+inline void nommerObjets(std::initializer_list<std::pair<QObject *, const char *>> objets)
+{
+    for (const auto &[objet, nom] : objets)
+        objet->setObjectName(QString::fromLatin1(nom));
 }
 
 /// The guard of anything that protects with `proteger(f)` (the simulator).

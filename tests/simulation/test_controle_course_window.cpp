@@ -48,15 +48,15 @@ void TestControleCourseWindow::legendesSuivent()
     FOption &panneau = fenetre.panneau();
     Simulateur &s = fenetre.sim();
     controle<QComboBox>(panneau.course(), "Vitesse")->setCurrentIndex(3);
-    panneau.Command1_Click();
+    controle<QPushButton>(panneau, "Command1")->click();
     for (const qint32 temps : {50, 150}) {
         QVERIFY(QTest::qWaitFor([&] { return s.course().Temps_Ecoule >= temps; }, 5000));
-        QCOMPARE(fenetre.Mess->text(), s.legendes().Mess);
-        QCOMPARE(fenetre.Info->text(), s.legendes().Info);
-        QVERIFY(fenetre.Mess->text().contains(QStringLiteral(" s ")));
+        QCOMPARE(controle<QLabel>(fenetre, "Mess")->text(), s.legendes().Mess);
+        QCOMPARE(controle<QLabel>(fenetre, "Info")->text(), s.legendes().Info);
+        QVERIFY(controle<QLabel>(fenetre, "Mess")->text().contains(QStringLiteral(" s ")));
     }
-    QVERIFY(!fenetre.Info->text().isEmpty());
-    panneau.Command1_Click();
+    QVERIFY(!controle<QLabel>(fenetre, "Info")->text().isEmpty());
+    controle<QPushButton>(panneau, "Command1")->click();
 }
 
 // A question written on the status line has line breaks of its own: the
@@ -68,13 +68,13 @@ void TestControleCourseWindow::questionSurTroisLignes()
     Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     Simulateur &s = fenetre.sim();
-    const int uneLigne = fenetre.Mess->height();
+    const int uneLigne = controle<QLabel>(fenetre, "Mess")->height();
     s.fixerMess(QStringLiteral("Vous avez modifié le trajet du robot 1") + s.CRLF
                 + QStringLiteral("Doit-on le sauvegarder ?") + s.CRLF + QStringLiteral("( Fichier : a"));
-    QVERIFY(fenetre.Mess->height() >= 3 * fenetre.Mess->fontMetrics().lineSpacing());
-    QVERIFY(fenetre.Mess->height() > uneLigne);
-    QVERIFY(fenetre.Info->geometry().top() >= fenetre.Mess->geometry().bottom());
-    QVERIFY(fenetre.Table->geometry().top() >= fenetre.Info->geometry().bottom());
+    QVERIFY(controle<QLabel>(fenetre, "Mess")->height() >= 3 * controle<QLabel>(fenetre, "Mess")->fontMetrics().lineSpacing());
+    QVERIFY(controle<QLabel>(fenetre, "Mess")->height() > uneLigne);
+    QVERIFY(controle<QLabel>(fenetre, "Info")->geometry().top() >= controle<QLabel>(fenetre, "Mess")->geometry().bottom());
+    QVERIFY(controle<PictureBox>(fenetre, "Table")->geometry().top() >= controle<QLabel>(fenetre, "Info")->geometry().bottom());
 }
 
 void TestControleCourseWindow::courseSuivie()
@@ -103,8 +103,8 @@ void TestControleCourseWindow::courseSuivie()
     controle<QCheckBox>(c, "Tracer")->setChecked(true);
     QVERIFY(fenetre.suivi().tracesActives());
 
-    panneau.VScroll1->setValue(9);
-    panneau.Command1_Click();
+    controle<QScrollBar>(panneau, "VScroll1")->setValue(9);
+    controle<QPushButton>(panneau, "Command1")->click();
     QVERIFY(controle<QPushButton>(c, "Pause")->isEnabled());
     controle<QPushButton>(c, "Pause")->click();
     QCOMPARE(controle<QPushButton>(c, "Pause")->text(), QStringLiteral("Reprendre"));
@@ -115,13 +115,13 @@ void TestControleCourseWindow::courseSuivie()
     QVERIFY(fenetre.journal().nombre() >= 1);
     QVERIFY(fenetre.journal().lignes().first().endsWith(QStringLiteral("44 s : robots 1 et 2 se touchent")));
     // The entry is marked with both robots' path colours.
-    const QImage marque = fenetre.journal().Liste->item(0)->icon().pixmap(14, 14).toImage();
+    const QImage marque = controle<QListWidget>(fenetre.journal(), "Liste")->item(0)->icon().pixmap(14, 14).toImage();
     QCOMPARE(marque.pixel(3, 7), versQColor(couleurTrace(1)).rgb());
     QCOMPARE(marque.pixel(10, 7), versQColor(couleurTrace(2)).rgb());
     QCOMPARE(controle<QPushButton>(c, "BoutonJournal")->text(), QStringLiteral("Journal (%1)").arg(fenetre.journal().nombre()));
     QCOMPARE(fenetre.journal().nombre(), fenetre.suivi().avertissements().nombre());
 
-    panneau.Command1_Click();   // "Arrêter"
+    controle<QPushButton>(panneau, "Command1")->click();   // "Arrêter"
     QVERIFY(!controle<QPushButton>(c, "Pause")->isEnabled());
     QCOMPARE(controle<QPushButton>(c, "Pause")->text(), QStringLiteral("Pause"));
     QVERIFY(!fenetre.cadence().enPause());
@@ -133,15 +133,15 @@ void TestControleCourseWindow::courseSuivie()
     QVERIFY(fenetre.journal().isVisible());
     QVERIFY(panneau.isVisible());
     QVERIFY(!fenetre.journal().frameGeometry().intersects(panneau.frameGeometry()));
-    panneau.Command1_Click();   // "Démarrer": a new run, a new journal
+    controle<QPushButton>(panneau, "Command1")->click();   // "Démarrer": a new run, a new journal
     QCOMPARE(fenetre.journal().nombre(), 0);
     QCOMPARE(controle<QPushButton>(c, "BoutonJournal")->text(), QStringLiteral("Journal (0)"));
-    fenetre.journal().Fermer->click();
+    controle<QPushButton>(fenetre.journal(), "Fermer")->click();
     QVERIFY(!fenetre.journal().isVisible());
     controle<QPushButton>(c, "BoutonJournal")->click();
     QTest::keyClick(&fenetre.journal(), Qt::Key_Escape);
     QVERIFY(!fenetre.journal().isVisible());
-    panneau.Command1_Click();
+    controle<QPushButton>(panneau, "Command1")->click();
     QCOMPARE(programme.messages.textes, QStringList());
 }
 
