@@ -103,16 +103,16 @@ void BarreTemps::disposer()
 
 void BarreTemps::relier()
 {
-    const Garde g = garde(sim1_.sim());
-    relierSousGarde(Curseur, &QSlider::valueChanged, this, &BarreTemps::aller, g);
-    relierSousGarde(TickPrecedent, &QPushButton::clicked, this, &BarreTemps::TickPrecedent_Click, g);
-    relierSousGarde(TickSuivant, &QPushButton::clicked, this, &BarreTemps::TickSuivant_Click, g);
-    relierSousGarde(DeplacementPrecedent, &QPushButton::clicked, this, &BarreTemps::DeplacementPrecedent_Click, g);
-    relierSousGarde(DeplacementSuivant, &QPushButton::clicked, this, &BarreTemps::DeplacementSuivant_Click, g);
-    relierSousGarde(BoutonDeplacements, &QPushButton::clicked, this, &BarreTemps::BoutonDeplacements_Click, g);
-    relierSousGarde(Recharger, &QCheckBox::toggled, this, &BarreTemps::Recharger_Click, g);
-    surveillance_.surChangement([this, g] { sousGarde(g, [this] { fichiersChanges(); }); });
-    relierSousGarde(&suivi_, &QTimer::timeout, this, &BarreTemps::suivre, g);
+    const Garde g = gardeDe(sim1_.sim());
+    relierProtege(Curseur, &QSlider::valueChanged, this, &BarreTemps::aller, g);
+    relierProtege(TickPrecedent, &QPushButton::clicked, this, &BarreTemps::TickPrecedent_Click, g);
+    relierProtege(TickSuivant, &QPushButton::clicked, this, &BarreTemps::TickSuivant_Click, g);
+    relierProtege(DeplacementPrecedent, &QPushButton::clicked, this, &BarreTemps::DeplacementPrecedent_Click, g);
+    relierProtege(DeplacementSuivant, &QPushButton::clicked, this, &BarreTemps::DeplacementSuivant_Click, g);
+    relierProtege(BoutonDeplacements, &QPushButton::clicked, this, &BarreTemps::BoutonDeplacements_Click, g);
+    relierProtege(Recharger, &QCheckBox::toggled, this, &BarreTemps::Recharger_Click, g);
+    surveillance_.surChangement([this, g] { proteger(g, [this] { fichiersChanges(); }); });
+    relierProtege(&suivi_, &QTimer::timeout, this, &BarreTemps::suivre, g);
 }
 
 bool BarreTemps::eventFilter(QObject *objet, QEvent *e)

@@ -82,12 +82,12 @@ void ControleCourse::disposer()
 
 void ControleCourse::relier()
 {
-    const Garde g = garde(sim1_.sim());
-    relierSousGarde(Pause, &QPushButton::clicked, this, &ControleCourse::Pause_Click, g);
-    relierSousGarde(Vitesse, &QComboBox::currentIndexChanged, this, &ControleCourse::Vitesse_Change, g);
-    relierSousGarde(Tracer, &QCheckBox::toggled, this, &ControleCourse::Tracer_Click, g);
-    relierSousGarde(BoutonJournal, &QPushButton::clicked, this, &ControleCourse::BoutonJournal_Click, g);
-    relierSousGarde(EnregistrerImage, &QPushButton::clicked, this, &ControleCourse::EnregistrerImage_Click, g);
+    const Garde g = gardeDe(sim1_.sim());
+    relierProtege(Pause, &QPushButton::clicked, this, &ControleCourse::Pause_Click, g);
+    relierProtege(Vitesse, &QComboBox::currentIndexChanged, this, &ControleCourse::Vitesse_Change, g);
+    relierProtege(Tracer, &QCheckBox::toggled, this, &ControleCourse::Tracer_Click, g);
+    relierProtege(BoutonJournal, &QPushButton::clicked, this, &ControleCourse::BoutonJournal_Click, g);
+    relierProtege(EnregistrerImage, &QPushButton::clicked, this, &ControleCourse::EnregistrerImage_Click, g);
 }
 
 QList<QWidget *> ControleCourse::ordreTabulation() const

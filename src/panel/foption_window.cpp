@@ -72,7 +72,7 @@ ContexteGeneration contexteGeneration(Sim1 &sim1)
                 return w;
         return nullptr;
     };
-    c.proteger = [&sim1](const std::function<void()> &f) { sim1.sim().proteger(f); };
+    c.proteger = gardeDe(sim1.sim());
     return c;
 }
 
@@ -288,20 +288,20 @@ void FOption::ordreTabulation()
 
 void FOption::relier()
 {
-    const Garde g = garde(sim());
-    relierSousGarde(Check1, &QCheckBox::toggled, this, &FOption::Check1_Click, g);
-    relierSousGarde(Check2, &QCheckBox::toggled, this, &FOption::Check2_Click, g);
-    relierSousGarde(Check3, &QCheckBox::toggled, this, &FOption::Check3_Click, g);
-    relierSousGarde(utiliDamier, &QCheckBox::toggled, this, &FOption::utiliDamier_Click, g);
-    relierSousGarde(VScroll1, &QScrollBar::valueChanged, this, &FOption::VScroll1_Change, g);
-    relierSousGarde(NbRO, &CaptionLabel::changed, this, &FOption::NbRO_Change, g);
-    relierSousGarde(Command1, &QPushButton::clicked, this, &FOption::Command1_Click, g);
-    relierSousGarde(Command2, &QPushButton::clicked, this, &FOption::Command2_Click, g);
-    relierSousGarde(Command5, &QPushButton::clicked, this, &FOption::Command5_Click, g);
-    relierSousGarde(dessinAire, &QPushButton::clicked, this, &FOption::dessinAire_Click, g);
-    relierSousGarde(generer, &QPushButton::clicked, this, &FOption::generer_Click, g);
-    relierSousGarde(Aide, &QPushButton::clicked, this, &FOption::Aide_Click, g);
-    relierSousGarde(Command4, &QPushButton::clicked, this, &FOption::quitter, g);
+    const Garde g = gardeDe(sim());
+    relierProtege(Check1, &QCheckBox::toggled, this, &FOption::Check1_Click, g);
+    relierProtege(Check2, &QCheckBox::toggled, this, &FOption::Check2_Click, g);
+    relierProtege(Check3, &QCheckBox::toggled, this, &FOption::Check3_Click, g);
+    relierProtege(utiliDamier, &QCheckBox::toggled, this, &FOption::utiliDamier_Click, g);
+    relierProtege(VScroll1, &QScrollBar::valueChanged, this, &FOption::VScroll1_Change, g);
+    relierProtege(NbRO, &CaptionLabel::changed, this, &FOption::NbRO_Change, g);
+    relierProtege(Command1, &QPushButton::clicked, this, &FOption::Command1_Click, g);
+    relierProtege(Command2, &QPushButton::clicked, this, &FOption::Command2_Click, g);
+    relierProtege(Command5, &QPushButton::clicked, this, &FOption::Command5_Click, g);
+    relierProtege(dessinAire, &QPushButton::clicked, this, &FOption::dessinAire_Click, g);
+    relierProtege(generer, &QPushButton::clicked, this, &FOption::generer_Click, g);
+    relierProtege(Aide, &QPushButton::clicked, this, &FOption::Aide_Click, g);
+    relierProtege(Command4, &QPushButton::clicked, this, &FOption::quitter, g);
 }
 
 Simulateur &FOption::sim() { return sim1_.sim(); }
@@ -402,8 +402,7 @@ void FOption::chargerProjet()
 
 void FOption::dessinAire_Click()
 {
-    ouvrirEditeurProjet(*this, sim1_, sim().fichiers().repertoireProgramme(), sim().messages(),
-                        [this](const std::function<void()> &f) { sim().proteger(f); });
+    ouvrirEditeurProjet(*this, sim1_, sim().fichiers().repertoireProgramme(), sim().messages(), gardeDe(sim()));
 }
 
 void FOption::generer_Click() { ouvrirGenerationPicbasic(sim1_); }

@@ -21,8 +21,8 @@ Ouvrir::Ouvrir(FOption &panneau, Simulateur &sim, SystemeFichiers &systeme, QWid
     construire();
     disposer();
 
-    relierSousGarde(Command1, &QPushButton::clicked, this, &Ouvrir::Command1_Click, garde(sim_));
-    relierSousGarde(Command2, &QPushButton::clicked, this, &Ouvrir::Command2_Click, garde(sim_));
+    relierProtege(Command1, &QPushButton::clicked, this, &Ouvrir::Command1_Click, gardeDe(sim_));
+    relierProtege(Command2, &QPushButton::clicked, this, &Ouvrir::Command2_Click, gardeDe(sim_));
 
     Form_Load();
     // The designed client area, widened where this system's fonts need it.

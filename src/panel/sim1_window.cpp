@@ -112,8 +112,8 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
     LNom->setAttribute(Qt::WA_TransparentForMouseEvents);
     nommerObjets({{Mess, "Mess"}, {Info, "Info"}, {Table, "Table"}, {logo, "logo"}, {LNom, "LNom"}});
 
-    relierSousGarde(Table, &PictureBox::clicked, this, &Sim1::Table_Click, garde(*sim_));
-    relierSousGarde(logo, &ClickableLabel::clicked, this, &Sim1::logo_Click, garde(*sim_));
+    relierProtege(Table, &PictureBox::clicked, this, &Sim1::Table_Click, gardeDe(*sim_));
+    relierProtege(logo, &ClickableLabel::clicked, this, &Sim1::logo_Click, gardeDe(*sim_));
 
     // A sensible size until the layout of the table sets it, already fixed
     // so that the window manager frames the window as it will stay (a

@@ -101,13 +101,14 @@ void Telecommande::nommer()
 
 void Telecommande::relier()
 {
-    const Garde g = garde(sim());
+    const Garde g = gardeDe(sim());
     // The keypad's buttons share one handler that takes the button's index.
     for (int i = 0; i < int(Command4.size()); ++i)
-        connect(Command4[i], &QPushButton::clicked, this, [this, i, g] { sousGarde(g, [this, i] { Command4_Click(i); }); });
-    relierSousGarde(VScroll1, &QScrollBar::valueChanged, this, &Telecommande::VScroll1_Change, g);
-    relierSousGarde(Command9, &QPushButton::clicked, this, &Telecommande::Command9_Click, g);
-    relierSousGarde(Command2, &QPushButton::clicked, this, &Telecommande::Command2_Click, g);
+        connect(Command4[i], &QPushButton::clicked, this,
+                [this, i, g] { proteger(g, [this, i] { Command4_Click(i); }); });
+    relierProtege(VScroll1, &QScrollBar::valueChanged, this, &Telecommande::VScroll1_Change, g);
+    relierProtege(Command9, &QPushButton::clicked, this, &Telecommande::Command9_Click, g);
+    relierProtege(Command2, &QPushButton::clicked, this, &Telecommande::Command2_Click, g);
 }
 
 void Telecommande::disposer()

@@ -54,7 +54,7 @@ Dialog::Dialog(ContexteGeneration contexte, QWidget *parent)
     fixerTailleClient(this, 7200, 7605);
     relier();
     toucheEntreeEchap(*this, generer, Fermer);
-    sousGarde(contexte_.proteger, [this] { Form_Load(); });
+    proteger(contexte_.proteger, [this] { Form_Load(); });
 }
 
 QLayout *Dialog::construireListes()
@@ -156,19 +156,19 @@ QLayout *Dialog::construireBoutons()
 void Dialog::relier()
 {
     const Garde &g = contexte_.proteger;
-    relierSousGarde(Drive, &DriveList::changed, this, &Dialog::Drive_Change, g);
-    relierSousGarde(Drive1, &DriveList::changed, this, &Dialog::Drive1_Change, g);
-    relierSousGarde(Dir, &DirList::changed, this, &Dialog::Dir_Change, g);
-    relierSousGarde(Dir1, &DirList::changed, this, &Dialog::Dir1_Change, g);
-    relierSousGarde(Combo, &QComboBox::editTextChanged, this, &Dialog::Combo_Change, g);
-    relierSousGarde(Combo, &QComboBox::activated, this, &Dialog::Combo_Click, g);
-    relierSousGarde(Combo1, &QComboBox::editTextChanged, this, &Dialog::Combo1_Change, g);
-    relierSousGarde(Combo1, &QComboBox::activated, this, &Dialog::Combo1_Click, g);
-    relierSousGarde(rep_defaut, &QCheckBox::toggled, this, &Dialog::rep_defaut_Click, g);
-    relierSousGarde(generer, &QPushButton::clicked, this, &Dialog::generer_Click, g);
-    relierSousGarde(Choisir, &QPushButton::clicked, this, &Dialog::Choisir_Click, g);
-    relierSousGarde(visu_gene, &QPushButton::clicked, this, &Dialog::visu_gene_Click, g);
-    relierSousGarde(Fermer, &QPushButton::clicked, this, &Dialog::Fermer_Click, g);
+    relierProtege(Drive, &DriveList::changed, this, &Dialog::Drive_Change, g);
+    relierProtege(Drive1, &DriveList::changed, this, &Dialog::Drive1_Change, g);
+    relierProtege(Dir, &DirList::changed, this, &Dialog::Dir_Change, g);
+    relierProtege(Dir1, &DirList::changed, this, &Dialog::Dir1_Change, g);
+    relierProtege(Combo, &QComboBox::editTextChanged, this, &Dialog::Combo_Change, g);
+    relierProtege(Combo, &QComboBox::activated, this, &Dialog::Combo_Click, g);
+    relierProtege(Combo1, &QComboBox::editTextChanged, this, &Dialog::Combo1_Change, g);
+    relierProtege(Combo1, &QComboBox::activated, this, &Dialog::Combo1_Click, g);
+    relierProtege(rep_defaut, &QCheckBox::toggled, this, &Dialog::rep_defaut_Click, g);
+    relierProtege(generer, &QPushButton::clicked, this, &Dialog::generer_Click, g);
+    relierProtege(Choisir, &QPushButton::clicked, this, &Dialog::Choisir_Click, g);
+    relierProtege(visu_gene, &QPushButton::clicked, this, &Dialog::visu_gene_Click, g);
+    relierProtege(Fermer, &QPushButton::clicked, this, &Dialog::Fermer_Click, g);
 }
 
 Dialog::~Dialog()
@@ -322,7 +322,7 @@ void Dialog::Fermer_Click()
 void Dialog::closeEvent(QCloseEvent *e)
 {
     e->ignore();
-    sousGarde(contexte_.proteger, [this] { Fermer_Click(); });
+    proteger(contexte_.proteger, [this] { Fermer_Click(); });
 }
 
 OuvGeneration &Dialog::ouvGeneration()

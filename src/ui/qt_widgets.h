@@ -64,7 +64,7 @@ signals:
 using Garde = std::function<void(const std::function<void()> &)>;
 
 /// Runs `gestionnaire` inside `garde`.
-inline void sousGarde(const Garde &garde, const std::function<void()> &gestionnaire)
+inline void proteger(const Garde &garde, const std::function<void()> &gestionnaire)
 {
     if (garde)
         garde(gestionnaire);
@@ -81,7 +81,7 @@ inline void nommerObjets(std::initializer_list<std::pair<QObject *, const char *
 
 /// The guard of anything that protects with `proteger(f)` (the simulator).
 template <class Protecteur>
-Garde garde(Protecteur &protecteur)
+Garde gardeDe(Protecteur &protecteur)
 {
     return [&protecteur](const std::function<void()> &f) { protecteur.proteger(f); };
 }
@@ -89,11 +89,11 @@ Garde garde(Protecteur &protecteur)
 /// Connects `signal` of `emetteur` to the member slot `slot` of `cible`,
 /// run inside `garde`; the slot takes the signal's first arguments.
 template <class Emetteur, class Signal, class Cible, class... Args>
-QMetaObject::Connection relierSousGarde(Emetteur *emetteur, Signal signal, Cible *cible,
-                                        void (Cible::*slot)(Args...), Garde garde)
+QMetaObject::Connection relierProtege(Emetteur *emetteur, Signal signal, Cible *cible,
+                                      void (Cible::*slot)(Args...), Garde garde)
 {
     return QObject::connect(emetteur, signal, cible, [cible, slot, garde = std::move(garde)](Args... a) {
-        sousGarde(garde, [&] { (cible->*slot)(a...); });
+        proteger(garde, [&] { (cible->*slot)(a...); });
     });
 }
 
