@@ -1,7 +1,7 @@
 #pragma once
 // The project opening window: lists the projects of the Configuration
-// directory and records the user's choice in the panel's Reponse and the
-// simulator's Nom_Projet. Built anew at each opening and shown modally;
+// directory and hands the user's choice to the panel (projetChoisi,
+// ouvertureAnnulee). Built anew at each opening and shown modally;
 // the loading itself is left to the panel.
 
 #include "files/systeme_fichiers.h"
@@ -26,8 +26,8 @@ public:
     Ouvrir(FOption &panneau, Simulateur &sim, SystemeFichiers &systeme, QWidget *parent = nullptr);
 
 protected:
-    /// Escape is "Annuler"; the close box only closes, leaving Reponse and
-    /// Nom_Projet as they were.
+    /// Escape is "Annuler"; the close box only closes, leaving the panel's
+    /// answer and Nom_Projet as they were.
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
