@@ -33,7 +33,7 @@ FenetreDessin::FenetreDessin(EditeurProjet &editeur, int capacite, Couleur fondS
     placerZone(zone);
     resize(twips(client.width()), twips(client.height()));
     move(ecranDisponible(this).topLeft());
-    relierSousGarde(zoneDessin, &ZoneDessin::depose, this, &FenetreDessin::zoneDessin_DragDrop, editeur_.garde());
+    relierProtege(zoneDessin, &ZoneDessin::depose, this, &FenetreDessin::zoneDessin_DragDrop, editeur_.garde());
     Form_Load();
 }
 

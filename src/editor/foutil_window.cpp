@@ -136,7 +136,7 @@ void ouvrirEditeurProjet(QWidget &panneau, QWidget &simulateur, const QString &r
         LiensEditeur liens;
         liens.repertoireProgramme = repertoireProgramme;
         liens.messages = &messages;
-        liens.garde = std::move(garde);
+        liens.proteger = std::move(garde);
         QPointer<QWidget> p(&panneau), sim(&simulateur);
         liens.retour = [p, sim] {
             if (sim)
@@ -337,13 +337,13 @@ QLayout *Foutil::construireChamps()
 void Foutil::relier()
 {
     const Garde &g = editeur_.garde();
-    relierSousGarde(chx_dessinTable, &QRadioButton::toggled, this, &Foutil::chx_dessinTable_Click, g);
-    relierSousGarde(chx_dessinRobot, &QRadioButton::toggled, this, &Foutil::chx_dessinRobot_Click, g);
-    relierSousGarde(Appliquer, &QPushButton::clicked, this, &Foutil::Appliquer_Click, g);
-    relierSousGarde(Enregistrer, &QPushButton::clicked, this, &Foutil::Enregistrer_Click, g);
-    relierSousGarde(Fermer, &QPushButton::clicked, this, &Foutil::Fermer_Click, g);
+    relierProtege(chx_dessinTable, &QRadioButton::toggled, this, &Foutil::chx_dessinTable_Click, g);
+    relierProtege(chx_dessinRobot, &QRadioButton::toggled, this, &Foutil::chx_dessinRobot_Click, g);
+    relierProtege(Appliquer, &QPushButton::clicked, this, &Foutil::Appliquer_Click, g);
+    relierProtege(Enregistrer, &QPushButton::clicked, this, &Foutil::Enregistrer_Click, g);
+    relierProtege(Fermer, &QPushButton::clicked, this, &Foutil::Fermer_Click, g);
     for (ImageItem *item : items_)
-        relierSousGarde(item, &ImageItem::entree, this, &Foutil::placerItem, g);
+        relierProtege(item, &ImageItem::entree, this, &Foutil::placerItem, g);
 
     // The colour box's selection is followed so that it still counts once
     // the focus has moved to another field.

@@ -33,7 +33,7 @@ struct LiensEditeur {
     ServiceMessages *messages = nullptr;
     SystemeFichiers *fichiers = &systemeFichiersReel();
     /// Runs a handler inside the program's error guard.
-    Garde garde;
+    Garde proteger;
     /// The toolbox's "Fermer": show the simulator window and the control
     /// panel, and enable the panel again.
     std::function<void()> retour;
@@ -72,8 +72,8 @@ public:
     const FichiersProjet &fichiersProjet() const { return fichiersProjet_; }
     void retour();
     /// Runs a window's handler inside the error guard.
-    void proteger(const std::function<void()> &gestionnaire) { sousGarde(liens_.garde, gestionnaire); }
-    const Garde &garde() const { return liens_.garde; }
+    void proteger(const std::function<void()> &gestionnaire) { vel::proteger(liens_.proteger, gestionnaire); }
+    const Garde &garde() const { return liens_.proteger; }
 
 private:
     LiensEditeur liens_;

@@ -35,9 +35,9 @@ nouveauProjet::nouveauProjet(EditeurProjet &editeur) : QDialog(nullptr), editeur
     g->addWidget(OKButton, 2, 0);
     g->addWidget(CancelButton, 2, 1);
 
-    relierSousGarde(OKButton, &QPushButton::clicked, this, &nouveauProjet::OKButton_Click, editeur_.garde());
-    relierSousGarde(CancelButton, &QPushButton::clicked, this, &nouveauProjet::CancelButton_Click,
-                    editeur_.garde());
+    relierProtege(OKButton, &QPushButton::clicked, this, &nouveauProjet::OKButton_Click, editeur_.garde());
+    relierProtege(CancelButton, &QPushButton::clicked, this, &nouveauProjet::CancelButton_Click,
+                  editeur_.garde());
 
     // The designed size, widened as far as the fonts of this system need
     // for the controls and for the caption to show whole in a title bar.

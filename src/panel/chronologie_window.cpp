@@ -21,6 +21,23 @@ BarreTemps::BarreTemps(Sim1 &sim1, ControleCourse &controle, QWidget *parent)
     : QWidget(parent), sim1_(sim1), controle_(controle),
       chronologie_(std::make_unique<Chronologie>(sim1.sim(), &sim1.suivi()))
 {
+    construire();
+    disposer();
+    relier();
+
+    // A few looks a second are enough for a slider and a highlighted line,
+    // and cost the run nothing.
+    suivi_.setInterval(100);
+    suivi_.start();
+    Recharger->setChecked(ControleCourse::reglagesUtilisateur().value(ControleCourse::CleRecharger, false).toBool());
+    suivre();
+    // Once the panel stands: the journal, opened beside it, may come over
+    // the moves window.
+    QTimer::singleShot(0, this, [this] { sim1_.journal().installEventFilter(this); });
+}
+
+void BarreTemps::construire()
+{
     auto bouton = [this](const QString &legende, const QString &nom, const QString &bulle) {
         auto *b = new QPushButton(legende, this);
         b->setAccessibleName(nom);
@@ -51,9 +68,16 @@ BarreTemps::BarreTemps(Sim1 &sim1, ControleCourse &controle, QWidget *parent)
     Recharger = new QCheckBox(QStringLiteral("Recharger automatiquement"), this);
     Recharger->setAccessibleName(Recharger->text());
     Recharger->setToolTip(QStringLiteral("Recharge le projet dès qu'un de ses fichiers change sur le disque"));
+    nommerObjets({{Temps, "Temps"}, {TickPrecedent, "TickPrecedent"}, {TickSuivant, "TickSuivant"},
+                  {lbRobot, "lbRobot"}, {Robot, "Robot"}, {DeplacementPrecedent, "DeplacementPrecedent"},
+                  {DeplacementSuivant, "DeplacementSuivant"}, {BoutonDeplacements, "BoutonDeplacements"},
+                  {Recharger, "Recharger"}});
     for (QPushButton *b : {TickPrecedent, TickSuivant, DeplacementPrecedent, DeplacementSuivant})
         b->setFixedWidth(std::max(24, b->fontMetrics().horizontalAdvance(b->text()) + 12));
+}
 
+void BarreTemps::disposer()
+{
     auto *colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(2);
@@ -75,28 +99,20 @@ BarreTemps::BarreTemps(Sim1 &sim1, ControleCourse &controle, QWidget *parent)
     colonne->addLayout(pas);
     colonne->addWidget(BoutonDeplacements);
     colonne->addWidget(Recharger);
+}
 
-    Simulateur &s = sim1_.sim();
-    auto protege = [&s](auto f) { return [&s, f] { s.proteger(f); }; };
-    connect(Curseur, &QSlider::valueChanged, this, [this, &s](int v) { s.proteger([this, v] { aller(v); }); });
-    connect(TickPrecedent, &QPushButton::clicked, this, protege([this] { TickPrecedent_Click(); }));
-    connect(TickSuivant, &QPushButton::clicked, this, protege([this] { TickSuivant_Click(); }));
-    connect(DeplacementPrecedent, &QPushButton::clicked, this, protege([this] { DeplacementPrecedent_Click(); }));
-    connect(DeplacementSuivant, &QPushButton::clicked, this, protege([this] { DeplacementSuivant_Click(); }));
-    connect(BoutonDeplacements, &QPushButton::clicked, this, protege([this] { BoutonDeplacements_Click(); }));
-    connect(Recharger, &QCheckBox::toggled, this, protege([this] { Recharger_Click(); }));
-    surveillance_.surChangement([this, &s] { s.proteger([this] { fichiersChanges(); }); });
-
-    // A few looks a second are enough for a slider and a highlighted line,
-    // and cost the run nothing.
-    suivi_.setInterval(100);
-    connect(&suivi_, &QTimer::timeout, this, protege([this] { suivre(); }));
-    suivi_.start();
-    Recharger->setChecked(ControleCourse::reglagesUtilisateur().value(ControleCourse::CleRecharger, false).toBool());
-    suivre();
-    // Once the panel stands: the journal, opened beside it, may come over
-    // the moves window.
-    QTimer::singleShot(0, this, [this] { sim1_.journal().installEventFilter(this); });
+void BarreTemps::relier()
+{
+    const Garde g = gardeDe(sim1_.sim());
+    relierProtege(Curseur, &QSlider::valueChanged, this, &BarreTemps::aller, g);
+    relierProtege(TickPrecedent, &QPushButton::clicked, this, &BarreTemps::TickPrecedent_Click, g);
+    relierProtege(TickSuivant, &QPushButton::clicked, this, &BarreTemps::TickSuivant_Click, g);
+    relierProtege(DeplacementPrecedent, &QPushButton::clicked, this, &BarreTemps::DeplacementPrecedent_Click, g);
+    relierProtege(DeplacementSuivant, &QPushButton::clicked, this, &BarreTemps::DeplacementSuivant_Click, g);
+    relierProtege(BoutonDeplacements, &QPushButton::clicked, this, &BarreTemps::BoutonDeplacements_Click, g);
+    relierProtege(Recharger, &QCheckBox::toggled, this, &BarreTemps::Recharger_Click, g);
+    surveillance_.surChangement([this, g] { proteger(g, [this] { fichiersChanges(); }); });
+    relierProtege(&suivi_, &QTimer::timeout, this, &BarreTemps::suivre, g);
 }
 
 bool BarreTemps::eventFilter(QObject *objet, QEvent *e)

@@ -31,12 +31,6 @@ public:
 
     /// Shows the whole state at time t (hundredths), the run paused there.
     void aller(qint32 t);
-    void TickPrecedent_Click();
-    void TickSuivant_Click();
-    void DeplacementPrecedent_Click();
-    void DeplacementSuivant_Click();
-    void BoutonDeplacements_Click();
-    void Recharger_Click();
 
     /// The files of the project changed on disk: loaded again if they load,
     /// else the failure reported without a box and the project kept.
@@ -50,17 +44,6 @@ public:
     Deplacements *fenetreDeplacements() { return deplacements_.get(); }
     SurveillanceFichiers &surveillance() { return surveillance_; }
 
-    QLabel *Temps = nullptr;
-    QSlider *Curseur = nullptr;
-    QPushButton *TickPrecedent = nullptr;
-    QPushButton *TickSuivant = nullptr;
-    QLabel *lbRobot = nullptr;
-    QSpinBox *Robot = nullptr;
-    QPushButton *DeplacementPrecedent = nullptr;
-    QPushButton *DeplacementSuivant = nullptr;
-    QPushButton *BoutonDeplacements = nullptr;
-    QCheckBox *Recharger = nullptr;
-
     /// The controls in the order Tab goes through them.
     QList<QWidget *> ordreTabulation() const;
 
@@ -68,6 +51,15 @@ protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
 
 private:
+    void construire();
+    void disposer();
+    void relier();
+    void TickPrecedent_Click();
+    void TickSuivant_Click();
+    void DeplacementPrecedent_Click();
+    void DeplacementSuivant_Click();
+    void BoutonDeplacements_Click();
+    void Recharger_Click();
     /// The timeline, the robot chooser and the moves window brought up to
     /// the run as it stands (a few times a second, and after each seek).
     void suivre();
@@ -92,6 +84,18 @@ private:
     QTimer suivi_;
     int departsVus_ = 0;
     bool rechargementEnAttente_ = false;
+
+    // Found by these object names, the slider by "chronologie".
+    QLabel *Temps = nullptr;
+    QSlider *Curseur = nullptr;
+    QPushButton *TickPrecedent = nullptr;
+    QPushButton *TickSuivant = nullptr;
+    QLabel *lbRobot = nullptr;
+    QSpinBox *Robot = nullptr;
+    QPushButton *DeplacementPrecedent = nullptr;
+    QPushButton *DeplacementSuivant = nullptr;
+    QPushButton *BoutonDeplacements = nullptr;
+    QCheckBox *Recharger = nullptr;
 };
 
 } // namespace vel

@@ -15,6 +15,26 @@ namespace vel {
 
 ControleCourse::ControleCourse(Sim1 &sim1, QWidget *parent) : QWidget(parent), sim1_(sim1)
 {
+    construire();
+    disposer();
+    relier();
+
+    courseChangee(false);
+    compteChange(0);
+    // The speed and the traces chosen last time, from the user's settings:
+    // they take effect as a choice would, but are not written back (a
+    // write syncs the file to the disk, at every start).
+    restauration_ = true;
+    QSettings reglages = reglagesUtilisateur();
+    const int i = Vitesse->findData(reglages.value(CleVitesse, 1).toInt());
+    if (i >= 0)
+        Vitesse->setCurrentIndex(i);
+    Tracer->setChecked(reglages.value(CleTracer, false).toBool());
+    restauration_ = false;
+}
+
+void ControleCourse::construire()
+{
     Pause = new QPushButton(QStringLiteral("Pause"), this);
     Pause->setToolTip(QStringLiteral("Suspend la course ; « Reprendre » la poursuit."));
     lbVitesse = new QLabel(QStringLiteral("Vitesse"), this);
@@ -37,7 +57,15 @@ ControleCourse::ControleCourse(Sim1 &sim1, QWidget *parent) : QWidget(parent), s
     Vitesse->setAccessibleName(lbVitesse->text());
     Tracer->setAccessibleName(Tracer->text());
     EnregistrerImage->setAccessibleName(EnregistrerImage->text());
+    Pause->setObjectName(QStringLiteral("Pause"));
+    Vitesse->setObjectName(QStringLiteral("Vitesse"));
+    Tracer->setObjectName(QStringLiteral("Tracer"));
+    BoutonJournal->setObjectName(QStringLiteral("BoutonJournal"));
+    EnregistrerImage->setObjectName(QStringLiteral("EnregistrerImage"));
+}
 
+void ControleCourse::disposer()
+{
     auto *colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(2);
@@ -50,29 +78,21 @@ ControleCourse::ControleCourse(Sim1 &sim1, QWidget *parent) : QWidget(parent), s
     colonne->addWidget(Tracer);
     colonne->addWidget(BoutonJournal);
     colonne->addWidget(EnregistrerImage);
+}
 
-    Simulateur &s = sim1_.sim();
-    connect(Pause, &QPushButton::clicked, this, [this, &s] { s.proteger([this] { Pause_Click(); }); });
-    connect(Vitesse, &QComboBox::currentIndexChanged, this,
-            [this, &s] { s.proteger([this] { Vitesse_Change(); }); });
-    connect(Tracer, &QCheckBox::toggled, this, [this, &s] { s.proteger([this] { Tracer_Click(); }); });
-    connect(BoutonJournal, &QPushButton::clicked, this,
-            [this, &s] { s.proteger([this] { BoutonJournal_Click(); }); });
-    connect(EnregistrerImage, &QPushButton::clicked, this,
-            [this, &s] { s.proteger([this] { EnregistrerImage_Click(); }); });
+void ControleCourse::relier()
+{
+    const Garde g = gardeDe(sim1_.sim());
+    relierProtege(Pause, &QPushButton::clicked, this, &ControleCourse::Pause_Click, g);
+    relierProtege(Vitesse, &QComboBox::currentIndexChanged, this, &ControleCourse::Vitesse_Change, g);
+    relierProtege(Tracer, &QCheckBox::toggled, this, &ControleCourse::Tracer_Click, g);
+    relierProtege(BoutonJournal, &QPushButton::clicked, this, &ControleCourse::BoutonJournal_Click, g);
+    relierProtege(EnregistrerImage, &QPushButton::clicked, this, &ControleCourse::EnregistrerImage_Click, g);
+}
 
-    courseChangee(false);
-    compteChange(0);
-    // The speed and the traces chosen last time, from the user's settings:
-    // they take effect as a choice would, but are not written back (a
-    // write syncs the file to the disk, at every start).
-    restauration_ = true;
-    QSettings reglages = reglagesUtilisateur();
-    const int i = Vitesse->findData(reglages.value(CleVitesse, 1).toInt());
-    if (i >= 0)
-        Vitesse->setCurrentIndex(i);
-    Tracer->setChecked(reglages.value(CleTracer, false).toBool());
-    restauration_ = false;
+QList<QWidget *> ControleCourse::ordreTabulation() const
+{
+    return {Pause, Vitesse, Tracer, BoutonJournal, EnregistrerImage};
 }
 
 QSettings ControleCourse::reglagesUtilisateur()

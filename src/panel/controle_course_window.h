@@ -16,16 +16,12 @@ namespace vel {
 
 class Sim1;
 
+/// Its controls are found by their object names: "Pause", "Vitesse",
+/// "Tracer", "BoutonJournal" and "EnregistrerImage".
 class ControleCourse : public QWidget {
     Q_OBJECT
 public:
     ControleCourse(Sim1 &sim1, QWidget *parent);
-
-    void Pause_Click();
-    void Vitesse_Change();
-    void Tracer_Click();
-    void BoutonJournal_Click();
-    void EnregistrerImage_Click();
 
     /// A run has started or ended.
     void courseChangee(bool enCourse);
@@ -34,13 +30,8 @@ public:
     /// A moment of a run shown again, maybe paused ("Reprendre" goes on
     /// from it), or no run under way.
     void retablir(bool enCourse, bool pause);
-
-    QPushButton *Pause = nullptr;
-    QLabel *lbVitesse = nullptr;
-    QComboBox *Vitesse = nullptr;
-    QCheckBox *Tracer = nullptr;
-    QPushButton *BoutonJournal = nullptr;
-    QPushButton *EnregistrerImage = nullptr;
+    /// Its controls, top to bottom, for the panel's tab order.
+    QList<QWidget *> ordreTabulation() const;
 
     /// Where the speed and the traces are remembered between two starts.
     static QSettings reglagesUtilisateur();
@@ -49,7 +40,22 @@ public:
     static inline const QString CleRecharger = QStringLiteral("course/rechargerAuto");
 
 private:
+    void construire();
+    void disposer();
+    void relier();
+    void Pause_Click();
+    void Vitesse_Change();
+    void Tracer_Click();
+    void BoutonJournal_Click();
+    void EnregistrerImage_Click();
     void fixerPause(bool pause);
+
+    QPushButton *Pause = nullptr;
+    QLabel *lbVitesse = nullptr;
+    QComboBox *Vitesse = nullptr;
+    QCheckBox *Tracer = nullptr;
+    QPushButton *BoutonJournal = nullptr;
+    QPushButton *EnregistrerImage = nullptr;
     Sim1 &sim1_;
     bool restauration_ = false;   // the saved choices are being set
 };

@@ -39,6 +39,7 @@ Deplacements::Deplacements(Chronologie &chronologie, std::function<void(qint32)>
     defile->setWidget(rangee_);
     Fermer = new QPushButton(QStringLiteral("Fermer"), this);
     Fermer->setAccessibleName(Fermer->text());
+    Fermer->setObjectName(QStringLiteral("Fermer"));
 
     auto *colonne = new QVBoxLayout(this);
     colonne->addWidget(defile, 1);
@@ -48,7 +49,7 @@ Deplacements::Deplacements(Chronologie &chronologie, std::function<void(qint32)>
     bas->addWidget(aide, 1);
     bas->addWidget(Fermer);
     colonne->addLayout(bas);
-    connect(Fermer, &QPushButton::clicked, this, [this] { hide(); });
+    connect(Fermer, &QPushButton::clicked, this, &QWidget::hide);
     // Escape closes it, as it does a dialog.
     toucheEntreeEchap(*this, nullptr, Fermer);
     resize(2 * largeurColonne() + 40, 480);

@@ -33,9 +33,8 @@ public:
     /// Wide enough for every list side by side.
     QSize tailleVoulue() const;
 
-    QPushButton *Fermer = nullptr;
-
 private:
+    QPushButton *Fermer = nullptr;   // object name "Fermer"
     int largeurColonne() const;
     struct Colonne {
         QWidget *cadre = nullptr;

@@ -2,6 +2,7 @@
 
 #include "editor/foutil_window.h"
 #include "files/parametres.h"
+#include "files/systeme_fichiers_reel.h"
 #include "pilotage/enregistrement.h"
 #include "panel/telecommande_window.h"
 #include "panel/aide_window.h"
@@ -24,6 +25,78 @@
 namespace vel {
 
 namespace {
+
+QCheckBox *caseACocher(QWidget *parent, const QString &legende, const QString &bulle, bool cochee)
+{
+    auto *c = new QCheckBox(legende, parent);
+    c->setToolTip(bulle);
+    c->setChecked(cochee);
+    return c;
+}
+
+QPushButton *bouton(QWidget *parent, const QString &legende, const QString &bulle)
+{
+    auto *b = new QPushButton(legende, parent);
+    b->setToolTip(bulle);
+    return b;
+}
+
+/// Keeps the generation window of one simulator window, as its child
+/// object, so that it lives as long as the simulator window.
+class GardienGeneration : public QObject {
+public:
+    GardienGeneration(Sim1 &sim1, ContexteGeneration c) : QObject(&sim1), dialog(std::move(c))
+    {
+        setObjectName(Nom);
+    }
+    static inline const QString Nom = QStringLiteral("velmora-generation-picbasic");
+    Dialog dialog;
+};
+
+/// The generation window's context for this simulator and its control
+/// panel. The remote control is the simulator's, when it was opened.
+ContexteGeneration contexteGeneration(Sim1 &sim1)
+{
+    ContexteGeneration c;
+    c.repertoireProgramme = sim1.sim().fichiers().repertoireProgramme();
+    c.nomProjet = [&sim1] { return sim1.sim().reglages().Nom_Projet; };
+    c.messages = &sim1.sim().messages();
+    c.fichiers = &systemeFichiersReel();
+    c.simulateur = [&sim1]() -> QWidget * { return &sim1; };
+    c.panneau = [&sim1]() -> QWidget * { return sim1.panneauExiste() ? &sim1.panneau() : nullptr; };
+    // The remote control is looked for, not built: a window never opened
+    // needs no hiding.
+    c.telecommande = []() -> QWidget * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<Telecommande *>(w))
+                return w;
+        return nullptr;
+    };
+    c.proteger = gardeDe(sim1.sim());
+    return c;
+}
+
+/// The panel's "Générer code PICBASIC": hides the control panel and shows
+/// the generation window of this simulator, built at its first use and
+/// kept (with its contents) until the simulator window goes.
+void ouvrirGenerationPicbasic(Sim1 &sim1)
+{
+    // Found by its name: the keeper has no meta-object of its own to cast to.
+    auto *gardien = static_cast<GardienGeneration *>(
+        sim1.findChild<QObject *>(GardienGeneration::Nom, Qt::FindDirectChildrenOnly));
+    if (!gardien)
+        gardien = new GardienGeneration(sim1, contexteGeneration(sim1));
+    // Where the panel it came from stands (it is hidden), beside the simulator.
+    QWidget *voisin = sim1.panneauExiste() ? static_cast<QWidget *>(&sim1.panneau()) : &sim1;
+    if (!gardien->dialog.isVisible())
+        placerACote(gardien->dialog, voisin);
+    if (sim1.panneauExiste())
+        sim1.panneau().hide();
+    gardien->dialog.show();
+    gardien->dialog.raise();
+    gardien->dialog.activateWindow();
+}
+
 
 /// Width the window manager's title bar needs to show the caption whole:
 /// the caption in a bold title font, the window menu icon and three
@@ -101,24 +174,27 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
       sim1_(sim1), systeme_(systeme)
 {
     setWindowTitle(QStringLiteral("Option"));
+    construireOptions();
+    construireBoutons();
+    disposer();
+    ordreTabulation();
+    relier();
 
-    auto caseACocher = [this](const QString &legende, const QString &bulle, bool cochee) {
-        auto *c = new QCheckBox(legende, this);
-        c->setToolTip(bulle);
-        c->setChecked(cochee);
-        return c;
-    };
-    auto bouton = [this](const QString &legende, const QString &bulle) {
-        auto *b = new QPushButton(legende, this);
-        b->setToolTip(bulle);
-        return b;
-    };
+    // The panel keeps its designed height; it is widened as far as its
+    // controls and its caption in the title bar need with this system's
+    // fonts, so that the window manager does not cut the caption.
+    setFixedSize(std::max({twips(1800), sizeHint().width(), largeurTitre(*this)}),
+                 std::max(twips(6195), sizeHint().height()));
+}
+
+void FOption::construireOptions()
+{
     const QString bulleRobots = QStringLiteral("Donner le nombre du robots sur l'aire de jeu");
     const QString bulleCarreaux = QStringLiteral("Donne le nombre de carreaux détectés sous l'extrémité du robot");
 
-    Check1 = caseACocher(QStringLiteral("Affichage rapide"),
+    Check1 = caseACocher(this, QStringLiteral("Affichage rapide"),
                          QStringLiteral("Affiche le parcours de la trajectoire rapidement"), true);
-    Check2 = caseACocher(QStringLiteral("Traitement allégé"),
+    Check2 = caseACocher(this, QStringLiteral("Traitement allégé"),
                          QStringLiteral("Décocher cette case pour les PC peu rapides"), false);
     NbRO = new CaptionLabel(QStringLiteral("1"), this);
     NbRO->setToolTip(bulleRobots);
@@ -126,11 +202,11 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
     VScroll1->setRange(1, 9);
     VScroll1->setValue(1);
     VScroll1->setAccessibleName(QStringLiteral("Nbr de Robot"));
-    Check4 = caseACocher(QStringLiteral("Nbr de Robot"), bulleRobots, false);
-    Check3 = caseACocher(QStringLiteral("Table horizontale"),
+    Check4 = caseACocher(this, QStringLiteral("Nbr de Robot"), bulleRobots, false);
+    Check3 = caseACocher(this, QStringLiteral("Table horizontale"),
                          QStringLiteral("Cocher pour changer l'orientation de l'aire de jeu"), false);
     utiliDamier = caseACocher(
-        QStringLiteral("Util. du damier"),
+        this, QStringLiteral("Util. du damier"),
         QStringLiteral("Cocher pour utiliser le damier. Dans le cas où cette option est sélectionnée, la génération "
                        "du fichier PICBASIC correspondant prendra en compte cette option."),
         false);
@@ -141,20 +217,28 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
     lb_utilcarreaux->setBuddy(nbre_carreaux);
     nbre_carreaux->setAccessibleName(QStringLiteral("Nbre Carreaux"));
     NbRO->setAccessibleName(QStringLiteral("Nombre de robots"));
-    Command1 = bouton(QStringLiteral("Démarrer"), QStringLiteral("Démarre une trajectoire. "));
-    Command2 = bouton(QStringLiteral("Charger"),
+}
+
+void FOption::construireBoutons()
+{
+    Command1 = bouton(this, QStringLiteral("Démarrer"), QStringLiteral("Démarre une trajectoire. "));
+    Command2 = bouton(this, QStringLiteral("Charger"),
                       QStringLiteral("Charge un projet Si la trajectoire du projet précédemment chargé est nouvelle, "
                                      "possibilité de l'enregistrer."));
-    Command5 = bouton(QStringLiteral("Télécommande"), QStringLiteral("Ouvre la fenêtre de création de trajectoire."));
-    dessinAire = bouton(QStringLiteral("Créer un projet..."),
+    Command5 = bouton(this, QStringLiteral("Télécommande"), QStringLiteral("Ouvre la fenêtre de création de trajectoire."));
+    dessinAire = bouton(this, QStringLiteral("Créer un projet..."),
                         QStringLiteral("Crée un projet: Dessin de la table et du robot."));
-    generer = bouton(QStringLiteral("Générer code\nPICBASIC"),
+    generer = bouton(this, QStringLiteral("Générer code\nPICBASIC"),
                      QStringLiteral("Ouvre la fenêtre de génération de trajectoire pour le PICBASIC."));
     generer->setAccessibleName(QStringLiteral("Générer code PICBASIC"));
     generer->setMinimumHeight(twips(600));
-    Aide = bouton(QStringLiteral("Aide"), QStringLiteral("Ouvre l'aide du logiciel"));
-    Command4 = bouton(QStringLiteral("Quitter"), QStringLiteral("Quitte le logiciel"));
+    Aide = bouton(this, QStringLiteral("Aide"), QStringLiteral("Ouvre l'aide du logiciel"));
+    Command4 = bouton(this, QStringLiteral("Quitter"), QStringLiteral("Quitte le logiciel"));
+}
 
+/// One column; the run controls and the timeline stand above "Démarrer".
+void FOption::disposer()
+{
     auto *colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(4, 4, 4, 4);
     colonne->setSpacing(2);
@@ -174,17 +258,25 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
     colonne->addStretch(1);
     for (QPushButton *b : {Command1, Command2, Command5, dessinAire, generer, Aide, Command4})
         colonne->addWidget(b);
+    nommerObjets({{Check1, "Check1"}, {Check2, "Check2"}, {NbRO, "NbRO"}, {VScroll1, "VScroll1"},
+                  {Check4, "Check4"}, {Check3, "Check3"}, {utiliDamier, "utiliDamier"},
+                  {lb_utilcarreaux, "lb_utilcarreaux"}, {nbre_carreaux, "nbre_carreaux"}, {Command1, "Command1"},
+                  {Command2, "Command2"}, {Command5, "Command5"}, {dessinAire, "dessinAire"},
+                  {generer, "generer"}, {Aide, "Aide"}, {Command4, "Command4"}});
     Course = new ControleCourse(sim1_, this);
     sim1_.brancherControleCourse(Course);
     colonne->insertWidget(colonne->indexOf(Command1), Course);
     Chronologie = new BarreTemps(sim1_, *Course, this);
     colonne->insertWidget(colonne->indexOf(Command1), Chronologie);
+}
+
+void FOption::ordreTabulation()
+{
     // Tab follows the column from top to bottom: the run controls were
     // made last but stand above "Démarrer".
     QWidget *avant = nullptr;
-    QList<QWidget *> ordre{Check1,        Check2,         VScroll1,       Check4,
-                           Check3,        utiliDamier,    nbre_carreaux,  Course->Pause,
-                           Course->Vitesse, Course->Tracer, Course->BoutonJournal, Course->EnregistrerImage};
+    QList<QWidget *> ordre{Check1, Check2, VScroll1, Check4, Check3, utiliDamier, nbre_carreaux};
+    ordre << Course->ordreTabulation();
     ordre << Chronologie->ordreTabulation();
     ordre << QList<QWidget *>{Command1, Command2, Command5, dessinAire, generer, Aide, Command4};
     for (QWidget *w : ordre) {
@@ -192,26 +284,24 @@ FOption::FOption(Sim1 &sim1, SystemeFichiers &systeme)
             setTabOrder(avant, w);
         avant = w;
     }
+}
 
-    connect(Check1, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check1_Click(); }); });
-    connect(Check2, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check2_Click(); }); });
-    connect(Check3, &QCheckBox::toggled, this, [this] { sim().proteger([this] { Check3_Click(); }); });
-    connect(utiliDamier, &QCheckBox::toggled, this, [this] { sim().proteger([this] { utiliDamier_Click(); }); });
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { sim().proteger([this] { VScroll1_Change(); }); });
-    connect(NbRO, &CaptionLabel::changed, this, [this] { sim().proteger([this] { NbRO_Change(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command2_Click(); }); });
-    connect(Command5, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command5_Click(); }); });
-    connect(dessinAire, &QPushButton::clicked, this, [this] { sim().proteger([this] { dessinAire_Click(); }); });
-    connect(generer, &QPushButton::clicked, this, [this] { sim().proteger([this] { generer_Click(); }); });
-    connect(Aide, &QPushButton::clicked, this, [this] { sim().proteger([this] { Aide_Click(); }); });
-    connect(Command4, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command4_Click(); }); });
-
-    // The panel keeps its designed height; it is widened as far as its
-    // controls and its caption in the title bar need with this system's
-    // fonts, so that the window manager does not cut the caption.
-    setFixedSize(std::max({twips(1800), sizeHint().width(), largeurTitre(*this)}),
-                 std::max(twips(6195), sizeHint().height()));
+void FOption::relier()
+{
+    const Garde g = gardeDe(sim());
+    relierProtege(Check1, &QCheckBox::toggled, this, &FOption::Check1_Click, g);
+    relierProtege(Check2, &QCheckBox::toggled, this, &FOption::Check2_Click, g);
+    relierProtege(Check3, &QCheckBox::toggled, this, &FOption::Check3_Click, g);
+    relierProtege(utiliDamier, &QCheckBox::toggled, this, &FOption::utiliDamier_Click, g);
+    relierProtege(VScroll1, &QScrollBar::valueChanged, this, &FOption::VScroll1_Change, g);
+    relierProtege(NbRO, &CaptionLabel::changed, this, &FOption::NbRO_Change, g);
+    relierProtege(Command1, &QPushButton::clicked, this, &FOption::Command1_Click, g);
+    relierProtege(Command2, &QPushButton::clicked, this, &FOption::Command2_Click, g);
+    relierProtege(Command5, &QPushButton::clicked, this, &FOption::Command5_Click, g);
+    relierProtege(dessinAire, &QPushButton::clicked, this, &FOption::dessinAire_Click, g);
+    relierProtege(generer, &QPushButton::clicked, this, &FOption::generer_Click, g);
+    relierProtege(Aide, &QPushButton::clicked, this, &FOption::Aide_Click, g);
+    relierProtege(Command4, &QPushButton::clicked, this, &FOption::quitter, g);
 }
 
 Simulateur &FOption::sim() { return sim1_.sim(); }
@@ -222,6 +312,14 @@ void FOption::appliquerOptions(const OptionsGenerales &options)
     Check2->setChecked(options.traitementAllege());
     VScroll1->setValue(options.nombreRobots());
     Check3->setChecked(options.tableHorizontale());
+    Sauv_option = false;
+}
+
+void FOption::projetChoisi(const QString &projet)
+{
+    Reponse = 1;
+    sim().choisirProjet(projet);
+    SaveGeneral(projet);
 }
 
 void FOption::Check1_Click()
@@ -255,7 +353,7 @@ void FOption::utiliDamier_Click()
 void FOption::VScroll1_Change()
 {
     NbRO->setCaption(QString::number(VScroll1->value()));
-    sim1_.telecommande().VScroll1->setMaximum(NbRO->caption().toInt());
+    sim1_.telecommande().fixerNombreRobots(NbRO->caption().toInt());
 }
 
 void FOption::NbRO_Change()
@@ -304,8 +402,7 @@ void FOption::chargerProjet()
 
 void FOption::dessinAire_Click()
 {
-    ouvrirEditeurProjet(*this, sim1_, sim().fichiers().repertoireProgramme(), sim().messages(),
-                        [this](const std::function<void()> &f) { sim().proteger(f); });
+    ouvrirEditeurProjet(*this, sim1_, sim().fichiers().repertoireProgramme(), sim().messages(), gardeDe(sim()));
 }
 
 void FOption::generer_Click() { ouvrirGenerationPicbasic(sim1_); }
@@ -314,7 +411,7 @@ void FOption::Aide_Click() { Afficher_Aide(this, 3, QString(), sim().fichiers().
 
 void FOption::sauverEnregistrements() { sim().SauvRobot(systeme_); }
 
-void FOption::Command4_Click()
+void FOption::quitter()
 {
     SaveGeneral(sim().reglages().Nom_Projet);
     sauverEnregistrements();

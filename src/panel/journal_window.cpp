@@ -18,6 +18,7 @@ Journal::Journal(QWidget *parent) : QWidget(parent, Qt::Window)
     Liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Fermer = new QPushButton(QStringLiteral("Fermer"), this);
     Fermer->setAccessibleName(QStringLiteral("Fermer"));
+    nommerObjets({{Compte, "Compte"}, {Liste, "Liste"}, {Fermer, "Fermer"}});
 
     auto *colonne = new QVBoxLayout(this);
     colonne->addWidget(Compte);
@@ -27,7 +28,7 @@ Journal::Journal(QWidget *parent) : QWidget(parent, Qt::Window)
     bas->addWidget(Fermer);
     colonne->addLayout(bas);
 
-    connect(Fermer, &QPushButton::clicked, this, [this] { Fermer_Click(); });
+    connect(Fermer, &QPushButton::clicked, this, &Journal::Fermer_Click);
     // Escape closes it, as it does a dialog.
     toucheEntreeEchap(*this, nullptr, Fermer);
     resize(420, 260);

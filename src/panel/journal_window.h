@@ -22,14 +22,14 @@ public:
     int nombre() const { return Liste->count(); }
     QStringList lignes() const;
 
+private:
     void Fermer_Click();
+    void afficherCompte();
 
+    // Found by these object names.
     QLabel *Compte = nullptr;
     QListWidget *Liste = nullptr;
     QPushButton *Fermer = nullptr;
-
-private:
-    void afficherCompte();
 };
 
 } // namespace vel

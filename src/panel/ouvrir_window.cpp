@@ -18,6 +18,20 @@ Ouvrir::Ouvrir(FOption &panneau, Simulateur &sim, SystemeFichiers &systeme, QWid
     setWindowTitle(QStringLiteral("Ouvrir ..."));
     setModal(true);
 
+    construire();
+    disposer();
+
+    relierProtege(Command1, &QPushButton::clicked, this, &Ouvrir::Command1_Click, gardeDe(sim_));
+    relierProtege(Command2, &QPushButton::clicked, this, &Ouvrir::Command2_Click, gardeDe(sim_));
+
+    Form_Load();
+    // The designed client area, widened where this system's fonts need it.
+    const QSize voulu = sizeHint();
+    setFixedSize(std::max(twips(4245), voulu.width()), std::max(twips(2820), voulu.height()));
+}
+
+void Ouvrir::construire()
+{
     Label1[0] = new QLabel(QStringLiteral("Lecture des fichiers de configuration :"), this);
     Label1[1] = new QLabel(QStringLiteral("Table.ini Robot(n).ini Trajet(n).ini"), this);
     Label1[1]->setWordWrap(true);
@@ -36,6 +50,10 @@ Ouvrir::Ouvrir(FOption &panneau, Simulateur &sim, SystemeFichiers &systeme, QWid
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
     Command2->setAutoDefault(false);
+    for (int i = 0; i < int(Label1.size()); ++i)
+        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+    nommerObjets({{Label2, "Label2"}, {Combo1, "Combo1"}, {Label3, "Label3"}, {Command1, "Command1"},
+                  {Command2, "Command2"}});
     for (QLabel *l : {Label1[0], Label1[1], Label2, Label1[2], Label3})
         l->setTextFormat(Qt::PlainText);
     const int ligne = fontMetrics().lineSpacing();
@@ -44,7 +62,10 @@ Ouvrir::Ouvrir(FOption &panneau, Simulateur &sim, SystemeFichiers &systeme, QWid
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setMinimumHeight(3 * ligne);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
+void Ouvrir::disposer()
+{
     auto *grille = new QGridLayout(this);
     grille->addWidget(Label1[0], 0, 0, 1, 2);
     grille->addWidget(Label1[1], 1, 0);
@@ -58,14 +79,6 @@ Ouvrir::Ouvrir(FOption &panneau, Simulateur &sim, SystemeFichiers &systeme, QWid
     boutons->addWidget(Command2);
     grille->addLayout(boutons, 4, 0, 1, 2);
     grille->setColumnStretch(1, 1);
-
-    connect(Command1, &QPushButton::clicked, this, [this] { sim_.proteger([this] { Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { sim_.proteger([this] { Command2_Click(); }); });
-
-    Form_Load();
-    // The designed client area, widened where this system's fonts need it.
-    const QSize voulu = sizeHint();
-    setFixedSize(std::max(twips(4245), voulu.width()), std::max(twips(2820), voulu.height()));
 }
 
 void Ouvrir::Form_Load()
@@ -102,15 +115,13 @@ void Ouvrir::Command1_Click()
                                     + QStringLiteral("Renommer ses fichiers, puis l'ouvrir."));
         return;
     }
-    panneau_.Reponse = 1;
-    sim_.choisirProjet(projet);
-    panneau_.SaveGeneral(projet);
+    panneau_.projetChoisi(projet);
     accept();
 }
 
 void Ouvrir::Command2_Click()
 {
-    panneau_.Reponse = 2;
+    panneau_.ouvertureAnnulee();
     QDialog::reject();
 }
 

@@ -1,6 +1,7 @@
 #include "panel/sim1_window.h"
 
 #include "pilotage/enregistrement.h"
+#include "panel/controle_course_window.h"
 #include "panel/foption_window.h"
 #include "panel/telecommande_window.h"
 #include "panel/journal_window.h"
@@ -109,9 +110,10 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
     LNom->setTextFormat(Qt::PlainText);
     LNom->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LNom->setAttribute(Qt::WA_TransparentForMouseEvents);
+    nommerObjets({{Mess, "Mess"}, {Info, "Info"}, {Table, "Table"}, {logo, "logo"}, {LNom, "LNom"}});
 
-    connect(Table, &PictureBox::clicked, this, [this] { sim_->proteger([this] { Table_Click(); }); });
-    connect(logo, &ClickableLabel::clicked, this, [this] { sim_->proteger([this] { logo_Click(); }); });
+    relierProtege(Table, &PictureBox::clicked, this, &Sim1::Table_Click, gardeDe(*sim_));
+    relierProtege(logo, &ClickableLabel::clicked, this, &Sim1::logo_Click, gardeDe(*sim_));
 
     // A sensible size until the layout of the table sets it, already fixed
     // so that the window manager frames the window as it will stay (a
@@ -155,7 +157,6 @@ void Sim1::Form_Load()
 
     FOption &p = panneau();
     p.appliquerOptions(s.optionsGenerales());
-    p.Sauv_option = false;
     if (s.termine())
         return;
 
@@ -205,7 +206,7 @@ void Sim1::attendreCadre()
     removeEventFilter(&filtre);
 }
 
-void Sim1::Form_Unload() { panneau().Command4_Click(); }
+void Sim1::Form_Unload() { panneau().quitter(); }
 
 void Sim1::closeEvent(QCloseEvent *e)
 {
@@ -386,6 +387,53 @@ void Sim1::placerTitre()
     int haut = std::max(p.y(), p.y() + logo->height() + 2 - sauts * LNom->fontMetrics().lineSpacing());
     LNom->setGeometry(p.x() + logo->width() / 2 - largeur / 2, haut, largeur, LNom->height());
     logo->raise();
+}
+
+// Following a run beyond the match: the timer interval played at the
+// chosen speed, the warnings sent to the journal and counted on the panel,
+// the run controls told of each start and end.
+void Sim1::brancherCourse()
+{
+    suivi_ = std::make_unique<SuiviCourse>(*sim_);
+    // Warnings cost little and show nowhere until the journal is opened.
+    suivi_->activerAvertissements(true);
+    suivi_->surAvertissement([this](const Avertissement &a) {
+        journal().ajouter(a.texte(), a.robot, a.autre);
+        if (controle_)
+            controle_->compteChange(suivi_->avertissements().nombre());
+    });
+    suivi_->surDepart([this] {
+        if (journal_)
+            journal_->vider();
+        if (controle_) {
+            controle_->courseChangee(true);
+            controle_->compteChange(0);
+        }
+    });
+    suivi_->surFin([this] {
+        if (controle_)
+            controle_->courseChangee(false);
+    });
+}
+
+void Sim1::Timer_Tic()
+{
+    const RetenueLegendes retenue(*this);
+    const int intervalle = minuterie_->intervalle();
+    cadence_.jouerIntervalle(
+        intervalle, [this] { sim_->Timer_Timer(); },
+        [this] { return minuterie_->intervalle() != 0 && !sim_->termine(); });
+}
+
+Journal &Sim1::journal()
+{
+    if (!journal_) {
+        journal_ = std::make_unique<Journal>();
+        // Beside the control panel, inside the screen, so that both stay
+        // visible during the run.
+        placerACote(*journal_, panneauExiste() ? static_cast<QWidget *>(&panneau()) : this);
+    }
+    return *journal_;
 }
 
 } // namespace vel

@@ -35,7 +35,7 @@ public:
     bool panneauExiste() const { return panneau_ != nullptr; }
     Telecommande &telecommande();
 
-    // Following a run beyond the match (sim1_course_window.cpp).
+    // Following a run beyond the match.
     Cadence &cadence() { return cadence_; }
     SuiviCourse &suivi() { return *suivi_; }
     Journal &journal();
@@ -51,20 +51,12 @@ public:
 
     void Form_Load();
     void Form_Unload();
-    void Table_Click();
-    void logo_Click();
 
     // VueSimulateur
     void legendesChangees() override;
     void logoVisible(bool visible) override;
     MesuresFenetre mesures() const override;
     void appliquerDisposition(const Disposition &d) override;
-
-    QLabel *Mess = nullptr;
-    QLabel *Info = nullptr;
-    PictureBox *Table = nullptr;
-    ClickableLabel *logo = nullptr;
-    QLabel *LNom = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -82,6 +74,8 @@ private:
         Sim1 &f_;
         bool avant_;
     };
+    void Table_Click();
+    void logo_Click();
     bool messSurPlusieursLignes(int largeur) const;
     void montrerLegendes();
     void placerTitre();
@@ -116,6 +110,13 @@ private:
     bool panneauPlace_ = false;
     QPoint positionPanneau_;   // where the panel was last put
     bool legendesRetenues_ = false, legendesEnAttente_ = false;
+
+    // Found by these object names.
+    QLabel *Mess = nullptr;
+    QLabel *Info = nullptr;
+    PictureBox *Table = nullptr;
+    ClickableLabel *logo = nullptr;
+    QLabel *LNom = nullptr;
 };
 
 } // namespace vel

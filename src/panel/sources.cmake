@@ -16,7 +16,6 @@ target_sources(velmora_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ouvrir_window.h
   ${CMAKE_CURRENT_LIST_DIR}/sim1_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sim1_window.h
-  ${CMAKE_CURRENT_LIST_DIR}/sim1_course_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chronologie_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chronologie_window.h
   ${CMAKE_CURRENT_LIST_DIR}/deplacements_window.cpp

@@ -33,6 +33,8 @@ Telecommande::Telecommande(Sim1 &sim1) : QWidget(nullptr, Qt::Window), sim1_(sim
 {
     setWindowTitle(QStringLiteral("Télécommande"));
     construire();
+    nommer();
+    relier();
     disposer();
     // Idle: the keypad waits for "Début Enr.".
     Active_Desactive(false);
@@ -81,16 +83,32 @@ void Telecommande::construire()
         u"Avance", u"Droite", u"Fin", u"Recule", u"Pause", u"Gauche",
         u"VirAvGa", u"VirAvDr", u"VirArGa", u"VirArDr", u"Balise Droite", u"Balise Gauche",
     };
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 12; ++i)
         Command4[i] = new QPushButton(QString::fromUtf16(actions[i]), this);
-        connect(Command4[i], &QPushButton::clicked, this, [this, i] { sim().proteger([this, i] { Command4_Click(i); }); });
-    }
     Command9 = new QPushButton(LegendeDebut, this);
     Command2 = new QPushButton(QStringLiteral("Masquer"), this);
+}
 
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { sim().proteger([this] { VScroll1_Change(); }); });
-    connect(Command9, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command9_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { sim().proteger([this] { Command2_Click(); }); });
+void Telecommande::nommer()
+{
+    for (int i = 0; i < int(Label1.size()); ++i)
+        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+    for (int i = 0; i < int(Command4.size()); ++i)
+        Command4[i]->setObjectName(QStringLiteral("Command4_%1").arg(i));
+    nommerObjets({{NbRO, "NbRO"}, {VScroll1, "VScroll1"}, {TextX, "TextX"}, {TextY, "TextY"}, {TextA, "TextA"},
+                  {Text4, "Text4"}, {Text1, "Text1"}, {Command9, "Command9"}, {Command2, "Command2"}});
+}
+
+void Telecommande::relier()
+{
+    const Garde g = gardeDe(sim());
+    // The keypad's buttons share one handler that takes the button's index.
+    for (int i = 0; i < int(Command4.size()); ++i)
+        connect(Command4[i], &QPushButton::clicked, this,
+                [this, i, g] { proteger(g, [this, i] { Command4_Click(i); }); });
+    relierProtege(VScroll1, &QScrollBar::valueChanged, this, &Telecommande::VScroll1_Change, g);
+    relierProtege(Command9, &QPushButton::clicked, this, &Telecommande::Command9_Click, g);
+    relierProtege(Command2, &QPushButton::clicked, this, &Telecommande::Command2_Click, g);
 }
 
 void Telecommande::disposer()
@@ -310,7 +328,7 @@ void Telecommande::Command4_Click(int Index)
     const ParametresMouvement par = parametresDesCases(Act, *cm, *degres);
     // No other move can be pressed until this one has ended.
     Active_Desactive(false);
-    SaisiesEnregistrement saisies{Text1->text(), Text4->text(), sim1_.panneau().utiliDamier->isChecked()};
+    SaisiesEnregistrement saisies{Text1->text(), Text4->text(), sim1_.panneau().damierUtilise()};
     if (!sim().tele_action(num_robot, Act, par.par, par.par2, saisies))
         Active_Desactive(true);
 }

@@ -2,11 +2,8 @@
 
 #include "files/fichiers_projet.h"
 #include "files/systeme_fichiers_reel.h"
-#include "panel/foption_window.h"
-#include "panel/telecommande_window.h"
 #include "picbasic/ouvgeneration_window.h"
 #include "picbasic/visualiser_window.h"
-#include "panel/sim1_window.h"
 #include "ui/qt_placement.h"
 
 #include <QApplication>
@@ -19,18 +16,6 @@
 namespace vel {
 
 namespace {
-
-/// Keeps the generation window of one simulator window, as its child
-/// object, so that it lives as long as the simulator window.
-class GardienGeneration : public QObject {
-public:
-    GardienGeneration(Sim1 &sim1, ContexteGeneration c) : QObject(&sim1), dialog(std::move(c))
-    {
-        setObjectName(Nom);
-    }
-    static inline const QString Nom = QStringLiteral("velmora-generation-picbasic");
-    Dialog dialog;
-};
 
 /// Names a control for tests and for assistive tools, with its tooltip
 /// if any.
@@ -57,47 +42,6 @@ QLabel *etiquetteGrasse(const QString &texte, QWidget *parent)
 
 } // namespace
 
-ContexteGeneration contexteGeneration(Sim1 &sim1, std::function<QWidget *()> telecommande,
-                                      std::function<QWidget *()> ouvrir)
-{
-    ContexteGeneration c;
-    c.repertoireProgramme = sim1.sim().fichiers().repertoireProgramme();
-    c.nomProjet = [&sim1] { return sim1.sim().reglages().Nom_Projet; };
-    c.messages = &sim1.sim().messages();
-    c.fichiers = &systemeFichiersReel();
-    c.simulateur = [&sim1]() -> QWidget * { return &sim1; };
-    c.panneau = [&sim1]() -> QWidget * { return sim1.panneauExiste() ? &sim1.panneau() : nullptr; };
-    // The remote control is looked for, not built: a window never opened
-    // needs no hiding.
-    c.telecommande = telecommande ? std::move(telecommande) : []() -> QWidget * {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<Telecommande *>(w))
-                return w;
-        return nullptr;
-    };
-    c.ouvrir = std::move(ouvrir);
-    c.proteger = [&sim1](const std::function<void()> &f) { sim1.sim().proteger(f); };
-    return c;
-}
-
-void ouvrirGenerationPicbasic(Sim1 &sim1, std::function<QWidget *()> telecommande, std::function<QWidget *()> ouvrir)
-{
-    // Found by its name: the keeper has no meta-object of its own to cast to.
-    auto *gardien = static_cast<GardienGeneration *>(
-        sim1.findChild<QObject *>(GardienGeneration::Nom, Qt::FindDirectChildrenOnly));
-    if (!gardien)
-        gardien = new GardienGeneration(sim1, contexteGeneration(sim1, std::move(telecommande), std::move(ouvrir)));
-    // Where the panel it came from stands (it is hidden), beside the simulator.
-    QWidget *voisin = sim1.panneauExiste() ? static_cast<QWidget *>(&sim1.panneau()) : &sim1;
-    if (!gardien->dialog.isVisible())
-        placerACote(gardien->dialog, voisin);
-    if (sim1.panneauExiste())
-        sim1.panneau().hide();
-    gardien->dialog.show();
-    gardien->dialog.raise();
-    gardien->dialog.activateWindow();
-}
-
 Dialog::Dialog(ContexteGeneration contexte, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), contexte_(std::move(contexte))
 {
@@ -110,7 +54,7 @@ Dialog::Dialog(ContexteGeneration contexte, QWidget *parent)
     fixerTailleClient(this, 7200, 7605);
     relier();
     toucheEntreeEchap(*this, generer, Fermer);
-    sousGarde(contexte_.proteger, [this] { Form_Load(); });
+    proteger(contexte_.proteger, [this] { Form_Load(); });
 }
 
 QLayout *Dialog::construireListes()
@@ -212,19 +156,19 @@ QLayout *Dialog::construireBoutons()
 void Dialog::relier()
 {
     const Garde &g = contexte_.proteger;
-    relierSousGarde(Drive, &DriveList::changed, this, &Dialog::Drive_Change, g);
-    relierSousGarde(Drive1, &DriveList::changed, this, &Dialog::Drive1_Change, g);
-    relierSousGarde(Dir, &DirList::changed, this, &Dialog::Dir_Change, g);
-    relierSousGarde(Dir1, &DirList::changed, this, &Dialog::Dir1_Change, g);
-    relierSousGarde(Combo, &QComboBox::editTextChanged, this, &Dialog::Combo_Change, g);
-    relierSousGarde(Combo, &QComboBox::activated, this, &Dialog::Combo_Click, g);
-    relierSousGarde(Combo1, &QComboBox::editTextChanged, this, &Dialog::Combo1_Change, g);
-    relierSousGarde(Combo1, &QComboBox::activated, this, &Dialog::Combo1_Click, g);
-    relierSousGarde(rep_defaut, &QCheckBox::toggled, this, &Dialog::rep_defaut_Click, g);
-    relierSousGarde(generer, &QPushButton::clicked, this, &Dialog::generer_Click, g);
-    relierSousGarde(Choisir, &QPushButton::clicked, this, &Dialog::Choisir_Click, g);
-    relierSousGarde(visu_gene, &QPushButton::clicked, this, &Dialog::visu_gene_Click, g);
-    relierSousGarde(Fermer, &QPushButton::clicked, this, &Dialog::Fermer_Click, g);
+    relierProtege(Drive, &DriveList::changed, this, &Dialog::Drive_Change, g);
+    relierProtege(Drive1, &DriveList::changed, this, &Dialog::Drive1_Change, g);
+    relierProtege(Dir, &DirList::changed, this, &Dialog::Dir_Change, g);
+    relierProtege(Dir1, &DirList::changed, this, &Dialog::Dir1_Change, g);
+    relierProtege(Combo, &QComboBox::editTextChanged, this, &Dialog::Combo_Change, g);
+    relierProtege(Combo, &QComboBox::activated, this, &Dialog::Combo_Click, g);
+    relierProtege(Combo1, &QComboBox::editTextChanged, this, &Dialog::Combo1_Change, g);
+    relierProtege(Combo1, &QComboBox::activated, this, &Dialog::Combo1_Click, g);
+    relierProtege(rep_defaut, &QCheckBox::toggled, this, &Dialog::rep_defaut_Click, g);
+    relierProtege(generer, &QPushButton::clicked, this, &Dialog::generer_Click, g);
+    relierProtege(Choisir, &QPushButton::clicked, this, &Dialog::Choisir_Click, g);
+    relierProtege(visu_gene, &QPushButton::clicked, this, &Dialog::visu_gene_Click, g);
+    relierProtege(Fermer, &QPushButton::clicked, this, &Dialog::Fermer_Click, g);
 }
 
 Dialog::~Dialog()
@@ -378,7 +322,7 @@ void Dialog::Fermer_Click()
 void Dialog::closeEvent(QCloseEvent *e)
 {
     e->ignore();
-    sousGarde(contexte_.proteger, [this] { Fermer_Click(); });
+    proteger(contexte_.proteger, [this] { Fermer_Click(); });
 }
 
 OuvGeneration &Dialog::ouvGeneration()

@@ -23,7 +23,6 @@
 namespace vel {
 
 class OuvGeneration;
-class Sim1;
 class Visualiser;
 
 /// What the generation windows need of the rest of the program. A window
@@ -37,18 +36,6 @@ struct ContexteGeneration {
     /// The error guard every handler runs in; plain call when empty.
     Garde proteger;
 };
-
-/// The generation window's context for this simulator and its control
-/// panel. The remote control is the simulator's, when it was opened; the
-/// project opening window is given by its getter (none when empty).
-ContexteGeneration contexteGeneration(Sim1 &sim1, std::function<QWidget *()> telecommande = {},
-                                      std::function<QWidget *()> ouvrir = {});
-
-/// The panel's "Générer code PICBASIC": hides the control panel and shows
-/// the generation window of this simulator, built at its first use and
-/// kept (with its contents) until the simulator window goes.
-void ouvrirGenerationPicbasic(Sim1 &sim1, std::function<QWidget *()> telecommande = {},
-                              std::function<QWidget *()> ouvrir = {});
 
 /// The generation window. Its controls are found by their object names:
 /// "Drive1", "Dir1", "File1", "Combo1" (the start program), "Drive", "Dir",

@@ -49,9 +49,9 @@ OuvGeneration::OuvGeneration(Dialog &dialog)
 void OuvGeneration::relier()
 {
     const Garde &g = dialog_.contexte().proteger;
-    relierSousGarde(Lect_Gen, &DriveList::changed, this, &OuvGeneration::Lect_Gen_Change, g);
-    relierSousGarde(Nouveau, &QPushButton::clicked, this, &OuvGeneration::Nouveau_Click, g);
-    relierSousGarde(Fermer, &QPushButton::clicked, this, &OuvGeneration::Fermer_Click, g);
+    relierProtege(Lect_Gen, &DriveList::changed, this, &OuvGeneration::Lect_Gen_Change, g);
+    relierProtege(Nouveau, &QPushButton::clicked, this, &OuvGeneration::Nouveau_Click, g);
+    relierProtege(Fermer, &QPushButton::clicked, this, &OuvGeneration::Fermer_Click, g);
 }
 
 void OuvGeneration::Form_Load()

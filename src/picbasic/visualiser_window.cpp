@@ -34,10 +34,10 @@ Visualiser::Visualiser(Dialog &dialog)
     fixerTailleClient(this, 11430, 10530);
 
     const Garde &garde = dialog_.contexte().proteger;
-    relierSousGarde(LFonc, &QListWidget::itemSelectionChanged, this, &Visualiser::LFonc_Click, garde);
-    relierSousGarde(Fermer, &QPushButton::clicked, this, &Visualiser::Fermer_Click, garde);
+    relierProtege(LFonc, &QListWidget::itemSelectionChanged, this, &Visualiser::LFonc_Click, garde);
+    relierProtege(Fermer, &QPushButton::clicked, this, &Visualiser::Fermer_Click, garde);
     toucheEntreeEchap(*this, Fermer, Fermer);
-    sousGarde(garde, [this] { Form_Load(); });
+    proteger(garde, [this] { Form_Load(); });
 }
 
 QLabel *Visualiser::construireListe(const QFont &police)

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace vel {
 
@@ -62,7 +64,7 @@ signals:
 using Garde = std::function<void(const std::function<void()> &)>;
 
 /// Runs `gestionnaire` inside `garde`.
-inline void sousGarde(const Garde &garde, const std::function<void()> &gestionnaire)
+inline void proteger(const Garde &garde, const std::function<void()> &gestionnaire)
 {
     if (garde)
         garde(gestionnaire);
@@ -70,14 +72,28 @@ inline void sousGarde(const Garde &garde, const std::function<void()> &gestionna
         gestionnaire();
 }
 
+/// Names controls for tests and assistive tools: each its member's name.
+inline void nommerObjets(std::initializer_list<std::pair<QObject *, const char *>> objets)
+{
+    for (const auto &[objet, nom] : objets)
+        objet->setObjectName(QString::fromLatin1(nom));
+}
+
+/// The guard of anything that protects with `proteger(f)` (the simulator).
+template <class Protecteur>
+Garde gardeDe(Protecteur &protecteur)
+{
+    return [&protecteur](const std::function<void()> &f) { protecteur.proteger(f); };
+}
+
 /// Connects `signal` of `emetteur` to the member slot `slot` of `cible`,
 /// run inside `garde`; the slot takes the signal's first arguments.
 template <class Emetteur, class Signal, class Cible, class... Args>
-QMetaObject::Connection relierSousGarde(Emetteur *emetteur, Signal signal, Cible *cible,
-                                        void (Cible::*slot)(Args...), Garde garde)
+QMetaObject::Connection relierProtege(Emetteur *emetteur, Signal signal, Cible *cible,
+                                      void (Cible::*slot)(Args...), Garde garde)
 {
     return QObject::connect(emetteur, signal, cible, [cible, slot, garde = std::move(garde)](Args... a) {
-        sousGarde(garde, [&] { (cible->*slot)(a...); });
+        proteger(garde, [&] { (cible->*slot)(a...); });
     });
 }
 

@@ -10,6 +10,7 @@
 #include "files/systeme_fichiers_reel.h"
 #include "panel/foption_window.h"
 #include "panel/sim1_window.h"
+#include "support/controles_fenetre.h"
 #include "support/programme_fenetres.h"
 
 #include <QDir>
@@ -90,15 +91,15 @@ void TestPannesEcriture::sauvegardeParametres()
     Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
-    QVERIFY(!panneau.Sauv_option);
-    panneau.Check2->setChecked(true);   // "Traitement allégé": the settings changed
-    QVERIFY(panneau.Sauv_option);
+    QVERIFY(!panneau.optionsModifiees());
+    controle<QCheckBox>(panneau, "Check2")->setChecked(true);   // "Traitement allégé": the settings changed
+    QVERIFY(panneau.optionsModifiees());
 
     const int messagesAvant = messages.textes.size();
     const QStringList avantListe = fichiers(programme.configuration());
     fairePanne(fs, QStringLiteral("Velmora.ini"), etape);
     if (parQuitter)
-        panneau.Command4_Click();
+        panneau.quitter();
     else
         panneau.SaveGeneral(fenetre.sim().reglages().Nom_Projet);
 
@@ -194,8 +195,8 @@ void TestPannesEcriture::sauvegardeSurUnLien()
     Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     const int messagesAvant = messages.textes.size();
-    fenetre.panneau().Check2->setChecked(true);
-    fenetre.panneau().Command4_Click();
+    controle<QCheckBox>(fenetre.panneau(), "Check2")->setChecked(true);
+    fenetre.panneau().quitter();
 
     // Each entry has its own reason, with its path.
     const QString natif = QDir::toNativeSeparators(chemin);

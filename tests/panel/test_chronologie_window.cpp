@@ -9,6 +9,7 @@
 #include "panel/deplacements_window.h"
 #include "panel/journal_window.h"
 #include "simulation/traces_trajets.h"
+#include "support/controles_fenetre.h"
 #include "support/programme_fenetres.h"
 
 #include <QFile>
@@ -37,7 +38,7 @@ private:
 };
 
 namespace {
-BarreTemps &barre(ProgrammeFenetres &p) { return *p.panneau().Chronologie; }
+BarreTemps &barre(ProgrammeFenetres &p) { return p.panneau().barreTemps(); }
 
 void jouer(Simulateur &s, qint32 jusqua)
 {
@@ -73,43 +74,43 @@ void TestChronologieWindow::chercherMetEnPause()
     p.fenetre->Form_Load();
     Simulateur &s = p.sim();
     BarreTemps &b = barre(p);
-    ControleCourse &c = *p.panneau().Course;
+    ControleCourse &c = p.panneau().course();
     for (QWidget *w : b.ordreTabulation())
         QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
-    QCOMPARE(b.Curseur->accessibleName(), QStringLiteral("Temps du match"));
-    QVERIFY(!b.Recharger->isChecked());
+    QCOMPARE(controle<QSlider>(b, "chronologie")->accessibleName(), QStringLiteral("Temps du match"));
+    QVERIFY(!controle<QCheckBox>(b, "Recharger")->isChecked());
     QVERIFY(p.panneau().frameGeometry().height() <= 768);
 
-    p.panneau().Command1_Click();
+    controle<QPushButton>(p.panneau(), "Command1")->click();
     jouer(s, 300);
     QVERIFY(s.Timer().intervalle() != 0);
     // Moving the slider shows that moment and pauses the run.
-    b.Curseur->setValue(2500);
+    controle<QSlider>(b, "chronologie")->setValue(2500);
     QCOMPARE(s.course().Temps_Ecoule, 2500);
     QCOMPARE(s.Timer().intervalle(), 0);
-    QVERIFY(c.Pause->isEnabled());
-    QCOMPARE(c.Pause->text(), QStringLiteral("Reprendre"));
-    QVERIFY(b.Temps->text().startsWith(texteSecondes(2500)));
-    b.TickSuivant->click();
+    QVERIFY(controle<QPushButton>(c, "Pause")->isEnabled());
+    QCOMPARE(controle<QPushButton>(c, "Pause")->text(), QStringLiteral("Reprendre"));
+    QVERIFY(controle<QLabel>(b, "Temps")->text().startsWith(texteSecondes(2500)));
+    controle<QPushButton>(b, "TickSuivant")->click();
     QCOMPARE(s.course().Temps_Ecoule, 2501);
-    b.TickPrecedent->click();
-    b.TickPrecedent->click();
+    controle<QPushButton>(b, "TickPrecedent")->click();
+    controle<QPushButton>(b, "TickPrecedent")->click();
     QCOMPARE(s.course().Temps_Ecoule, 2499);
     // The chosen robot's moves: the next one starts after the moment.
     const ListeDeplacements &l = b.chronologie().deplacements(1);
-    b.DeplacementSuivant->click();
+    controle<QPushButton>(b, "DeplacementSuivant")->click();
     const qint32 suivant = s.course().Temps_Ecoule;
     QVERIFY(suivant > 2499);
     QVERIFY(std::any_of(l.deplacements.begin(), l.deplacements.end(),
                         [&](const Deplacement &d) { return d.debut == suivant; }));
-    b.DeplacementPrecedent->click();
+    controle<QPushButton>(b, "DeplacementPrecedent")->click();
     QVERIFY(s.course().Temps_Ecoule < suivant);
 
     // "Reprendre" goes on from the moment shown.
     const qint32 montre = s.course().Temps_Ecoule;
-    c.Pause->click();
+    controle<QPushButton>(c, "Pause")->click();
     QVERIFY(s.Timer().intervalle() != 0);
-    QCOMPARE(c.Pause->text(), QStringLiteral("Pause"));
+    QCOMPARE(controle<QPushButton>(c, "Pause")->text(), QStringLiteral("Pause"));
     s.Timer_Timer();
     QCOMPARE(s.course().Temps_Ecoule, montre + 1);
 
@@ -117,15 +118,15 @@ void TestChronologieWindow::chercherMetEnPause()
     jouer(s, DureeMatch + 10);
     QCOMPARE(s.Timer().intervalle(), 0);
     QVERIFY(s.legendes().logoAffiche);
-    b.Curseur->setValue(4000);
+    controle<QSlider>(b, "chronologie")->setValue(4000);
     QCOMPARE(s.course().Temps_Ecoule, 4000);
     QVERIFY(!s.legendes().logoAffiche);
 
     // A run driven by hand has no timeline.
-    p.panneau().Command1_Click();
+    controle<QPushButton>(p.panneau(), "Command1")->click();
     s.tele_set_xya(1, 100, 30, 0);
-    QVERIFY(QTest::qWaitFor([&] { return !b.Curseur->isEnabled(); }, 2000));
-    QVERIFY(!b.TickSuivant->isEnabled());
+    QVERIFY(QTest::qWaitFor([&] { return !controle<QSlider>(b, "chronologie")->isEnabled(); }, 2000));
+    QVERIFY(!controle<QPushButton>(b, "TickSuivant")->isEnabled());
     s.arreterCourse();
 }
 
@@ -135,9 +136,9 @@ void TestChronologieWindow::doubleClicDeplacements()
     p.fenetre->Form_Load();
     Simulateur &s = p.sim();
     BarreTemps &b = barre(p);
-    p.panneau().VScroll1->setValue(2);
-    p.panneau().Command1_Click();
-    b.BoutonDeplacements->click();
+    controle<QScrollBar>(p.panneau(), "VScroll1")->setValue(2);
+    controle<QPushButton>(p.panneau(), "Command1")->click();
+    controle<QPushButton>(b, "BoutonDeplacements")->click();
     Deplacements *d = b.fenetreDeplacements();
     QVERIFY(d && d->isVisible());
     QCOMPARE(d->nombreListes(), 2);
@@ -155,7 +156,7 @@ void TestChronologieWindow::doubleClicDeplacements()
     QCOMPARE(s.Timer().intervalle(), 0);
     // The move under way is the one marked.
     QCOMPARE(liste->currentRow(), 3);
-    b.Curseur->setValue(100);
+    controle<QSlider>(b, "chronologie")->setValue(100);
     QCOMPARE(liste->currentRow(), b.chronologie().deplacements(1).indiceA(100));
     QTest::keyClick(d, Qt::Key_Escape);
     QVERIFY(!d->isVisible());
@@ -167,14 +168,14 @@ void TestChronologieWindow::rechargementEtFantome()
     p.fenetre->Form_Load();
     Simulateur &s = p.sim();
     BarreTemps &b = barre(p);
-    p.panneau().Course->Tracer->setChecked(true);
-    b.Recharger->setChecked(true);
+    controle<QCheckBox>(p.panneau().course(), "Tracer")->setChecked(true);
+    controle<QCheckBox>(b, "Recharger")->setChecked(true);
     QVERIFY(ControleCourse::reglagesUtilisateur().value(ControleCourse::CleRecharger).toBool());
-    p.panneau().Command1_Click();
+    controle<QPushButton>(p.panneau(), "Command1")->click();
     jouer(s, 5000);
-    b.Curseur->setValue(5100);
+    controle<QSlider>(b, "chronologie")->setValue(5100);
     // Open, its lists are read again after the reload.
-    b.BoutonDeplacements->click();
+    controle<QPushButton>(b, "BoutonDeplacements")->click();
     const std::vector<TracesTrajets::Pixel> avant = p.fenetre->suivi().traces().pixels();
     QVERIFY(!avant.empty());
     const float xAvant = s.etat().X_Robot[1], yAvant = s.etat().Y_Robot[1];
@@ -184,8 +185,8 @@ void TestChronologieWindow::rechargementEtFantome()
     QVERIFY(QTest::qWaitFor([&] { return s.listes().action_p1[1][5] == 40; }, 5000));
     QCOMPARE(s.course().Temps_Ecoule, 5100);
     // Still paused there: "Reprendre" goes on with the new version.
-    QCOMPARE(p.panneau().Course->Pause->text(), QStringLiteral("Reprendre"));
-    QVERIFY(p.panneau().Course->Pause->isEnabled());
+    QCOMPARE(controle<QPushButton>(p.panneau().course(), "Pause")->text(), QStringLiteral("Reprendre"));
+    QVERIFY(controle<QPushButton>(p.panneau().course(), "Pause")->isEnabled());
     QVERIFY(b.fenetreDeplacements()->liste(1)->item(4)->text().startsWith(QStringLiteral("L14  AVANCE 40")));
     QVERIFY(s.etat().X_Robot[1] != xAvant || s.etat().Y_Robot[1] != yAvant);
     QVERIFY(p.messages.textes.isEmpty());
@@ -228,8 +229,8 @@ void TestChronologieWindow::rechargementEtFantome()
     QVERIFY(p.messages.textes.isEmpty());
 
     // The next start by hand drops the ghost.
-    p.panneau().Command1_Click();
-    p.panneau().Command1_Click();
+    controle<QPushButton>(p.panneau(), "Command1")->click();
+    controle<QPushButton>(p.panneau(), "Command1")->click();
     QVERIFY(p.fenetre->suivi().fantome().empty());
 }
 

@@ -5,6 +5,7 @@
 #include "files/parametres.h"
 #include "panel/foption_window.h"
 #include "panel/sim1_window.h"
+#include "support/controles_fenetre.h"
 #include "support/programme_fenetres.h"
 #include "support/stand_ins.h"
 
@@ -39,9 +40,9 @@ private slots:
         QCOMPARE(QDir(p.dossier.path() + "/Configuration").entryList(QDir::Files).size(), 20);
         QCOMPARE(p.messages.textes, QStringList());
         QCOMPARE(p.fenetre->windowTitle(), QStringLiteral("Simulateur Velmora"));
-        QCOMPARE(p.fenetre->Mess->text(), QStringLiteral("Stop     0 mn 00 s     "));
-        QCOMPARE(p.fenetre->Info->text(), QString());
-        QCOMPARE(p.fenetre->Info->toolTip(), QStringLiteral("Donne les coordonnées du robot en mouvement"));
+        QCOMPARE(controle<QLabel>(*p.fenetre, "Mess")->text(), QStringLiteral("Stop     0 mn 00 s     "));
+        QCOMPARE(controle<QLabel>(*p.fenetre, "Info")->text(), QString());
+        QCOMPARE(controle<QLabel>(*p.fenetre, "Info")->toolTip(), QStringLiteral("Donne les coordonnées du robot en mouvement"));
         QVERIFY(p.fenetre->isVisible());
         QVERIFY(p.panneau().isVisible());
         QCOMPARE(p.panneau().windowTitle(), QStringLiteral("Option"));
@@ -50,7 +51,7 @@ private slots:
         QCOMPARE(int(p.sim().reglages().Coeff), 1);
         QCOMPARE(p.sim().reglages().Option_AutoRedraw, false);
         QCOMPARE(p.sim().reglages().Option_Horizontal, false);
-        QCOMPARE(p.panneau().Sauv_option, false);
+        QCOMPARE(p.panneau().optionsModifiees(), false);
         QCOMPARE(p.sim().Timer().intervalle(), 0);
     }
 
@@ -65,45 +66,45 @@ private slots:
             const char *bulle;
         };
         const QString robots = QStringLiteral("Donner le nombre du robots sur l'aire de jeu");
-        QCOMPARE(o.Check1->text(), QStringLiteral("Affichage rapide"));
-        QCOMPARE(o.Check1->toolTip(), QStringLiteral("Affiche le parcours de la trajectoire rapidement"));
-        QVERIFY(o.Check1->isChecked());
-        QCOMPARE(o.Check2->text(), QStringLiteral("Traitement allégé"));
-        QCOMPARE(o.Check2->toolTip(), QStringLiteral("Décocher cette case pour les PC peu rapides"));
-        QVERIFY(!o.Check2->isChecked());
-        QCOMPARE(o.NbRO->text(), QStringLiteral("1"));
-        QCOMPARE(o.NbRO->toolTip(), robots);
-        QCOMPARE(o.VScroll1->minimum(), 1);
-        QCOMPARE(o.VScroll1->maximum(), 9);
-        QCOMPARE(o.VScroll1->value(), 1);
-        QCOMPARE(o.Check4->text(), QStringLiteral("Nbr de Robot"));
-        QCOMPARE(o.Check4->toolTip(), robots);
-        QCOMPARE(o.Check3->text(), QStringLiteral("Table horizontale"));
-        QCOMPARE(o.Check3->toolTip(), QStringLiteral("Cocher pour changer l'orientation de l'aire de jeu"));
-        QVERIFY(!o.Check3->isChecked());
-        QCOMPARE(o.utiliDamier->text(), QStringLiteral("Util. du damier"));
-        QVERIFY(o.utiliDamier->toolTip().startsWith(QStringLiteral("Cocher pour utiliser le damier. Dans le cas où")));
-        QVERIFY(!o.utiliDamier->isChecked());
-        QCOMPARE(o.lb_utilcarreaux->text(), QStringLiteral("Nbre Carreaux"));
-        QCOMPARE(o.nbre_carreaux->text(), QStringLiteral("0"));
-        QVERIFY(o.lb_utilcarreaux->isVisible() && o.nbre_carreaux->isVisible());
-        QCOMPARE(o.Command1->text(), QStringLiteral("Démarrer"));
-        QCOMPARE(o.Command1->toolTip(), QStringLiteral("Démarre une trajectoire. "));
-        QCOMPARE(o.Command2->text(), QStringLiteral("Charger"));
-        QCOMPARE(o.Command5->text(), QStringLiteral("Télécommande"));
-        QCOMPARE(o.dessinAire->text(), QStringLiteral("Créer un projet..."));
-        QCOMPARE(o.generer->text().simplified(), QStringLiteral("Générer code PICBASIC"));
-        QCOMPARE(o.Aide->text(), QStringLiteral("Aide"));
-        QCOMPARE(o.Command4->text(), QStringLiteral("Quitter"));
-        QCOMPARE(o.Command4->toolTip(), QStringLiteral("Quitte le logiciel"));
+        QCOMPARE(controle<QCheckBox>(o, "Check1")->text(), QStringLiteral("Affichage rapide"));
+        QCOMPARE(controle<QCheckBox>(o, "Check1")->toolTip(), QStringLiteral("Affiche le parcours de la trajectoire rapidement"));
+        QVERIFY(controle<QCheckBox>(o, "Check1")->isChecked());
+        QCOMPARE(controle<QCheckBox>(o, "Check2")->text(), QStringLiteral("Traitement allégé"));
+        QCOMPARE(controle<QCheckBox>(o, "Check2")->toolTip(), QStringLiteral("Décocher cette case pour les PC peu rapides"));
+        QVERIFY(!controle<QCheckBox>(o, "Check2")->isChecked());
+        QCOMPARE(controle<CaptionLabel>(o, "NbRO")->text(), QStringLiteral("1"));
+        QCOMPARE(controle<CaptionLabel>(o, "NbRO")->toolTip(), robots);
+        QCOMPARE(controle<QScrollBar>(o, "VScroll1")->minimum(), 1);
+        QCOMPARE(controle<QScrollBar>(o, "VScroll1")->maximum(), 9);
+        QCOMPARE(controle<QScrollBar>(o, "VScroll1")->value(), 1);
+        QCOMPARE(controle<QCheckBox>(o, "Check4")->text(), QStringLiteral("Nbr de Robot"));
+        QCOMPARE(controle<QCheckBox>(o, "Check4")->toolTip(), robots);
+        QCOMPARE(controle<QCheckBox>(o, "Check3")->text(), QStringLiteral("Table horizontale"));
+        QCOMPARE(controle<QCheckBox>(o, "Check3")->toolTip(), QStringLiteral("Cocher pour changer l'orientation de l'aire de jeu"));
+        QVERIFY(!controle<QCheckBox>(o, "Check3")->isChecked());
+        QCOMPARE(controle<QCheckBox>(o, "utiliDamier")->text(), QStringLiteral("Util. du damier"));
+        QVERIFY(controle<QCheckBox>(o, "utiliDamier")->toolTip().startsWith(QStringLiteral("Cocher pour utiliser le damier. Dans le cas où")));
+        QVERIFY(!controle<QCheckBox>(o, "utiliDamier")->isChecked());
+        QCOMPARE(controle<QLabel>(o, "lb_utilcarreaux")->text(), QStringLiteral("Nbre Carreaux"));
+        QCOMPARE(controle<QLineEdit>(o, "nbre_carreaux")->text(), QStringLiteral("0"));
+        QVERIFY(controle<QLabel>(o, "lb_utilcarreaux")->isVisible() && controle<QLineEdit>(o, "nbre_carreaux")->isVisible());
+        QCOMPARE(controle<QPushButton>(o, "Command1")->text(), QStringLiteral("Démarrer"));
+        QCOMPARE(controle<QPushButton>(o, "Command1")->toolTip(), QStringLiteral("Démarre une trajectoire. "));
+        QCOMPARE(controle<QPushButton>(o, "Command2")->text(), QStringLiteral("Charger"));
+        QCOMPARE(controle<QPushButton>(o, "Command5")->text(), QStringLiteral("Télécommande"));
+        QCOMPARE(controle<QPushButton>(o, "dessinAire")->text(), QStringLiteral("Créer un projet..."));
+        QCOMPARE(controle<QPushButton>(o, "generer")->text().simplified(), QStringLiteral("Générer code PICBASIC"));
+        QCOMPARE(controle<QPushButton>(o, "Aide")->text(), QStringLiteral("Aide"));
+        QCOMPARE(controle<QPushButton>(o, "Command4")->text(), QStringLiteral("Quitter"));
+        QCOMPARE(controle<QPushButton>(o, "Command4")->toolTip(), QStringLiteral("Quitte le logiciel"));
         // Top to bottom, in the panel's order.
-        QList<QWidget *> ordre{o.Check1, o.Check2, o.VScroll1, o.Check3, o.utiliDamier, o.lb_utilcarreaux,
-                               o.nbre_carreaux, o.Command1, o.Command2, o.Command5, o.dessinAire,
-                               o.generer, o.Aide, o.Command4};
+        QList<QWidget *> ordre{controle<QCheckBox>(o, "Check1"), controle<QCheckBox>(o, "Check2"), controle<QScrollBar>(o, "VScroll1"), controle<QCheckBox>(o, "Check3"), controle<QCheckBox>(o, "utiliDamier"), controle<QLabel>(o, "lb_utilcarreaux"),
+                               controle<QLineEdit>(o, "nbre_carreaux"), controle<QPushButton>(o, "Command1"), controle<QPushButton>(o, "Command2"), controle<QPushButton>(o, "Command5"), controle<QPushButton>(o, "dessinAire"),
+                               controle<QPushButton>(o, "generer"), controle<QPushButton>(o, "Aide"), controle<QPushButton>(o, "Command4")};
         for (int i = 1; i < ordre.size(); ++i)
             QVERIFY2(ordre[i]->geometry().top() > ordre[i - 1]->geometry().top(), qPrintable(QString::number(i)));
-        QVERIFY(o.NbRO->geometry().left() < o.VScroll1->geometry().left());
-        QVERIFY(o.VScroll1->geometry().left() < o.Check4->geometry().left());
+        QVERIFY(controle<CaptionLabel>(o, "NbRO")->geometry().left() < controle<QScrollBar>(o, "VScroll1")->geometry().left());
+        QVERIFY(controle<QScrollBar>(o, "VScroll1")->geometry().left() < controle<QCheckBox>(o, "Check4")->geometry().left());
     }
 
     void optionsSauveesAppliquees_data()
@@ -134,8 +135,8 @@ private slots:
         QCOMPARE(p.sim().reglages().Option_AutoRedraw, autoRedraw);
         QCOMPARE(int(p.sim().reglages().Coeff), coeff);
         QCOMPARE(int(p.sim().reglages().Nb_Robot), nbRobot);
-        QCOMPARE(p.panneau().NbRO->text(), nbRO);
-        QCOMPARE(p.panneau().Sauv_option, false);
+        QCOMPARE(controle<CaptionLabel>(p.panneau(), "NbRO")->text(), nbRO);
+        QCOMPARE(p.panneau().optionsModifiees(), false);
         QCOMPARE(p.messages.textes, QStringList());
     }
 
@@ -145,7 +146,7 @@ private slots:
         p.parametres({"# a moi", "Défaut,Defaut", "NbRobot,  4", "rapide,1"});
         const QByteArray avant = p.octets("Velmora.ini");
         p.fenetre->Form_Load();
-        p.panneau().Command4_Click();
+        p.panneau().quitter();
         QCOMPARE(p.octets("Velmora.ini"), avant);
         QCOMPARE(p.messages.fins, 1);
     }
@@ -154,8 +155,8 @@ private slots:
     {
         Programme p;
         p.fenetre->Form_Load();
-        p.panneau().Check2->setChecked(true);
-        p.panneau().VScroll1->setValue(4);
+        controle<QCheckBox>(p.panneau(), "Check2")->setChecked(true);
+        controle<QScrollBar>(p.panneau(), "VScroll1")->setValue(4);
         QCOMPARE(int(p.sim().reglages().Coeff), 5);
         QCOMPARE(int(p.sim().reglages().Nb_Robot), 4);
         p.fenetre->close();   // closing the window is "Quitter"
@@ -181,29 +182,29 @@ private slots:
         Programme p;
         p.fenetre->Form_Load();
         FOption &o = p.panneau();
-        o.Check2->setChecked(allege);
+        controle<QCheckBox>(o, "Check2")->setChecked(allege);
         // Robot 3 driven by the remote control, its run stopped.
         const Simulateur::PoseTexte pose = p.sim().tele_get_xya(3);
         p.sim().tele_set_xya(3, Entier(pose.x.toInt()), Entier(pose.y.toInt()), Entier(pose.a.toInt()));
         p.sim().arreterCourse();
         QCOMPARE(int(p.sim().reglages().Mode_Tele), 3);
-        o.Command1->click();
+        controle<QPushButton>(o, "Command1")->click();
         QCOMPARE(p.sim().Timer().intervalle(), intervalle);
         QCOMPARE(int(p.sim().reglages().Mode_Tele), 0);
-        QCOMPARE(o.Command1->text(), QStringLiteral("Arrêter"));
-        for (QWidget *w : std::initializer_list<QWidget *>{o.Check1, o.Check2, o.NbRO, o.VScroll1, o.Check4})
+        QCOMPARE(controle<QPushButton>(o, "Command1")->text(), QStringLiteral("Arrêter"));
+        for (QWidget *w : std::initializer_list<QWidget *>{controle<QCheckBox>(o, "Check1"), controle<QCheckBox>(o, "Check2"), controle<CaptionLabel>(o, "NbRO"), controle<QScrollBar>(o, "VScroll1"), controle<QCheckBox>(o, "Check4")})
             QVERIFY(!w->isEnabled());
-        for (QWidget *w : std::initializer_list<QWidget *>{o.Check3, o.utiliDamier, o.Command1, o.Command4})
+        for (QWidget *w : std::initializer_list<QWidget *>{controle<QCheckBox>(o, "Check3"), controle<QCheckBox>(o, "utiliDamier"), controle<QPushButton>(o, "Command1"), controle<QPushButton>(o, "Command4")})
             QVERIFY(w->isEnabled());
-        QVERIFY(p.fenetre->logo->isHidden());
-        QVERIFY(p.fenetre->LNom->isHidden());
+        QVERIFY(controle<ClickableLabel>(*p.fenetre, "logo")->isHidden());
+        QVERIFY(controle<QLabel>(*p.fenetre, "LNom")->isHidden());
 
-        o.Command1->click();
+        controle<QPushButton>(o, "Command1")->click();
         QCOMPARE(p.sim().Timer().intervalle(), 0);
-        QCOMPARE(o.Command1->text(), QStringLiteral("Démarrer"));
-        for (QWidget *w : std::initializer_list<QWidget *>{o.Check1, o.Check2, o.NbRO, o.VScroll1, o.Check4})
+        QCOMPARE(controle<QPushButton>(o, "Command1")->text(), QStringLiteral("Démarrer"));
+        for (QWidget *w : std::initializer_list<QWidget *>{controle<QCheckBox>(o, "Check1"), controle<QCheckBox>(o, "Check2"), controle<CaptionLabel>(o, "NbRO"), controle<QScrollBar>(o, "VScroll1"), controle<QCheckBox>(o, "Check4")})
             QVERIFY(w->isEnabled());
-        QVERIFY(!p.fenetre->logo->isHidden());
+        QVERIFY(!controle<ClickableLabel>(*p.fenetre, "logo")->isHidden());
         QCOMPARE(p.sim().etat().Act_Encours[1], codes::Fin);
     }
 
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(int(p.sim().modele().largeur), 320);
         QCOMPARE(int(p.sim().modele().longueur), 200);
         QCOMPARE(int(p.sim().reglages().Nb_Robot), 2);
-        QCOMPARE(p.panneau().Sauv_option, false);
+        QCOMPARE(p.panneau().optionsModifiees(), false);
         QVERIFY(QFile::exists(p.configuration("Essai Trajet9.ini")));
     }
 
@@ -256,12 +257,12 @@ private slots:
         Programme p;
         p.fenetre->Form_Load();
         p.panneau().hide();
-        p.fenetre->logo_Click();
+        emit controle<ClickableLabel>(*p.fenetre, "logo")->clicked();
         QVERIFY(p.panneau().isVisible());
         p.panneau().close();   // closing the panel only hides it
         QVERIFY(!p.panneau().isVisible());
         QCOMPARE(p.messages.fins, 0);
-        p.fenetre->Table_Click();
+        emit controle<PictureBox>(*p.fenetre, "Table")->clicked();
         QVERIFY(p.panneau().isVisible());
     }
 };

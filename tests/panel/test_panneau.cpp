@@ -8,6 +8,7 @@
 #include "panel/foption_window.h"
 #include "panel/ouvrir_window.h"
 #include "panel/sim1_window.h"
+#include "support/controles_fenetre.h"
 #include "support/programme_fenetres.h"
 #include "support/stand_ins.h"
 
@@ -42,7 +43,7 @@ void charger(FOption &panneau, const std::function<void(Ouvrir &)> &pendant)
         QVERIFY(!panneau.isVisible());
         pendant(*o);
     });
-    panneau.Command2->click();
+    controle<QPushButton>(panneau, "Command2")->click();
     QVERIFY2(vu, "la fenêtre « Ouvrir ... » ne s'est pas ouverte");
 }
 
@@ -58,10 +59,10 @@ private slots:
         Programme p;
         p.fenetre->Form_Load();
         FOption &o = p.panneau();
-        o.Command1->click();
-        for (QPushButton *b : {o.Command1, o.Command2, o.Command5, o.dessinAire, o.generer, o.Aide, o.Command4})
+        controle<QPushButton>(o, "Command1")->click();
+        for (QPushButton *b : {controle<QPushButton>(o, "Command1"), controle<QPushButton>(o, "Command2"), controle<QPushButton>(o, "Command5"), controle<QPushButton>(o, "dessinAire"), controle<QPushButton>(o, "generer"), controle<QPushButton>(o, "Aide"), controle<QPushButton>(o, "Command4")})
             QVERIFY(b->isEnabled());
-        QVERIFY(o.Check3->isEnabled() && o.utiliDamier->isEnabled());
+        QVERIFY(controle<QCheckBox>(o, "Check3")->isEnabled() && controle<QCheckBox>(o, "utiliDamier")->isEnabled());
         for (QWidget *w : o.findChildren<QWidget *>())
             if (w->isVisible() && w->focusPolicy() != Qt::NoFocus)
                 QVERIFY2(!w->accessibleName().isEmpty() || !w->property("text").toString().isEmpty(),
@@ -75,21 +76,21 @@ private slots:
         FOption &o = p.panneau();
         // Tab walks the controls top to bottom, the counter among them.
         QList<QWidget *> ordre;
-        QWidget *w = o.Check1;
+        QWidget *w = controle<QCheckBox>(o, "Check1");
         do {
             if (w->isVisibleTo(&o) && (w->focusPolicy() & Qt::TabFocus) && w->window() == &o)
                 ordre << w;
             w = w->nextInFocusChain();
-        } while (w != o.Check1);
-        QVERIFY(ordre.contains(o.VScroll1));
-        QCOMPARE(ordre.last(), static_cast<QWidget *>(o.Command4));
+        } while (w != controle<QCheckBox>(o, "Check1"));
+        QVERIFY(ordre.contains(controle<QScrollBar>(o, "VScroll1")));
+        QCOMPARE(ordre.last(), static_cast<QWidget *>(controle<QPushButton>(o, "Command4")));
         for (int i = 1; i < ordre.size(); ++i) {
             const QPoint avant = ordre[i - 1]->mapTo(&o, QPoint(0, 0));
             const QPoint ici = ordre[i]->mapTo(&o, QPoint(0, 0));
             QVERIFY2(ici.y() > avant.y() || (ici.y() == avant.y() && ici.x() > avant.x()),
                      qPrintable(ordre[i]->accessibleName() + " avant " + ordre[i - 1]->accessibleName()));
         }
-        QVERIFY(!o.VScroll1->accessibleName().isEmpty());
+        QVERIFY(!controle<QScrollBar>(o, "VScroll1")->accessibleName().isEmpty());
     }
 
     void compteurDeRobots_data()
@@ -113,7 +114,7 @@ private slots:
         QFETCH(int, attendu);
         Programme p;
         p.fenetre->Form_Load();
-        QScrollBar *s = p.panneau().VScroll1;
+        QScrollBar *s = controle<QScrollBar>(p.panneau(), "VScroll1");
         s->setValue(depart);
         QStyleOptionSlider opt;
         opt.initFrom(s);
@@ -144,7 +145,7 @@ private slots:
         }
         QCOMPARE(s->value(), attendu);
         QCOMPARE(int(p.sim().reglages().Nb_Robot), attendu);
-        QCOMPARE(p.panneau().NbRO->text(), QString::number(attendu));
+        QCOMPARE(controle<CaptionLabel>(p.panneau(), "NbRO")->text(), QString::number(attendu));
     }
 
     void chargerPuisAnnuler()
@@ -154,29 +155,29 @@ private slots:
         QVERIFY(p.ecrire("Essai Table.ini", TableEssai));
         const QByteArray avant = p.octets("Velmora.ini");
         const int fichiers = p.nombreFichiers();
-        p.panneau().Command1->click();   // "Annuler" leaves a run under way
+        controle<QPushButton>(p.panneau(), "Command1")->click();   // "Annuler" leaves a run under way
         charger(p.panneau(), [&](Ouvrir &o) {
             QCOMPARE(o.windowTitle(), QStringLiteral("Ouvrir ..."));
-            QCOMPARE(o.Label1[0]->text(), QStringLiteral("Lecture des fichiers de configuration :"));
-            QCOMPARE(o.Label1[1]->text(), QStringLiteral("Table.ini Robot(n).ini Trajet(n).ini"));
-            QCOMPARE(o.Label2->text(), QStringLiteral("( Avec n  de 1 à 9 )"));
-            QCOMPARE(o.Label1[2]->text(), QStringLiteral("du Projet :"));
-            QCOMPARE(o.Label3->text(), QStringLiteral(" Répertoire : \r\n") + p.configuration().chopped(1));
-            QCOMPARE(o.Combo1->count(), 2);
-            QCOMPARE(o.Combo1->currentText(), QStringLiteral("Defaut"));
-            QVERIFY(!o.Combo1->isEditable());
-            QVERIFY(o.Command1->isDefault());
-            QCOMPARE(o.Command2->text(), QStringLiteral("Annuler"));
-            o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
+            QCOMPARE(controle<QLabel>(o, "Label1", 0)->text(), QStringLiteral("Lecture des fichiers de configuration :"));
+            QCOMPARE(controle<QLabel>(o, "Label1", 1)->text(), QStringLiteral("Table.ini Robot(n).ini Trajet(n).ini"));
+            QCOMPARE(controle<QLabel>(o, "Label2")->text(), QStringLiteral("( Avec n  de 1 à 9 )"));
+            QCOMPARE(controle<QLabel>(o, "Label1", 2)->text(), QStringLiteral("du Projet :"));
+            QCOMPARE(controle<QLabel>(o, "Label3")->text(), QStringLiteral(" Répertoire : \r\n") + p.configuration().chopped(1));
+            QCOMPARE(controle<QComboBox>(o, "Combo1")->count(), 2);
+            QCOMPARE(controle<QComboBox>(o, "Combo1")->currentText(), QStringLiteral("Defaut"));
+            QVERIFY(!controle<QComboBox>(o, "Combo1")->isEditable());
+            QVERIFY(controle<QPushButton>(o, "Command1")->isDefault());
+            QCOMPARE(controle<QPushButton>(o, "Command2")->text(), QStringLiteral("Annuler"));
+            controle<QComboBox>(o, "Combo1")->setCurrentIndex(controle<QComboBox>(o, "Combo1")->findText("Essai"));
             QTest::keyClick(&o, Qt::Key_Escape);
         });
         FOption &o = p.panneau();
-        QCOMPARE(int(o.Reponse), 2);
+        QCOMPARE(int(o.reponseOuvrir()), 2);
         QVERIFY(o.isVisible());
         QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Defaut"));
         QCOMPARE(int(p.sim().modele().largeur), 200);
         QCOMPARE(p.sim().Timer().intervalle(), 10);
-        QCOMPARE(o.Sauv_option, false);
+        QCOMPARE(o.optionsModifiees(), false);
         QCOMPARE(p.octets("Velmora.ini"), avant);
         QCOMPARE(p.nombreFichiers(), fichiers);
         QCOMPARE(p.messages.textes, QStringList());
@@ -188,13 +189,13 @@ private slots:
         p.fenetre->Form_Load();
         QVERIFY(p.ecrire("Essai Table.ini", TableEssai));
         const QByteArray avant = p.octets("Velmora.ini");
-        p.panneau().Command1->click();
+        controle<QPushButton>(p.panneau(), "Command1")->click();
         charger(p.panneau(), [&](Ouvrir &o) {
-            o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
-            QTest::keyClick(o.Combo1, Qt::Key_Return);   // "Ok" is the default button
+            controle<QComboBox>(o, "Combo1")->setCurrentIndex(controle<QComboBox>(o, "Combo1")->findText("Essai"));
+            QTest::keyClick(controle<QComboBox>(o, "Combo1"), Qt::Key_Return);   // "Ok" is the default button
         });
         FOption &o = p.panneau();
-        QCOMPARE(int(o.Reponse), 1);
+        QCOMPARE(int(o.reponseOuvrir()), 1);
         QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Essai"));
         // Its 18 missing robot and trajectory files were made; the settings
         // file was not rewritten, since no option had changed.
@@ -204,17 +205,17 @@ private slots:
         QCOMPARE(p.octets("Velmora.ini"), avant);
         // The run was stopped and the new table laid out and drawn.
         QCOMPARE(p.sim().Timer().intervalle(), 0);
-        QCOMPARE(o.Command1->text(), QStringLiteral("Démarrer"));
+        QCOMPARE(controle<QPushButton>(o, "Command1")->text(), QStringLiteral("Démarrer"));
         QCOMPARE(int(p.sim().modele().largeur), 150);
         QCOMPARE(int(p.sim().modele().longueur), 250);
         QCOMPARE(p.sim().LNom(), QStringLiteral("\r\nEssai\r\nde table"));
         QCOMPARE(p.sim().surface().imagePersistante().pixelColor(p.sim().surface().versPixels(15, 15).toPoint()), QColor(255, 0, 0));
         QCOMPARE(p.sim().listes().action_code[1][1].texte(), QStringLiteral("PAUSE     "));
-        QVERIFY(o.Sauv_option);
+        QVERIFY(o.optionsModifiees());
         QCOMPARE(p.messages.textes, QStringList());
 
         // Quitting now saves the project as the one to open next time.
-        o.Command4->click();
+        controle<QPushButton>(o, "Command4")->click();
         const auto lignes = systemeFichiersReel().lireLignes(p.configuration("Velmora.ini"));
         QVERIFY(lignes);
         QVERIFY(lignes->contains(QStringLiteral("Défaut , Essai")));
@@ -226,10 +227,10 @@ private slots:
         Programme p;
         p.fenetre->Form_Load();
         QVERIFY(p.ecrire("Essai Table.ini", TableEssai));
-        p.panneau().Check3->setChecked(true);
+        controle<QCheckBox>(p.panneau(), "Check3")->setChecked(true);
         charger(p.panneau(), [&](Ouvrir &o) {
-            o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
-            o.Command1->click();
+            controle<QComboBox>(o, "Combo1")->setCurrentIndex(controle<QComboBox>(o, "Combo1")->findText("Essai"));
+            controle<QPushButton>(o, "Command1")->click();
         });
         QCOMPARE(*systemeFichiersReel().lireLignes(p.configuration("Velmora.ini")), parametresSauves("Essai", 1, 0, "1", 1));
         // The table is loaded turned, as the option asks.
@@ -244,23 +245,23 @@ private slots:
         QVERIFY(p.ecrire("Essai Table.ini", TableEssai));
         // Never answered yet: closing the window loads nothing.
         charger(p.panneau(), [&](Ouvrir &o) { o.close(); });
-        QCOMPARE(int(p.panneau().Reponse), 0);
+        QCOMPARE(int(p.panneau().reponseOuvrir()), 0);
         QCOMPARE(int(p.sim().modele().largeur), 200);
 
         charger(p.panneau(), [&](Ouvrir &o) {
-            o.Combo1->setCurrentIndex(o.Combo1->findText("Essai"));
-            o.Command1->click();
+            controle<QComboBox>(o, "Combo1")->setCurrentIndex(controle<QComboBox>(o, "Combo1")->findText("Essai"));
+            controle<QPushButton>(o, "Command1")->click();
         });
         QCOMPARE(int(p.sim().modele().largeur), 150);
         // After that "Ok", a window closed by its close box keeps Reponse at
         // 1 and the current project, changed on disk meanwhile, loads again.
         QVERIFY(p.ecrire("Essai Table.ini", {"L, 0, 0, 120, 240"}));
         charger(p.panneau(), [&](Ouvrir &o) {
-            QCOMPARE(o.Combo1->currentText(), QStringLiteral("Essai"));
-            o.Combo1->setCurrentIndex(o.Combo1->findText("Defaut"));
+            QCOMPARE(controle<QComboBox>(o, "Combo1")->currentText(), QStringLiteral("Essai"));
+            controle<QComboBox>(o, "Combo1")->setCurrentIndex(controle<QComboBox>(o, "Combo1")->findText("Defaut"));
             o.close();
         });
-        QCOMPARE(int(p.panneau().Reponse), 1);
+        QCOMPARE(int(p.panneau().reponseOuvrir()), 1);
         QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Essai"));
         QCOMPARE(int(p.sim().modele().largeur), 120);
         QVERIFY(p.panneau().isVisible());
@@ -272,12 +273,13 @@ private slots:
         Programme p;
         FOption &panneau = p.panneau();
         Ouvrir o(panneau, p.sim(), systemeFichiersReel());
-        QCOMPARE(o.Combo1->count(), 0);
-        QVERIFY(!o.Command1->isEnabled());
-        o.Command1_Click();
-        QCOMPARE(int(panneau.Reponse), 0);
-        o.Command2->click();
-        QCOMPARE(int(panneau.Reponse), 2);
+        QCOMPARE(controle<QComboBox>(o, "Combo1")->count(), 0);
+        QVERIFY(!controle<QPushButton>(o, "Command1")->isEnabled());
+        controle<QPushButton>(o, "Command1")->setEnabled(true);   // its handler, whatever the state shown
+        controle<QPushButton>(o, "Command1")->click();
+        QCOMPARE(int(panneau.reponseOuvrir()), 0);
+        controle<QPushButton>(o, "Command2")->click();
+        QCOMPARE(int(panneau.reponseOuvrir()), 2);
         QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Defaut"));
         QVERIFY(!QDir(p.configuration()).exists());
     }
@@ -290,14 +292,14 @@ private slots:
         QVERIFY(p.ecrire("Beta Table.ini", TableEssai));
         p.sim().choisirProjet(QStringLiteral("beta"));   // letter case counts
         Ouvrir o(p.panneau(), p.sim(), systemeFichiersReel());
-        QCOMPARE(o.Combo1->currentIndex(), 0);
-        QCOMPARE(o.Combo1->itemText(0), QStringLiteral("alpha"));
-        QCOMPARE(o.Combo1->itemText(2), QStringLiteral("Zeta"));
+        QCOMPARE(controle<QComboBox>(o, "Combo1")->currentIndex(), 0);
+        QCOMPARE(controle<QComboBox>(o, "Combo1")->itemText(0), QStringLiteral("alpha"));
+        QCOMPARE(controle<QComboBox>(o, "Combo1")->itemText(2), QStringLiteral("Zeta"));
         // Built anew at each opening: a table file added since is listed.
         QVERIFY(p.ecrire("beta Table.ini", TableEssai));
         Ouvrir autre(p.panneau(), p.sim(), systemeFichiersReel());
-        QCOMPARE(autre.Combo1->count(), 4);
-        QCOMPARE(autre.Combo1->currentText(), QStringLiteral("beta"));
+        QCOMPARE(controle<QComboBox>(autre, "Combo1")->count(), 4);
+        QCOMPARE(controle<QComboBox>(autre, "Combo1")->currentText(), QStringLiteral("beta"));
     }
 
     // A name that Velmora.ini would not give back is listed marked and
@@ -312,23 +314,23 @@ private slots:
         QVERIFY(p.ecrire("Casse TABLE.INI", TableEssai));
         QVERIFY(systemeFichiersReel().ecrireLignes(p.configuration(QString::fromUtf8("日本 Table.ini")), TableEssai));
         charger(p.panneau(), [&](Ouvrir &o) {
-            QCOMPARE(o.Combo1->itemText(0), QStringLiteral("A#B") + MarqueNomRefuse);
-            QCOMPARE(o.Combo1->itemText(1), QStringLiteral("Casse"));
-            QCOMPARE(o.Combo1->itemText(3), QString::fromUtf8("日本") + MarqueNomRefuse);
+            QCOMPARE(controle<QComboBox>(o, "Combo1")->itemText(0), QStringLiteral("A#B") + MarqueNomRefuse);
+            QCOMPARE(controle<QComboBox>(o, "Combo1")->itemText(1), QStringLiteral("Casse"));
+            QCOMPARE(controle<QComboBox>(o, "Combo1")->itemText(3), QString::fromUtf8("日本") + MarqueNomRefuse);
             for (int i : {0, 3}) {
                 p.messages.textes.clear();
-                o.Combo1->setCurrentIndex(i);
-                o.Command1->click();
+                controle<QComboBox>(o, "Combo1")->setCurrentIndex(i);
+                controle<QPushButton>(o, "Command1")->click();
                 QCOMPARE(p.messages.textes.size(), 1);
                 QVERIFY2(p.messages.textes[0].contains(i == 0 ? QStringLiteral("« # » commence un commentaire")
                                                               : QString::fromUtf8("le caractère « 日 »")),
                          qPrintable(p.messages.textes[0]));
                 QVERIFY(o.isVisible());
-                QCOMPARE(int(p.panneau().Reponse), 0);
+                QCOMPARE(int(p.panneau().reponseOuvrir()), 0);
             }
             p.messages.textes.clear();
-            o.Combo1->setCurrentIndex(1);
-            o.Command1->click();
+            controle<QComboBox>(o, "Combo1")->setCurrentIndex(1);
+            controle<QPushButton>(o, "Command1")->click();
         });
         QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Casse"));
         QCOMPARE(int(p.sim().modele().largeur), 150);
@@ -345,7 +347,7 @@ private slots:
         f.write("<h1 id=\"a\">Aide</h1><p>Premier mot.</p><h2 id=\"t\">T\xC3\xA9l\xC3\xA9" "commande</h2>"
                 "<p>Le bouton D\xC3\xA9" "but Enr. commence.</p>");
         f.close();
-        p.panneau().Aide->click();
+        controle<QPushButton>(p.panneau(), "Aide")->click();
         Aide *aide = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *a = qobject_cast<Aide *>(w); a && a->isVisible())
@@ -372,7 +374,7 @@ private slots:
 
         // The file is read at each call: once gone, the viewer says so.
         QVERIFY(QFile::remove(f.fileName()));
-        p.panneau().Aide->click();
+        controle<QPushButton>(p.panneau(), "Aide")->click();
         QVERIFY(aide->isVisible());
         const QString manque = QStringLiteral("Le fichier d'aide %1 est introuvable.")
                                    .arg(QDir::toNativeSeparators(f.fileName()));
@@ -391,21 +393,21 @@ private slots:
         Sim1 &f = *p.fenetre;
         QVERIFY(f.minimumSize() == f.maximumSize());
         const int hauteur = f.height();
-        const int ligne = f.Mess->height();
+        const int ligne = controle<QLabel>(f, "Mess")->height();
         p.sim().fixerMess(QString("     Durée : 0 mn 02 s     Action 2/33 en cours : DROITE    187/360 ° ").repeated(3)
                           + "Incidence:-186.2998 Nbre carreaux:6");
-        QVERIFY(f.Mess->height() > ligne);
-        QCOMPARE(f.height(), hauteur + f.Mess->height() - ligne);
+        QVERIFY(controle<QLabel>(f, "Mess")->height() > ligne);
+        QCOMPARE(f.height(), hauteur + controle<QLabel>(f, "Mess")->height() - ligne);
         QVERIFY(f.minimumSize() == f.maximumSize());
-        QCOMPARE(f.Info->geometry().top(), f.Mess->geometry().bottom() + 1);
-        QCOMPARE(f.Table->geometry().top(), f.Info->geometry().bottom() + 1);
+        QCOMPARE(controle<QLabel>(f, "Info")->geometry().top(), controle<QLabel>(f, "Mess")->geometry().bottom() + 1);
+        QCOMPARE(controle<PictureBox>(f, "Table")->geometry().top(), controle<QLabel>(f, "Info")->geometry().bottom() + 1);
         // Shorter lines later keep the height: the window does not jump.
         p.sim().fixerMess("Stop");
-        QCOMPARE(f.height(), hauteur + f.Mess->height() - ligne);
+        QCOMPARE(f.height(), hauteur + controle<QLabel>(f, "Mess")->height() - ligne);
         // The scale stays the one of a single line.
         const int echelle = p.sim().miseEnPage().echelle;
-        p.panneau().Check3->setChecked(true);
-        p.panneau().Check3->setChecked(false);
+        controle<QCheckBox>(p.panneau(), "Check3")->setChecked(true);
+        controle<QCheckBox>(p.panneau(), "Check3")->setChecked(false);
         QCOMPARE(int(p.sim().miseEnPage().echelle), echelle);
     }
 };

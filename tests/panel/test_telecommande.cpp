@@ -10,6 +10,7 @@
 #include "panel/ouvrir_window.h"
 #include "panel/telecommande_window.h"
 #include "panel/sim1_window.h"
+#include "support/controles_fenetre.h"
 #include "support/programme_fenetres.h"
 #include "support/stand_ins.h"
 
@@ -28,7 +29,7 @@ struct Programme : ProgrammeFenetres {
     Telecommande &tele() { return fenetre->telecommande(); }
     QPushButton *bouton(const char *legende)
     {
-        for (QPushButton *b : tele().Command4)
+        for (QPushButton *b : rangee<QPushButton>(tele(), "Command4", 12))
             if (b->text() == QString::fromUtf8(legende))
                 return b;
         return nullptr;
@@ -52,17 +53,17 @@ void verifierEtat(Telecommande &t, Etat etat, const QString &legende)
 {
     const bool selecteur = etat == Repos;
     const bool pave = etat == Attente;
-    QCOMPARE(t.Command9->text(), legende);
-    for (QWidget *w : std::initializer_list<QWidget *>{t.NbRO, t.VScroll1, t.TextX, t.TextY, t.TextA})
+    QCOMPARE(controle<QPushButton>(t, "Command9")->text(), legende);
+    for (QWidget *w : std::initializer_list<QWidget *>{controle<CaptionLabel>(t, "NbRO"), controle<QScrollBar>(t, "VScroll1"), controle<QLineEdit>(t, "TextX"), controle<QLineEdit>(t, "TextY"), controle<QLineEdit>(t, "TextA")})
         QCOMPARE(w->isEnabled(), selecteur);
     for (int i = 0; i <= 7; ++i)
-        QCOMPARE(t.Label1[i]->isEnabled(), selecteur);
-    for (QWidget *w : std::initializer_list<QWidget *>{t.Text1, t.Text4, t.Label1[8], t.Label1[9], t.Label1[10]})
+        QCOMPARE(controle<QLabel>(t, "Label1", i)->isEnabled(), selecteur);
+    for (QWidget *w : std::initializer_list<QWidget *>{controle<QLineEdit>(t, "Text1"), controle<QLineEdit>(t, "Text4"), controle<QLabel>(t, "Label1", 8), controle<QLabel>(t, "Label1", 9), controle<QLabel>(t, "Label1", 10)})
         QCOMPARE(w->isEnabled(), pave);
-    for (QPushButton *b : t.Command4)
+    for (QPushButton *b : rangee<QPushButton>(t, "Command4", 12))
         QCOMPARE(b->isEnabled(), pave);
-    QVERIFY(t.Command9->isEnabled());
-    QVERIFY(t.Command2->isEnabled());
+    QVERIFY(controle<QPushButton>(t, "Command9")->isEnabled());
+    QVERIFY(controle<QPushButton>(t, "Command2")->isEnabled());
 }
 
 } // namespace
@@ -96,12 +97,12 @@ void TestTelecommande::etats()
     QVERIFY(t.width() <= 1366 && t.height() <= 768);
     verifierEtat(t, Repos, QStringLiteral("Début Enr."));
     // Robot 1's start pose from its trajectory file.
-    QCOMPARE(t.TextX->text(), QStringLiteral("100"));
-    QCOMPARE(t.TextY->text(), QStringLiteral("30"));
-    QCOMPARE(t.TextA->text(), QStringLiteral("0"));
+    QCOMPARE(controle<QLineEdit>(t, "TextX")->text(), QStringLiteral("100"));
+    QCOMPARE(controle<QLineEdit>(t, "TextY")->text(), QStringLiteral("30"));
+    QCOMPARE(controle<QLineEdit>(t, "TextA")->text(), QStringLiteral("0"));
 
-    t.TextX->setText(QStringLiteral("60"));
-    t.Command9->click();
+    controle<QLineEdit>(t, "TextX")->setText(QStringLiteral("60"));
+    controle<QPushButton>(t, "Command9")->click();
     verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
     QCOMPARE(p.sim().robots().x_init[1], 60.f);
     QCOMPARE(p.sim().reglages().Mode_Tele, Entier(1));
@@ -110,7 +111,7 @@ void TestTelecommande::etats()
     p.jouer();
     verifierEtat(t, Attente, QStringLiteral("Fin Enr."));
 
-    t.Text1->setText(QStringLiteral("20"));
+    controle<QLineEdit>(t, "Text1")->setText(QStringLiteral("20"));
     p.bouton("Avance")->click();
     verifierEtat(t, MouvementEnCours, QStringLiteral("Fin Enr."));
     QVERIFY(p.jouer() > 1);
@@ -122,7 +123,7 @@ void TestTelecommande::etats()
     QCOMPARE(p.messages.textes, QStringList{QStringLiteral("PB remplissage tableau à générer")});
     p.sim().Timer_Timer();
     verifierEtat(t, MouvementEnCours, QStringLiteral("Fin Enr."));
-    t.Command9->click();
+    controle<QPushButton>(t, "Command9")->click();
     verifierEtat(t, Repos, QStringLiteral("Début Enr."));
     QCOMPARE(p.sim().listes().nb_actions[1], Entier(2));
     QCOMPARE(p.sim().listes().action_code[1][2], codes::Fin);
@@ -132,15 +133,15 @@ void TestTelecommande::finPendantMouvement()
 {
     Programme p;
     Telecommande &t = p.tele();
-    t.Command9->click();
+    controle<QPushButton>(t, "Command9")->click();
     p.jouer();
     p.bouton("Gauche")->click();
-    t.Command9->click();   // "Fin Enr." while the turn is under way
+    controle<QPushButton>(t, "Command9")->click();   // "Fin Enr." while the turn is under way
     verifierEtat(t, Repos, QStringLiteral("Début Enr."));
     p.jouer();
     // The end of the move enables the keypad although the recording ended,
     // and a move pressed then is still played and recorded.
-    for (QPushButton *b : t.Command4)
+    for (QPushButton *b : rangee<QPushButton>(t, "Command4", 12))
         QVERIFY(b->isEnabled());
     p.bouton("Droite")->click();
     QCOMPARE(p.sim().listes().nb_actions[1], Entier(2));
@@ -151,17 +152,17 @@ void TestTelecommande::selecteurDeRobot()
 {
     Programme p;
     Telecommande &t = p.tele();
-    QCOMPARE(t.VScroll1->maximum(), 1);
-    p.panneau().VScroll1->setValue(3);
-    QCOMPARE(t.VScroll1->maximum(), 3);
-    t.VScroll1->setValue(3);
-    QCOMPARE(t.NbRO->text(), QStringLiteral("3"));
-    QCOMPARE(t.num_robot, Entier(3));
-    QCOMPARE((QStringList{t.TextX->text(), t.TextY->text(), t.TextA->text()}), (QStringList{"100", "90", "0"}));
+    QCOMPARE(controle<QScrollBar>(t, "VScroll1")->maximum(), 1);
+    controle<QScrollBar>(p.panneau(), "VScroll1")->setValue(3);
+    QCOMPARE(controle<QScrollBar>(t, "VScroll1")->maximum(), 3);
+    controle<QScrollBar>(t, "VScroll1")->setValue(3);
+    QCOMPARE(controle<CaptionLabel>(t, "NbRO")->text(), QStringLiteral("3"));
+    QCOMPARE(t.robotChoisi(), Entier(3));
+    QCOMPARE((QStringList{controle<QLineEdit>(t, "TextX")->text(), controle<QLineEdit>(t, "TextY")->text(), controle<QLineEdit>(t, "TextA")->text()}), (QStringList{"100", "90", "0"}));
     // Fewer robots on the table: the selector comes down with them.
-    p.panneau().VScroll1->setValue(2);
-    QCOMPARE(t.num_robot, Entier(2));
-    QCOMPARE(t.TextY->text(), QStringLiteral("60"));
+    controle<QScrollBar>(p.panneau(), "VScroll1")->setValue(2);
+    QCOMPARE(t.robotChoisi(), Entier(2));
+    QCOMPARE(controle<QLineEdit>(t, "TextY")->text(), QStringLiteral("60"));
 }
 
 void TestTelecommande::valeursEnvoyees_data()
@@ -193,10 +194,10 @@ void TestTelecommande::valeursEnvoyees()
     QFETCH(QList<int>, ligne);
     Programme p;
     Telecommande &t = p.tele();
-    t.Command9->click();
+    controle<QPushButton>(t, "Command9")->click();
     p.jouer();
-    t.Text4->setText(QStringLiteral("30"));
-    t.Text1->setText(QStringLiteral("40"));
+    controle<QLineEdit>(t, "Text4")->setText(QStringLiteral("30"));
+    controle<QLineEdit>(t, "Text1")->setText(QStringLiteral("40"));
     p.bouton(bouton.toUtf8().constData())->click();
     const Simulateur &s = p.sim();
     QCOMPARE(s.listes().action_code[1][1].texte(), code);
@@ -207,7 +208,7 @@ void TestTelecommande::valeursEnvoyees()
     QCOMPARE((QList<int>{r[0], r[1], r[2]}), ligne);
 
     // With the tile grid in use, a tile row follows (a pause has none).
-    p.panneau().utiliDamier->setChecked(true);
+    controle<QCheckBox>(p.panneau(), "utiliDamier")->setChecked(true);
     p.jouer();
     const Entier avant = s.enregistrement().nbre_a_generer;
     p.bouton(bouton.toUtf8().constData())->click();
@@ -216,7 +217,7 @@ void TestTelecommande::valeursEnvoyees()
     if (attendu == 2) {
         QCOMPARE(int(s.enregistrement().tableau_a_generer[avant + 1][0]), 12);
         QCOMPARE(int(s.enregistrement().tableau_a_generer[avant + 1][1]), int(s.course().nombreCarreauxComptes));
-        QCOMPARE(p.panneau().nbre_carreaux->text(), QString::number(s.course().nombreCarreauxComptes));
+        QCOMPARE(controle<QLineEdit>(p.panneau(), "nbre_carreaux")->text(), QString::number(s.course().nombreCarreauxComptes));
     }
 }
 
@@ -239,17 +240,17 @@ void TestTelecommande::casesRefusees()
     QFETCH(QString, nom);
     Programme p;
     Telecommande &t = p.tele();
-    QLineEdit *boites[] = {t.TextX, t.TextY, t.TextA, t.Text1, t.Text4};
+    QLineEdit *boites[] = {controle<QLineEdit>(t, "TextX"), controle<QLineEdit>(t, "TextY"), controle<QLineEdit>(t, "TextA"), controle<QLineEdit>(t, "Text1"), controle<QLineEdit>(t, "Text4")};
     const bool pose = boite < 3;
     if (!pose) {
-        t.Command9->click();
+        controle<QPushButton>(t, "Command9")->click();
         p.jouer();
     }
     boites[boite]->setText(texte);
     p.messages.textes.clear();
     const Entier mouvements = p.sim().listes().nb_actions[1];
     if (pose)
-        t.Command9->click();
+        controle<QPushButton>(t, "Command9")->click();
     else
         p.bouton("Avance")->click();
     QCOMPARE(p.messages.textes, QStringList{QStringLiteral("La case « ") + nom + QStringLiteral(" » contient « ")
@@ -273,17 +274,17 @@ void TestTelecommande::casesLues()
     Programme p;
     Telecommande &t = p.tele();
     const QChar sep = separateurDecimal();
-    t.TextX->setText(QStringLiteral("60") + sep + QStringLiteral("5 cm"));   // half to even: 60
-    t.TextY->setText(QStringLiteral("40.5"));
-    t.TextA->setText(QString::fromUtf8("90°"));
-    t.Command9->click();
+    controle<QLineEdit>(t, "TextX")->setText(QStringLiteral("60") + sep + QStringLiteral("5 cm"));   // half to even: 60
+    controle<QLineEdit>(t, "TextY")->setText(QStringLiteral("40.5"));
+    controle<QLineEdit>(t, "TextA")->setText(QString::fromUtf8("90°"));
+    controle<QPushButton>(t, "Command9")->click();
     QCOMPARE(p.messages.textes, QStringList());
     const Simulateur &s = p.sim();
     QCOMPARE((QList<float>{s.robots().x_init[1], s.robots().y_init[1], s.robots().angle_init[1]}),
              (QList<float>{60, 40, 90}));
     p.jouer();
-    t.Text1->setText(QStringLiteral("12 cm"));
-    t.Text4->setText(QStringLiteral("29") + sep + QStringLiteral("6°"));
+    controle<QLineEdit>(t, "Text1")->setText(QStringLiteral("12 cm"));
+    controle<QLineEdit>(t, "Text4")->setText(QStringLiteral("29") + sep + QStringLiteral("6°"));
     p.bouton("VirAvGa")->click();
     QCOMPARE(p.messages.textes, QStringList());
     QCOMPARE((QList<int>{s.listes().action_p1[1][1], s.listes().action_p2[1][1]}), (QList<int>{30, 12}));
@@ -294,11 +295,11 @@ void TestTelecommande::casesLues()
 void TestTelecommande::poseHorsDeLaTableTournee()
 {
     Programme p;
-    p.panneau().Check3->setChecked(true);
+    controle<QCheckBox>(p.panneau(), "Check3")->setChecked(true);
     Telecommande &t = p.tele();
-    t.TextX->setText(QStringLiteral("-32768"));   // its turn, 200 + 32768, leaves 16 bits
+    controle<QLineEdit>(t, "TextX")->setText(QStringLiteral("-32768"));   // its turn, 200 + 32768, leaves 16 bits
     p.messages.textes.clear();
-    t.Command9->click();
+    controle<QPushButton>(t, "Command9")->click();
     QCOMPARE(p.messages.textes.size(), 1);
     QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("La position initiale ne peut pas être tournée")));
     verifierEtat(t, Repos, QStringLiteral("Début Enr."));
@@ -333,23 +334,23 @@ void TestTelecommande::horsDesValeurs()
     QFETCH(bool, refuse);
     Programme p;
     Telecommande &t = p.tele();
-    t.TextX->setText(QString::number(x));
-    t.TextA->setText(QStringLiteral("180"));   // backward moves go to +x
+    controle<QLineEdit>(t, "TextX")->setText(QString::number(x));
+    controle<QLineEdit>(t, "TextA")->setText(QStringLiteral("180"));   // backward moves go to +x
     if (bouton == QLatin1String("Avance"))
-        t.TextA->setText(QStringLiteral("0"));
+        controle<QLineEdit>(t, "TextA")->setText(QStringLiteral("0"));
     p.messages.textes.clear();
-    t.Command9->click();
+    controle<QPushButton>(t, "Command9")->click();
     if (bouton.isEmpty()) {
         QCOMPARE(p.messages.textes.size(), refuse ? 1 : 0);
         QCOMPARE(p.sim().reglages().Mode_Tele, Entier(refuse ? 0 : 1));
-        QCOMPARE(t.Command9->text(), refuse ? QStringLiteral("Début Enr.") : QStringLiteral("Fin Enr."));
+        QCOMPARE(controle<QPushButton>(t, "Command9")->text(), refuse ? QStringLiteral("Début Enr.") : QStringLiteral("Fin Enr."));
         if (refuse)
             QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("Position initiale X = ") + QString::number(x)));
     } else {
         QCOMPARE(p.messages.textes, QStringList());
         p.jouer();
-        t.Text1->setText(cm);
-        t.Text4->setText(QStringLiteral("90"));
+        controle<QLineEdit>(t, "Text1")->setText(cm);
+        controle<QLineEdit>(t, "Text4")->setText(QStringLiteral("90"));
         p.bouton(bouton.toUtf8().constData())->click();
         QCOMPARE(p.messages.textes.size(), refuse ? 1 : 0);
         QCOMPARE(p.sim().listes().nb_actions[1], Entier(refuse ? 0 : 1));
@@ -368,37 +369,37 @@ void TestTelecommande::clavier()
 {
     Programme p;
     Telecommande &t = p.tele();
-    p.panneau().VScroll1->setValue(3);
+    controle<QScrollBar>(p.panneau(), "VScroll1")->setValue(3);
     t.show();
     t.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t));
 
     // The robot number is reached with Tab, and Up adds one.
-    QCOMPARE(t.VScroll1->accessibleName(), QStringLiteral("Numéro du robot"));
-    QVERIFY(t.VScroll1->focusPolicy() & Qt::TabFocus);
-    t.VScroll1->setFocus();
-    QTest::keyClick(t.VScroll1, Qt::Key_Up);
-    QCOMPARE(t.num_robot, Entier(2));
-    QTest::keyClick(t.VScroll1, Qt::Key_Up);
-    QCOMPARE(t.NbRO->text(), QStringLiteral("3"));
-    QTest::keyClick(t.VScroll1, Qt::Key_Down);
-    QCOMPARE(t.num_robot, Entier(2));
-    QTest::keyClick(t.VScroll1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), t.TextX);
+    QCOMPARE(controle<QScrollBar>(t, "VScroll1")->accessibleName(), QStringLiteral("Numéro du robot"));
+    QVERIFY(controle<QScrollBar>(t, "VScroll1")->focusPolicy() & Qt::TabFocus);
+    controle<QScrollBar>(t, "VScroll1")->setFocus();
+    QTest::keyClick(controle<QScrollBar>(t, "VScroll1"), Qt::Key_Up);
+    QCOMPARE(t.robotChoisi(), Entier(2));
+    QTest::keyClick(controle<QScrollBar>(t, "VScroll1"), Qt::Key_Up);
+    QCOMPARE(controle<CaptionLabel>(t, "NbRO")->text(), QStringLiteral("3"));
+    QTest::keyClick(controle<QScrollBar>(t, "VScroll1"), Qt::Key_Down);
+    QCOMPARE(t.robotChoisi(), Entier(2));
+    QTest::keyClick(controle<QScrollBar>(t, "VScroll1"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(t, "TextX"));
 
     // A move pressed with Space keeps the focus off "Fin Enr." while it
     // plays, and gives it back to its button afterwards.
-    t.Command9->setFocus();
-    QTest::keyClick(t.Command9, Qt::Key_Space);
-    QCOMPARE(t.Command9->text(), QStringLiteral("Fin Enr."));
+    controle<QPushButton>(t, "Command9")->setFocus();
+    QTest::keyClick(controle<QPushButton>(t, "Command9"), Qt::Key_Space);
+    QCOMPARE(controle<QPushButton>(t, "Command9")->text(), QStringLiteral("Fin Enr."));
     p.jouer();
     QPushButton *avance = p.bouton("Avance");
     avance->setFocus();
     QTest::keyClick(avance, Qt::Key_Space);
     QCOMPARE(p.sim().listes().nb_actions[2], Entier(1));
-    QVERIFY(QApplication::focusWidget() != t.Command9);
+    QVERIFY(QApplication::focusWidget() != controle<QPushButton>(t, "Command9"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(t.Command9->text(), QStringLiteral("Fin Enr."));
+    QCOMPARE(controle<QPushButton>(t, "Command9")->text(), QStringLiteral("Fin Enr."));
     p.jouer();
     QCOMPARE(QApplication::focusWidget(), avance);
     QTest::keyClick(avance, Qt::Key_Space);
@@ -413,27 +414,27 @@ void TestTelecommande::apresCharger()
     QVERIFY(p.ecrire("Essai Table.ini", {"M,Essai", "L, 0, 0, 150, 250"}));
     QVERIFY(p.ecrire("Essai Trajet1.ini", {"Init,100,30,90", "FIN"}));
     Telecommande &t = p.tele();
-    QCOMPARE(t.TextA->text(), QStringLiteral("0"));
-    t.Command9->click();   // a recording left open on the project left
+    QCOMPARE(controle<QLineEdit>(t, "TextA")->text(), QStringLiteral("0"));
+    controle<QPushButton>(t, "Command9")->click();   // a recording left open on the project left
     p.messages.reponses = {false};
     bool vu = false;
     QTimer::singleShot(0, [&] {
         if (auto *o = qobject_cast<Ouvrir *>(QApplication::activeModalWidget())) {
             vu = true;
-            o->Combo1->setCurrentIndex(o->Combo1->findText("Essai"));
-            QTest::keyClick(o->Combo1, Qt::Key_Return);
+            controle<QComboBox>(*o, "Combo1")->setCurrentIndex(controle<QComboBox>(*o, "Combo1")->findText("Essai"));
+            QTest::keyClick(controle<QComboBox>(*o, "Combo1"), Qt::Key_Return);
         }
     });
-    p.panneau().Command2->click();
+    controle<QPushButton>(p.panneau(), "Command2")->click();
     QVERIFY(vu);
     QCOMPARE(p.sim().reglages().Nom_Projet, QStringLiteral("Essai"));
     verifierEtat(t, Repos, QStringLiteral("Début Enr."));
-    QCOMPARE((QStringList{t.TextX->text(), t.TextY->text(), t.TextA->text()}), (QStringList{"100", "30", "90"}));
+    QCOMPARE((QStringList{controle<QLineEdit>(t, "TextX")->text(), controle<QLineEdit>(t, "TextY")->text(), controle<QLineEdit>(t, "TextA")->text()}), (QStringList{"100", "30", "90"}));
 
-    t.Command9->click();
+    controle<QPushButton>(t, "Command9")->click();
     p.jouer();
     p.messages.reponses = {true};
-    p.panneau().Command4->click();   // "Quitter"
+    controle<QPushButton>(p.panneau(), "Command4")->click();   // "Quitter"
     QCOMPARE(p.octets("Essai Trajet1.ini").split('\n').mid(8), (QList<QByteArray>{"Init,100,30,90\r", "FIN\r", ""}));
 }
 
@@ -444,25 +445,25 @@ void TestTelecommande::fenetresEtQuitter()
     Telecommande &t = p.tele();
     QVERIFY(o.isVisible());
     QVERIFY(!t.isVisible());
-    QVERIFY(o.Command5->isEnabled());
-    o.Command5->click();
+    QVERIFY(controle<QPushButton>(o, "Command5")->isEnabled());
+    controle<QPushButton>(o, "Command5")->click();
     QVERIFY(t.isVisible());
     QVERIFY(!o.isVisible());
-    t.Command2->click();
+    controle<QPushButton>(t, "Command2")->click();
     QVERIFY(!t.isVisible());
     QVERIFY(o.isVisible());
-    o.Command5->click();
-    p.fenetre->Table_Click();
+    controle<QPushButton>(o, "Command5")->click();
+    emit controle<PictureBox>(*p.fenetre, "Table")->clicked();
     QVERIFY(!t.isVisible());
     QVERIFY(o.isVisible());
 
-    t.Command9->click();
+    controle<QPushButton>(t, "Command9")->click();
     p.jouer();
     p.bouton("Avance")->click();
     p.jouer();
     p.messages.textes.clear();
     p.messages.reponses = {true};
-    o.Command4->click();   // "Quitter"
+    controle<QPushButton>(o, "Command4")->click();   // "Quitter"
     QCOMPARE(p.messages.fins, 1);
     QCOMPARE(p.messages.textes.size(), 2);
     QVERIFY(p.messages.textes[0].startsWith(QStringLiteral("Vous avez modifié le trajet du robot 1\r\n")));
@@ -474,7 +475,7 @@ void TestTelecommande::fenetresEtQuitter()
 void TestTelecommande::finFatale()
 {
     Programme p;
-    p.tele().Command9->click();
+    controle<QPushButton>(p.tele(), "Command9")->click();
     p.messages.textes.clear();
     p.sim().erreurFatale(QStringLiteral("Erreur majeure d'exécution : essai"));
     // The recording is offered for saving before the program ends.

@@ -6,6 +6,7 @@
 #include "panel/foption_window.h"
 #include "panel/sim1_window.h"
 #include "play_area/orientation_table.h"
+#include "support/controles_fenetre.h"
 #include "support/programme_fenetres.h"
 
 #include <QDir>
@@ -129,20 +130,20 @@ private slots:
         Simulateur &s = fenetre.sim();
         FOption &p = fenetre.panneau();
         QCOMPARE(messages.textes, QStringList());
-        QVERIFY(p.Check3->isChecked());
+        QVERIFY(controle<QCheckBox>(p, "Check3")->isChecked());
         QVERIFY(s.reglages().Option_Horizontal);
         QCOMPARE((QList<int>{s.modele().largeur, s.modele().longueur}), (QList<int>{320, 200}));
         QCOMPARE(rect(s.modele(), 1), (QList<int>{19, 0, 21, 200}));
         // The surface is laid out for the turned table: wider than high.
         QVERIFY(s.surface().taille().width() > s.surface().taille().height());
-        QVERIFY(!p.Sauv_option);
+        QVERIFY(!p.optionsModifiees());
 
-        p.Check3->setChecked(false);
+        controle<QCheckBox>(p, "Check3")->setChecked(false);
         QVERIFY(!s.reglages().Option_Horizontal);
         QCOMPARE((QList<int>{s.modele().largeur, s.modele().longueur}), (QList<int>{200, 320}));
         QCOMPARE(rect(s.modele(), 1), (QList<int>{0, 19, 200, 21}));
         QVERIFY(s.surface().taille().width() < s.surface().taille().height());
-        QVERIFY(p.Sauv_option);
+        QVERIFY(p.optionsModifiees());
         // "Affichage rapide" is ticked: persistent drawing is off again, and
         // the persistent image holds the redrawn table.
         QVERIFY(!s.surface().persistance());

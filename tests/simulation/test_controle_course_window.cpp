@@ -8,6 +8,7 @@
 #include "panel/journal_window.h"
 #include "panel/sim1_window.h"
 #include "simulation/traces_trajets.h"
+#include "support/controles_fenetre.h"
 #include "support/programme_fenetres.h"
 
 #include <QFile>
@@ -46,16 +47,16 @@ void TestControleCourseWindow::legendesSuivent()
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
     Simulateur &s = fenetre.sim();
-    panneau.Course->Vitesse->setCurrentIndex(3);
-    panneau.Command1_Click();
+    controle<QComboBox>(panneau.course(), "Vitesse")->setCurrentIndex(3);
+    controle<QPushButton>(panneau, "Command1")->click();
     for (const qint32 temps : {50, 150}) {
         QVERIFY(QTest::qWaitFor([&] { return s.course().Temps_Ecoule >= temps; }, 5000));
-        QCOMPARE(fenetre.Mess->text(), s.legendes().Mess);
-        QCOMPARE(fenetre.Info->text(), s.legendes().Info);
-        QVERIFY(fenetre.Mess->text().contains(QStringLiteral(" s ")));
+        QCOMPARE(controle<QLabel>(fenetre, "Mess")->text(), s.legendes().Mess);
+        QCOMPARE(controle<QLabel>(fenetre, "Info")->text(), s.legendes().Info);
+        QVERIFY(controle<QLabel>(fenetre, "Mess")->text().contains(QStringLiteral(" s ")));
     }
-    QVERIFY(!fenetre.Info->text().isEmpty());
-    panneau.Command1_Click();
+    QVERIFY(!controle<QLabel>(fenetre, "Info")->text().isEmpty());
+    controle<QPushButton>(panneau, "Command1")->click();
 }
 
 // A question written on the status line has line breaks of its own: the
@@ -67,13 +68,13 @@ void TestControleCourseWindow::questionSurTroisLignes()
     Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     Simulateur &s = fenetre.sim();
-    const int uneLigne = fenetre.Mess->height();
+    const int uneLigne = controle<QLabel>(fenetre, "Mess")->height();
     s.fixerMess(QStringLiteral("Vous avez modifié le trajet du robot 1") + s.CRLF
                 + QStringLiteral("Doit-on le sauvegarder ?") + s.CRLF + QStringLiteral("( Fichier : a"));
-    QVERIFY(fenetre.Mess->height() >= 3 * fenetre.Mess->fontMetrics().lineSpacing());
-    QVERIFY(fenetre.Mess->height() > uneLigne);
-    QVERIFY(fenetre.Info->geometry().top() >= fenetre.Mess->geometry().bottom());
-    QVERIFY(fenetre.Table->geometry().top() >= fenetre.Info->geometry().bottom());
+    QVERIFY(controle<QLabel>(fenetre, "Mess")->height() >= 3 * controle<QLabel>(fenetre, "Mess")->fontMetrics().lineSpacing());
+    QVERIFY(controle<QLabel>(fenetre, "Mess")->height() > uneLigne);
+    QVERIFY(controle<QLabel>(fenetre, "Info")->geometry().top() >= controle<QLabel>(fenetre, "Mess")->geometry().bottom());
+    QVERIFY(controle<PictureBox>(fenetre, "Table")->geometry().top() >= controle<QLabel>(fenetre, "Info")->geometry().bottom());
 }
 
 void TestControleCourseWindow::courseSuivie()
@@ -82,31 +83,31 @@ void TestControleCourseWindow::courseSuivie()
     Sim1 &fenetre = *programme.fenetre;
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
-    ControleCourse &c = *panneau.Course;
+    ControleCourse &c = panneau.course();
     Simulateur &s = fenetre.sim();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{c.Pause, c.Vitesse, c.Tracer, c.BoutonJournal, c.EnregistrerImage})
+    for (QWidget *w : std::initializer_list<QWidget *>{controle<QPushButton>(c, "Pause"), controle<QComboBox>(c, "Vitesse"), controle<QCheckBox>(c, "Tracer"), controle<QPushButton>(c, "BoutonJournal"), controle<QPushButton>(c, "EnregistrerImage")})
         QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
-    QCOMPARE(c.Vitesse->accessibleName(), QStringLiteral("Vitesse"));
+    QCOMPARE(controle<QComboBox>(c, "Vitesse")->accessibleName(), QStringLiteral("Vitesse"));
     QVERIFY(panneau.frameGeometry().height() <= 768);
     // Off by default: x1, no traces, nothing paused.
-    QCOMPARE(c.Vitesse->currentText(), QStringLiteral("×1"));
+    QCOMPARE(controle<QComboBox>(c, "Vitesse")->currentText(), QStringLiteral("×1"));
     QCOMPARE(fenetre.cadence().facteur(), 1);
     QVERIFY(!fenetre.suivi().tracesActives());
-    QVERIFY(!c.Pause->isEnabled());
+    QVERIFY(!controle<QPushButton>(c, "Pause")->isEnabled());
 
-    c.Vitesse->setCurrentIndex(3);
+    controle<QComboBox>(c, "Vitesse")->setCurrentIndex(3);
     QCOMPARE(fenetre.cadence().facteur(), 10);
-    c.Vitesse->setCurrentIndex(4);
+    controle<QComboBox>(c, "Vitesse")->setCurrentIndex(4);
     QCOMPARE(fenetre.cadence().facteur(), int(Cadence::Max));
-    c.Tracer->setChecked(true);
+    controle<QCheckBox>(c, "Tracer")->setChecked(true);
     QVERIFY(fenetre.suivi().tracesActives());
 
-    panneau.VScroll1->setValue(9);
-    panneau.Command1_Click();
-    QVERIFY(c.Pause->isEnabled());
-    c.Pause->click();
-    QCOMPARE(c.Pause->text(), QStringLiteral("Reprendre"));
+    controle<QScrollBar>(panneau, "VScroll1")->setValue(9);
+    controle<QPushButton>(panneau, "Command1")->click();
+    QVERIFY(controle<QPushButton>(c, "Pause")->isEnabled());
+    controle<QPushButton>(c, "Pause")->click();
+    QCOMPARE(controle<QPushButton>(c, "Pause")->text(), QStringLiteral("Reprendre"));
     QVERIFY(fenetre.cadence().enPause());
     while (s.course().Temps_Ecoule < 500)
         s.Timer_Timer();
@@ -114,33 +115,33 @@ void TestControleCourseWindow::courseSuivie()
     QVERIFY(fenetre.journal().nombre() >= 1);
     QVERIFY(fenetre.journal().lignes().first().endsWith(QStringLiteral("44 s : robots 1 et 2 se touchent")));
     // The entry is marked with both robots' path colours.
-    const QImage marque = fenetre.journal().Liste->item(0)->icon().pixmap(14, 14).toImage();
+    const QImage marque = controle<QListWidget>(fenetre.journal(), "Liste")->item(0)->icon().pixmap(14, 14).toImage();
     QCOMPARE(marque.pixel(3, 7), versQColor(couleurTrace(1)).rgb());
     QCOMPARE(marque.pixel(10, 7), versQColor(couleurTrace(2)).rgb());
-    QCOMPARE(c.BoutonJournal->text(), QStringLiteral("Journal (%1)").arg(fenetre.journal().nombre()));
+    QCOMPARE(controle<QPushButton>(c, "BoutonJournal")->text(), QStringLiteral("Journal (%1)").arg(fenetre.journal().nombre()));
     QCOMPARE(fenetre.journal().nombre(), fenetre.suivi().avertissements().nombre());
 
-    panneau.Command1_Click();   // "Arrêter"
-    QVERIFY(!c.Pause->isEnabled());
-    QCOMPARE(c.Pause->text(), QStringLiteral("Pause"));
+    controle<QPushButton>(panneau, "Command1")->click();   // "Arrêter"
+    QVERIFY(!controle<QPushButton>(c, "Pause")->isEnabled());
+    QCOMPARE(controle<QPushButton>(c, "Pause")->text(), QStringLiteral("Pause"));
     QVERIFY(!fenetre.cadence().enPause());
 
     // The journal was made at the first warning; the panel has moved since,
     // to where the journal would show.
     panneau.move(fenetre.journal().pos());
-    c.BoutonJournal->click();
+    controle<QPushButton>(c, "BoutonJournal")->click();
     QVERIFY(fenetre.journal().isVisible());
     QVERIFY(panneau.isVisible());
     QVERIFY(!fenetre.journal().frameGeometry().intersects(panneau.frameGeometry()));
-    panneau.Command1_Click();   // "Démarrer": a new run, a new journal
+    controle<QPushButton>(panneau, "Command1")->click();   // "Démarrer": a new run, a new journal
     QCOMPARE(fenetre.journal().nombre(), 0);
-    QCOMPARE(c.BoutonJournal->text(), QStringLiteral("Journal (0)"));
-    fenetre.journal().Fermer->click();
+    QCOMPARE(controle<QPushButton>(c, "BoutonJournal")->text(), QStringLiteral("Journal (0)"));
+    controle<QPushButton>(fenetre.journal(), "Fermer")->click();
     QVERIFY(!fenetre.journal().isVisible());
-    c.BoutonJournal->click();
+    controle<QPushButton>(c, "BoutonJournal")->click();
     QTest::keyClick(&fenetre.journal(), Qt::Key_Escape);
     QVERIFY(!fenetre.journal().isVisible());
-    panneau.Command1_Click();
+    controle<QPushButton>(panneau, "Command1")->click();
     QCOMPARE(programme.messages.textes, QStringList());
 }
 
@@ -152,9 +153,9 @@ void TestControleCourseWindow::choixGardesDUnDemarrageALAutre()
         {
             Sim1 fenetre(dossier.path(), messages);
             fenetre.Form_Load();
-            ControleCourse &c = *fenetre.panneau().Course;
-            c.Vitesse->setCurrentIndex(c.Vitesse->findText(vitesse));
-            c.Tracer->setChecked(tracer);
+            ControleCourse &c = fenetre.panneau().course();
+            controle<QComboBox>(c, "Vitesse")->setCurrentIndex(controle<QComboBox>(c, "Vitesse")->findText(vitesse));
+            controle<QCheckBox>(c, "Tracer")->setChecked(tracer);
         }
         // A comment line that a rewrite of the file would drop.
         const QString fichier = ControleCourse::reglagesUtilisateur().fileName();
@@ -166,10 +167,10 @@ void TestControleCourseWindow::choixGardesDUnDemarrageALAutre()
         // The next start shows them and plays with them, and only reads them.
         Sim1 fenetre(dossier.path(), messages);
         fenetre.Form_Load();
-        ControleCourse &c = *fenetre.panneau().Course;
-        QCOMPARE(c.Vitesse->currentText(), vitesse);
-        QCOMPARE(fenetre.cadence().facteur(), c.Vitesse->currentData().toInt());
-        QCOMPARE(c.Tracer->isChecked(), tracer);
+        ControleCourse &c = fenetre.panneau().course();
+        QCOMPARE(controle<QComboBox>(c, "Vitesse")->currentText(), vitesse);
+        QCOMPARE(fenetre.cadence().facteur(), controle<QComboBox>(c, "Vitesse")->currentData().toInt());
+        QCOMPARE(controle<QCheckBox>(c, "Tracer")->isChecked(), tracer);
         QCOMPARE(fenetre.suivi().tracesActives(), tracer);
         QVERIFY(octetsFichier(fichier).contains("; lu seulement"));
     }

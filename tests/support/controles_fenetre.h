@@ -4,6 +4,8 @@
 // not there stops the test.
 
 #include <QAbstractButton>
+#include <QByteArray>
+#include <QList>
 #include <QWidget>
 
 namespace vel::test {
@@ -15,6 +17,24 @@ T *controle(const QWidget &fenetre, const char *nom)
     if (!c)
         qFatal("contrôle %s absent de « %s »", nom, qPrintable(fenetre.windowTitle()));
     return c;
+}
+
+/// One of an array of controls, named "<nom>_<indice>".
+template <class T>
+T *controle(const QWidget &fenetre, const char *nom, int indice)
+{
+    const QByteArray complet = QByteArray(nom) + '_' + QByteArray::number(indice);
+    return controle<T>(fenetre, complet.constData());
+}
+
+/// A whole array of controls, "<nom>_0" to "<nom>_<nombre - 1>".
+template <class T>
+QList<T *> rangee(const QWidget &fenetre, const char *nom, int nombre)
+{
+    QList<T *> liste;
+    for (int i = 0; i < nombre; ++i)
+        liste << controle<T>(fenetre, nom, i);
+    return liste;
 }
 
 inline QAbstractButton *boutonLegende(const QWidget &fenetre, const QString &legende)

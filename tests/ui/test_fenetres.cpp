@@ -13,6 +13,7 @@
 #include "ui/qt_services.h"
 #include "ui/qt_widgets.h"
 
+#include "support/controles_fenetre.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -28,6 +29,7 @@
 #include <functional>
 
 using namespace vel;
+using vel::test::controle;
 
 namespace {
 
@@ -113,8 +115,8 @@ void TestFenetres::sauvegardeSurTableTournee()
     fenetre.Form_Load();
     FOption &panneau = fenetre.panneau();
     Simulateur &s = fenetre.sim();
-    panneau.Check3->setChecked(true);
-    panneau.Command1->click();
+    controle<QCheckBox>(panneau, "Check3")->setChecked(true);
+    controle<QPushButton>(panneau, "Command1")->click();
     QTRY_VERIFY(s.course().Temps_Ecoule > 0);
     s.Set_Sauv_Robot(1);
 
@@ -304,3 +306,4 @@ void TestFenetres::entreeEtEchapDesFenetres()
 
 QTEST_MAIN(TestFenetres)
 #include "test_fenetres.moc"
+
