@@ -88,10 +88,6 @@ private:
         // One byte per character in Windows-1252; the buffer grows as a
         // small file needs it, up to its capacity.
         const qsizetype n = tampon_.size();
-        // A small file's whole text fits the first room made: one
-        // allocation instead of one per doubling.
-        if (tampon_.capacity() == 0)
-            tampon_.reserve(qsizetype(16) << 10);
         tampon_.resize(n + l.size() + fin.size());
         char *p = tampon_.data() + n;
         if (QtPrivate::isLatin1(l)) {
