@@ -154,11 +154,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool table = nom.endsWith(QLatin1String(" Table"));
     const int capacite = table ? CapaciteTable : CapaciteRobot;
 
-    MessagesMuets messages;
     // 60 twips a pixel, four times the window's 15: the same drawing on a
-    // sixteenth of the pixels.
-    SurfaceEdition surface(capacite, rgb(128, 255, 128), QSizeF(3855, 3375), 60.0, messages,
-                           table ? SorteDessin::Table : SorteDessin::Robot);
+    // sixteenth of the pixels. One surface of each kind serves every
+    // input, brought back to a new one's state first (its image and tile
+    // maps are not made again).
+    static MessagesMuets messages;
+    const QSizeF tailleDepart(3855, 3375);
+    static SurfaceEdition surfaceTable(CapaciteTable, rgb(128, 255, 128), tailleDepart, 60.0, messages,
+                                       SorteDessin::Table);
+    static SurfaceEdition surfaceRobot(CapaciteRobot, rgb(128, 255, 128), tailleDepart, 60.0, messages,
+                                       SorteDessin::Robot);
+    SurfaceEdition &surface = table ? surfaceTable : surfaceRobot;
+    surface.recommencer(tailleDepart);
     int acceptes = 0;
     int tailles = 0;
     // The lines after the name, if any.

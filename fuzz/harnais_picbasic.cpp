@@ -60,16 +60,19 @@ QByteArray lire(const QString &c) { return g_fs->octets(c).value_or(QByteArray("
 void ecrire(const QString &c, const QByteArray &octets) { g_fs->poserFichier(c, octets); }
 
 // The bytes of lines, encoded here on their own, apart from the writer's:
-// the lines joined, each ended by CR LF, and converted at once.
-QByteArray lignes(const QStringList &l)
+// the lines joined (those of `suite` after), each ended by CR LF, and
+// converted at once.
+QByteArray lignes(const QStringList &l, const QStringList &suite = {})
 {
     qsizetype taille = 0;
-    for (const QString &x : l)
-        taille += x.size() + 2;
+    for (const QStringList *liste : {&l, &suite})
+        for (const QString &x : *liste)
+            taille += x.size() + 2;
     QString texte;
     texte.reserve(taille);
-    for (const QString &x : l)
-        texte.append(x).append(u"\r\n");
+    for (const QStringList *liste : {&l, &suite})
+        for (const QString &x : *liste)
+            texte.append(x).append(u"\r\n");
     return versWindows1252(texte);
 }
 
@@ -145,7 +148,7 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
     // subroutine's, each ended by CR LF, encoded here on their own: equal
     // bytes give back these very lines when read (every line is one that
     // was read, or the emitter's own text), without reading it again.
-    const QByteArray attendu = lignes(*departApres + sous.lignes);
+    const QByteArray attendu = lignes(*departApres, sous.lignes);
     const QByteArray ecrit = lire(cible);
     if (ecrit != attendu) {
         const auto relu = g_fs->lireLignes(cible);

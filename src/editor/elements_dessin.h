@@ -58,6 +58,8 @@ public:
     bool pleine() const { return static_cast<int>(items_.size()) >= capacite_; }
     /// Appends the element; false, and nothing added, when the list is full.
     bool ajouter(const ElementDessin &e);
+    /// Empty again, its capacity kept.
+    void vider() { items_.clear(); }
 
 private:
     int capacite_;

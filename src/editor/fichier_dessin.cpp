@@ -6,7 +6,6 @@
 #include "model/robots.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -357,7 +356,10 @@ bool genererFichierDessin(SystemeFichiers &fs, ServiceMessages &messages, const 
                           const std::vector<ElementDessin> &elements, AireDessin aire)
 {
     // The settings file is the program's own, whatever the letter case.
-    if (QFileInfo(Fich).fileName().compare(QFileInfo(projet.general()).fileName(), Qt::CaseInsensitive) == 0) {
+    // The names after the last "/", as QFileInfo gives them, without its
+    // parsing of the whole path.
+    auto nomSeul = [](const QString &c) { return QStringView(c).sliced(c.lastIndexOf(u'/') + 1); };
+    if (nomSeul(Fich).compare(nomSeul(projet.general()), Qt::CaseInsensitive) == 0) {
         messages.information(messageNomReglages(nomProjet));
         return false;
     }

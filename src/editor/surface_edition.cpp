@@ -79,4 +79,12 @@ void SurfaceEdition::redimensionner(QSizeF taille)
     surface_.terminer();
 }
 
+void SurfaceEdition::recommencer(QSizeF taille)
+{
+    liste_.vider();
+    formes_.clear();
+    taille_ = taille;
+    preparer();
+}
+
 } // namespace vel

@@ -40,6 +40,12 @@ public:
     /// nor moved, and is clipped by the new size.
     void redimensionner(QSizeF taille);
 
+    /// Back to what a new surface of that size would be: no element, no
+    /// shape, every pixel the background. The image is kept when the size
+    /// in pixels is the same, so a caller that draws many times over (the
+    /// fuzz harness) makes none.
+    void recommencer(QSizeF taille);
+
     /// Shapes drawn so far, the unrecorded ones included.
     const std::vector<FormeDessin> &formes() const { return formes_; }
 

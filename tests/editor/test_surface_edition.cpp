@@ -116,6 +116,67 @@ private slots:
         QCOMPARE(s.formes().size(), std::size_t(100));
         QVERIFY(s.zoneDessin_DragDrop(QStringLiteral("Ligne_horizontale"), 1500, 1500, ChampsItem{}, 4140, 0));
     }
+
+    // A surface brought back by recommencer is a new one: the same pixels,
+    // no shape, no element, and the same answers to the same drops after,
+    // whether it was resized (a new image) or not (the image kept), full
+    // or holding the table's 100 discs.
+    void recommencerCommeNeuve_data()
+    {
+        QTest::addColumn<int>("capacite");
+        QTest::addColumn<int>("sorte");
+        QTest::addColumn<QSizeF>("tailleAvant");
+        QTest::addColumn<int>("balises");
+        QTest::newRow("table redimensionnée") << CapaciteTable << int(SorteDessin::Table) << QSizeF(6000, 5000) << 99;
+        QTest::newRow("table même taille") << CapaciteTable << int(SorteDessin::Table) << QSizeF(3855, 3375) << 3;
+        QTest::newRow("robot plein") << CapaciteRobot << int(SorteDessin::Robot) << QSizeF(900, 600) << CapaciteRobot;
+    }
+    void recommencerCommeNeuve()
+    {
+        QFETCH(int, capacite);
+        QFETCH(int, sorte);
+        QFETCH(QSizeF, tailleAvant);
+        QFETCH(int, balises);
+        const QSizeF depart(3855, 3375);
+        const auto genre = static_cast<SorteDessin>(sorte);
+        const ChampsItem champs{QStringLiteral("50"), QStringLiteral("20"), QStringLiteral("10"), {}};
+        MessagesEnregistres messagesReprise, messagesNeuve;
+        SurfaceEdition reprise(capacite, VertClair, depart, TwipsParPixel, messagesReprise, genre);
+        reprise.zoneDessin_DragDrop(QStringLiteral("Cercle"), 1500, 1500, champs, 4140, 16711680);
+        reprise.zoneDessin_DragDrop(QStringLiteral("Rectangle"), 300, 900, champs, 4140, 16777215);
+        for (int i = 0; i < balises; ++i)
+            reprise.zoneDessin_DragDrop(QStringLiteral("BalGauche"), 0, 0, ChampsItem{}, 4140, 0);
+        reprise.redimensionner(tailleAvant);
+        QCOMPARE(reprise.liste().pleine(), balises == capacite);
+        QVERIFY(int(reprise.formes().size()) > balises);
+        messagesReprise.textes.clear();
+
+        reprise.recommencer(depart);
+        SurfaceEdition neuve(capacite, VertClair, depart, TwipsParPixel, messagesNeuve, genre);
+        auto memes = [&] {
+            QCOMPARE(reprise.surface().taille(), neuve.surface().taille());
+            QCOMPARE(reprise.taille(), neuve.taille());
+            QCOMPARE(reprise.surface().imageAffichee(), neuve.surface().imageAffichee());
+            QCOMPARE(reprise.surface().imagePersistante(), neuve.surface().imagePersistante());
+            QCOMPARE(reprise.liste().items(), neuve.liste().items());
+            QCOMPARE(reprise.formes(), neuve.formes());
+            QCOMPARE(messagesReprise.textes, messagesNeuve.textes);
+        };
+        memes();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(reprise.formes().empty());
+        QCOMPARE(int(reprise.nb_items()), 0);
+
+        for (SurfaceEdition *s : {&reprise, &neuve}) {
+            s->zoneDessin_DragDrop(QStringLiteral("Ligne_horizontale"), 300, 300, champs, 4140, 255);
+            s->zoneDessin_DragDrop(QStringLiteral("Cercle"), 2400, 2400, champs, 4140, 16711680);
+            for (int i = 0; i <= capacite; ++i)
+                s->zoneDessin_DragDrop(QStringLiteral("BalGauche"), 0, 0, ChampsItem{}, 4140, 0);
+            s->redimensionner(QSizeF(2000, 1500));
+        }
+        memes();
+    }
 };
 
 QTEST_MAIN(TestSurfaceEdition)
