@@ -5,6 +5,7 @@
 #include "panel/journal_window.h"
 #include "panel/sim1_window.h"
 #include "panel/telecommande_window.h"
+#include "play_area/dessin_table.h"
 #include "simulation/avertissements.h"
 #include "simulation/rechargement.h"
 #include "ui/qt_placement.h"
@@ -189,7 +190,7 @@ void BarreTemps::placerDeplacements(Deplacements &d)
     occupes.push_back(sim1_.frameGeometry());
     auto poser = [&](const QRect &r) {
         const QSize dedans = r.size() - cadre;
-        if (dedans.width() < std::max(220, d.minimumSizeHint().width()) || dedans.height() < 240 || !e.contains(r))
+        if (dedans.width() < d.largeurUtile() || dedans.height() < 240 || !e.contains(r))
             return false;
         for (const QRect &o : occupes)
             if (o.intersects(r))
@@ -211,9 +212,10 @@ void BarreTemps::placerDeplacements(Deplacements &d)
         if (poser(QRect(v->left(), v->bottom() + 1, std::min(plein.width(), e.right() - v->left() + 1),
                         std::min(plein.height(), e.bottom() - v->bottom()))))
             return;
-    // No free room: beside the panel, whole on the screen.
-    d.resize(voulu);
-    placerACote(d, &panneau);
+    // No free room: beside the last window, narrowed down to its usable
+    // width rather than laid over it.
+    d.resize(voulu.boundedTo(e.size() - cadre));
+    placerACote(d, sim1_.journal().isVisible() ? &sim1_.journal() : &panneau, d.largeurUtile() + cadre.width());
 }
 
 void BarreTemps::apresChronologie(bool pause)
@@ -225,6 +227,8 @@ void BarreTemps::apresChronologie(bool pause)
 void BarreTemps::relire(bool pause)
 {
     const Simulateur &s = sim1_.sim();
+    if (deplacements_)
+        deplacements_->fixerPilote(s.reglages().Mode_Tele);
     // The lists first: reading them may play the match to its end.
     if (deplacements_ && deplacements_->isVisible())
         sim1_.legendesUneFois([&] { deplacements_->remplir(s.reglages().Nb_Robot); });
@@ -285,8 +289,11 @@ void BarreTemps::suivre()
     const QString texte = texteSecondes(std::min(t, DureeMatch)) + QStringLiteral(" s / 90 s");
     if (Temps->text() != texte)
         Temps->setText(texte);
-    if (deplacements_ && deplacements_->isVisible() && deplacements_->nombreListes() == n)
+    if (deplacements_ && deplacements_->isVisible() && deplacements_->nombreListes() == n) {
+        if (deplacements_->pilote() != s.reglages().Mode_Tele)
+            relire(sim1_.cadence().enPause());
         deplacements_->suivre(t);
+    }
     if (Recharger->isChecked() && s.reglages().Nom_Projet != projetSurveille_)
         surveillerProjet();
     if (rechargementEnAttente_ && actif && Recharger->isChecked())
@@ -313,6 +320,11 @@ void BarreTemps::surveillerProjet()
 
 void BarreTemps::projetCharge()
 {
+    // A project loaded, not a reload of edited files: no ghost, no lines.
+    if (sim1_.suivi().oublierTraces()) {
+        sim1_.sim().fixerRedessin(rectangleTableEntiere(sim1_.sim().modele()));
+        sim1_.sim().dessiner();
+    }
     chronologie_->oublier();
     apresChronologie(false);
 }
@@ -331,7 +343,7 @@ void BarreTemps::fichiersChanges()
     if (!erreurs.isEmpty()) {
         // Mid-edit: told where, without a box, and the project shown stays.
         const QString texte = QStringLiteral("Rechargement impossible : ") + erreurs.first();
-        sim1_.journal().ajouter(texte);
+        sim1_.journal().ajouterNote(texte);
         s.fixerMess(texte);
         return;
     }
