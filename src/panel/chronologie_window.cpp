@@ -188,30 +188,34 @@ void BarreTemps::placerDeplacements(Deplacements &d)
         voisins.push_back(sim1_.journal().frameGeometry());
     std::vector<QRect> occupes = voisins;
     occupes.push_back(sim1_.frameGeometry());
-    auto poser = [&](const QRect &r) {
+    auto convient = [&](const QRect &r) {
         const QSize dedans = r.size() - cadre;
         if (dedans.width() < d.largeurUtile() || dedans.height() < 240 || !e.contains(r))
             return false;
-        for (const QRect &o : occupes)
-            if (o.intersects(r))
-                return false;
-        d.resize(dedans);
-        d.move(r.topLeft());
-        garderDansEcran(d);
-        return true;
+        return std::none_of(occupes.begin(), occupes.end(), [&](const QRect &o) { return o.intersects(r); });
     };
     const QSize plein = voulu + cadre;
-    // Right of the panel or of the journal, at its top, as wide as its lists
-    // or as the room there: the table and the other windows stay in view.
+    // Right of the panel or of the journal, at its top, or under them in
+    // their column, as wide as its lists or as the room there: the table and
+    // the other windows stay in view, and of those places the one that shows
+    // the most lists side by side.
+    std::vector<QRect> places;
     for (const QRect &v : voisins)
-        if (poser(QRect(v.right() + 1, v.top(), std::min(plein.width(), e.right() - v.right()),
-                        std::min(plein.height(), e.bottom() - v.top() + 1))))
-            return;
-    // Else under the journal or the panel, in the column it stands in.
+        places.emplace_back(v.right() + 1, v.top(), std::min(plein.width(), e.right() - v.right()),
+                            std::min(plein.height(), e.bottom() - v.top() + 1));
     for (auto v = voisins.rbegin(); v != voisins.rend(); ++v)
-        if (poser(QRect(v->left(), v->bottom() + 1, std::min(plein.width(), e.right() - v->left() + 1),
-                        std::min(plein.height(), e.bottom() - v->bottom()))))
-            return;
+        places.emplace_back(v->left(), v->bottom() + 1, std::min(plein.width(), e.right() - v->left() + 1),
+                            std::min(plein.height(), e.bottom() - v->bottom()));
+    const QRect *choisie = nullptr;
+    for (const QRect &r : places)
+        if (convient(r) && (!choisie || r.width() > choisie->width()))
+            choisie = &r;
+    if (choisie) {
+        d.resize(choisie->size() - cadre);
+        d.move(choisie->topLeft());
+        garderDansEcran(d);
+        return;
+    }
     // No free room: beside the last window, narrowed down to its usable
     // width rather than laid over it.
     d.resize(voulu.boundedTo(e.size() - cadre));
