@@ -5,6 +5,7 @@
 #include "panel/journal_window.h"
 #include "panel/sim1_window.h"
 #include "panel/telecommande_window.h"
+#include "play_area/dessin_table.h"
 #include "simulation/avertissements.h"
 #include "simulation/rechargement.h"
 #include "ui/qt_placement.h"
@@ -203,33 +204,38 @@ void BarreTemps::placerDeplacements(Deplacements &d)
         voisins.push_back(sim1_.journal().frameGeometry());
     std::vector<QRect> occupes = voisins;
     occupes.push_back(sim1_.frameGeometry());
-    auto poser = [&](const QRect &r) {
+    auto convient = [&](const QRect &r) {
         const QSize dedans = r.size() - cadre;
-        if (dedans.width() < std::max(220, d.minimumSizeHint().width()) || dedans.height() < 240 || !e.contains(r))
+        if (dedans.width() < d.largeurUtile() || dedans.height() < 240 || !e.contains(r))
             return false;
-        for (const QRect &o : occupes)
-            if (o.intersects(r))
-                return false;
-        d.resize(dedans);
-        d.move(r.topLeft());
-        garderDansEcran(d);
-        return true;
+        return std::none_of(occupes.begin(), occupes.end(), [&](const QRect &o) { return o.intersects(r); });
     };
     const QSize plein = voulu + cadre;
-    // Right of the panel or of the journal, at its top, as wide as its lists
-    // or as the room there: the table and the other windows stay in view.
+    // Right of the panel or of the journal, at its top, or under them in
+    // their column, as wide as its lists or as the room there: the table and
+    // the other windows stay in view, and of those places the one that shows
+    // the most lists side by side.
+    std::vector<QRect> places;
     for (const QRect &v : voisins)
-        if (poser(QRect(v.right() + 1, v.top(), std::min(plein.width(), e.right() - v.right()),
-                        std::min(plein.height(), e.bottom() - v.top() + 1))))
-            return;
-    // Else under the journal or the panel, in the column it stands in.
+        places.emplace_back(v.right() + 1, v.top(), std::min(plein.width(), e.right() - v.right()),
+                            std::min(plein.height(), e.bottom() - v.top() + 1));
     for (auto v = voisins.rbegin(); v != voisins.rend(); ++v)
-        if (poser(QRect(v->left(), v->bottom() + 1, std::min(plein.width(), e.right() - v->left() + 1),
-                        std::min(plein.height(), e.bottom() - v->bottom()))))
-            return;
-    // No free room: beside the panel, whole on the screen.
-    d.resize(voulu);
-    placerACote(d, &panneau);
+        places.emplace_back(v->left(), v->bottom() + 1, std::min(plein.width(), e.right() - v->left() + 1),
+                            std::min(plein.height(), e.bottom() - v->bottom()));
+    const QRect *choisie = nullptr;
+    for (const QRect &r : places)
+        if (convient(r) && (!choisie || r.width() > choisie->width()))
+            choisie = &r;
+    if (choisie) {
+        d.resize(choisie->size() - cadre);
+        d.move(choisie->topLeft());
+        garderDansEcran(d);
+        return;
+    }
+    // No free room: beside the last window, narrowed down to its usable
+    // width rather than laid over it.
+    d.resize(voulu.boundedTo(e.size() - cadre));
+    placerACote(d, sim1_.journal().isVisible() ? &sim1_.journal() : &panneau, d.largeurUtile() + cadre.width());
 }
 
 void BarreTemps::apresChronologie(bool pause)
@@ -241,6 +247,8 @@ void BarreTemps::apresChronologie(bool pause)
 void BarreTemps::relire(bool pause)
 {
     const Simulateur &s = sim1_.sim();
+    if (deplacements_)
+        deplacements_->fixerPilote(s.reglages().Mode_Tele);
     // The lists first: reading them may play the match to its end.
     if (deplacements_ && deplacements_->isVisible())
         sim1_.legendesUneFois([&] { deplacements_->remplir(s.reglages().Nb_Robot); });
@@ -301,8 +309,11 @@ void BarreTemps::suivre()
     const QString texte = texteSecondes(std::min(t, DureeMatch)) + QStringLiteral(" s / 90 s");
     if (Temps->text() != texte)
         Temps->setText(texte);
-    if (deplacements_ && deplacements_->isVisible() && deplacements_->nombreListes() == n)
+    if (deplacements_ && deplacements_->isVisible() && deplacements_->nombreListes() == n) {
+        if (deplacements_->pilote() != s.reglages().Mode_Tele)
+            relire(sim1_.cadence().enPause());
         deplacements_->suivre(t);
+    }
     if (Recharger->isChecked() && s.reglages().Nom_Projet != projetSurveille_)
         surveillerProjet();
     if (rechargementEnAttente_ && actif && Recharger->isChecked())
@@ -329,6 +340,11 @@ void BarreTemps::surveillerProjet()
 
 void BarreTemps::projetCharge()
 {
+    // A project loaded, not a reload of edited files: no ghost, no lines.
+    if (sim1_.suivi().oublierTraces()) {
+        sim1_.sim().fixerRedessin(rectangleTableEntiere(sim1_.sim().modele()));
+        sim1_.sim().dessiner();
+    }
     chronologie_->oublier();
     apresChronologie(false);
 }
@@ -347,7 +363,7 @@ void BarreTemps::fichiersChanges()
     if (!erreurs.isEmpty()) {
         // Mid-edit: told where, without a box, and the project shown stays.
         const QString texte = QStringLiteral("Rechargement impossible : ") + erreurs.first();
-        sim1_.journal().ajouter(texte);
+        sim1_.journal().ajouterNote(texte);
         s.fixerMess(texte);
         return;
     }

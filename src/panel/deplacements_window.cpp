@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vel {
@@ -57,14 +58,50 @@ Deplacements::Deplacements(Chronologie &chronologie, std::function<void(qint32)>
 
 int Deplacements::largeurColonne() const
 {
-    // The longest line a list shows, and its scroll bar.
-    return fontMetrics().horizontalAdvance(QStringLiteral("L999  VIRARDR 360 100  · 88,88 s")) + 36;
+    if (largeur_ > 0)
+        return largeur_;
+    // Before any list is read: a long row, and the list's scroll bar.
+    return fontMetrics().horizontalAdvance(QStringLiteral("L999  VIRARDR 360 100  · 88,88 s")) + 40;
 }
 
 QSize Deplacements::tailleVoulue() const
 {
     const int colonnes = std::max(1, nombreListes());
     return {colonnes * (largeurColonne() + 8) + 40, std::max(height(), 480)};
+}
+
+int Deplacements::largeurUtile() const
+{
+    return std::min(tailleVoulue().width(), 2 * (largeurColonne() + 8) + 40);
+}
+
+void Deplacements::ajusterLargeurs()
+{
+    int large = 0;
+    for (const Colonne &c : colonnes_) {
+        large = std::max(large, c.liste->sizeHintForColumn(0));
+        large = std::max(large, c.fin->sizeHint().width());
+    }
+    if (colonnes_.empty())
+        return;
+    const QListWidget &l = *colonnes_.front().liste;
+    // The frame, the item margins and the vertical scroll bar.
+    large += 2 * l.frameWidth() + l.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+    largeur_ = std::max(large, fontMetrics().horizontalAdvance(QStringLiteral("Robot 9")) + 40);
+    for (Colonne &c : colonnes_)
+        c.cadre->setMinimumWidth(largeur_);
+}
+
+void Deplacements::fixerPilote(int robot)
+{
+    if (robot == pilote_)
+        return;
+    pilote_ = robot;
+    for (Colonne &c : colonnes_) {
+        c.lue = {};
+        c.liste->clear();
+        c.marque = -2;
+    }
 }
 
 QListWidget *Deplacements::liste(int robot) const
@@ -96,6 +133,7 @@ void Deplacements::remplir(int nombreRobots)
         marque.fill(versQColor(couleurTrace(i)));
         auto *pastille = new QLabel(c.cadre);
         pastille->setPixmap(marque);
+        pastille->setAccessibleName(QStringLiteral("Couleur du robot %1").arg(i));
         auto *haut = new QHBoxLayout;
         haut->addWidget(pastille);
         haut->addWidget(titre, 1);
@@ -103,12 +141,11 @@ void Deplacements::remplir(int nombreRobots)
         c.liste = new QListWidget(c.cadre);
         c.liste->setObjectName(QStringLiteral("deplacementsRobot%1").arg(i));
         c.liste->setAccessibleName(QStringLiteral("Déplacements du robot %1").arg(i));
-        // Narrower where the screen has no room: the lines are cut, not the lists.
-        c.liste->setMinimumWidth(std::min(largeurColonne(), 170));
+        // As wide as its rows: the window scrolls across the lists instead.
+        c.liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         titre->setBuddy(c.liste);
         v->addWidget(c.liste, 1);
         c.fin = new QLabel(c.cadre);
-        c.fin->setWordWrap(true);
         v->addWidget(c.fin);
         connect(c.liste, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *element) {
             const qint32 debut = element->data(Qt::UserRole).toInt();
@@ -120,6 +157,15 @@ void Deplacements::remplir(int nombreRobots)
     }
     for (int i = 1; i <= nombreListes(); ++i) {
         Colonne &c = colonnes_[static_cast<size_t>(i - 1)];
+        if (pilote_ > 0) {
+            // Its file is not played; the others' lists stay as read.
+            if (i == pilote_ && c.liste->count() == 0) {
+                auto *e = new QListWidgetItem(QStringLiteral("pilotée à la main"), c.liste);
+                e->setData(Qt::UserRole, -1);
+                c.fin->clear();
+            }
+            continue;
+        }
         const ListeDeplacements &l = chronologie_.deplacements(i);
         // Each seek reads them again: a list is rebuilt only when it changed.
         if (c.liste->count() == static_cast<int>(l.deplacements.size()) && memes(l, c.lue))
@@ -137,13 +183,14 @@ void Deplacements::remplir(int nombreRobots)
         c.fin->setText(l.texteFin());
         c.marque = -2;
     }
+    ajusterLargeurs();
 }
 
 void Deplacements::suivre(qint32 t)
 {
     for (int i = 1; i <= nombreListes(); ++i) {
         Colonne &c = colonnes_[static_cast<size_t>(i - 1)];
-        const int k = c.lue.indiceA(t);
+        const int k = pilote_ > 0 ? -1 : c.lue.indiceA(t);
         if (k == c.marque)
             continue;
         c.marque = k;

@@ -30,12 +30,23 @@ public:
     QListWidget *liste(int robot) const;
     QLabel *fin(int robot) const;
 
-    /// Wide enough for every list side by side.
+    /// The robot driven by hand (0 for none): its list says so, and no
+    /// move is marked, the files not being played.
+    void fixerPilote(int robot);
+    int pilote() const { return pilote_; }
+
+    /// Wide enough for every list side by side, each row whole.
     QSize tailleVoulue() const;
+    /// The narrowest it stays of use: two lists side by side (or all, when
+    /// fewer).
+    int largeurUtile() const;
 
 private:
     QPushButton *Fermer = nullptr;   // object name "Fermer"
     int largeurColonne() const;
+    /// Each list as wide as its longest row: rows are never cut, the
+    /// window scrolls instead.
+    void ajusterLargeurs();
     struct Colonne {
         QWidget *cadre = nullptr;
         QListWidget *liste = nullptr;
@@ -47,6 +58,8 @@ private:
     std::function<void(qint32)> aller_;
     QWidget *rangee_ = nullptr;
     std::vector<Colonne> colonnes_;
+    int largeur_ = 0;
+    int pilote_ = 0;
 };
 
 } // namespace vel

@@ -66,9 +66,18 @@ void Journal::ajouter(const QString &ligne, int robot, int autre)
     afficherCompte();
 }
 
+void Journal::ajouterNote(const QString &ligne)
+{
+    ++notes_;
+    new QListWidgetItem(ligne, Liste);
+    Liste->scrollToBottom();
+    afficherCompte();
+}
+
 void Journal::vider()
 {
     Liste->clear();
+    notes_ = 0;
     afficherCompte();
 }
 
@@ -84,7 +93,7 @@ void Journal::Fermer_Click() { hide(); }
 
 void Journal::afficherCompte()
 {
-    const int n = nombre();
+    const int n = nombreAvertissements();
     Compte->setText(n == 0 ? QStringLiteral("Aucun avertissement")
                            : n == 1 ? QStringLiteral("1 avertissement")
                                     : QStringLiteral("%1 avertissements").arg(n));

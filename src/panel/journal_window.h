@@ -18,8 +18,13 @@ public:
     /// A line, marked with the traced path's colour of the robot it is
     /// about (and of the other one of a contact); 0 for none.
     void ajouter(const QString &ligne, int robot = 0, int autre = 0);
+    /// A line that is not a warning of the run (a reload that failed):
+    /// shown, not counted.
+    void ajouterNote(const QString &ligne);
     void vider();
     int nombre() const { return Liste->count(); }
+    /// The lines that are warnings of the run, as the panel's button counts them.
+    int nombreAvertissements() const { return nombre() - notes_; }
     QStringList lignes() const;
 
 private:
@@ -30,6 +35,7 @@ private:
     QLabel *Compte = nullptr;
     QListWidget *Liste = nullptr;
     QPushButton *Fermer = nullptr;
+    int notes_ = 0;
 };
 
 } // namespace vel

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -289,10 +290,7 @@ void Dialog::generer_Click()
     BilanGeneration bilan;
     if (genererPicbasic(fichiers(), messages, d, &bilan) == IssueGeneration::Ecrite) {
         // The lists show the new target and the rewritten start file.
-        for (auto [liste, nom] : {std::pair{File, File->fileName()}, std::pair{File1, File1->fileName()}}) {
-            liste->definir(liste->path(), liste->pattern());
-            liste->selectionner(nom);
-        }
+        relireFichiers();
         // The closing question tells what the menu integration changed.
         const QString voir = QStringLiteral("Voulez-vous voir le fichier généré?");
         if (messages.question(bilan.entreeMenu ? messageEntreeMenu(d, *bilan.entreeMenu) + u'\n' + voir : voir))
@@ -323,6 +321,21 @@ void Dialog::closeEvent(QCloseEvent *e)
 {
     e->ignore();
     proteger(contexte_.proteger, [this] { Fermer_Click(); });
+}
+
+void Dialog::relireFichiers()
+{
+    for (auto [liste, nom] : {std::pair{File, File->fileName()}, std::pair{File1, File1->fileName()}}) {
+        liste->definir(liste->path(), liste->pattern());
+        liste->selectionner(nom);
+    }
+}
+
+void Dialog::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous() && File && !File->path().isEmpty())
+        relireFichiers();
 }
 
 OuvGeneration &Dialog::ouvGeneration()

@@ -65,10 +65,14 @@ public:
     void cibleChoisie(const QString &chemin);
     /// Hides the control panel and the remote control.
     void masquerPanneaux();
+    /// Both file lists read again, their selections kept.
+    void relireFichiers();
 
 protected:
     /// Closing the window is "Fermer": it is only hidden.
     void closeEvent(QCloseEvent *e) override;
+    /// Shown again: files made meanwhile are listed.
+    void showEvent(QShowEvent *e) override;
 
 private slots:
     void Drive_Change();

@@ -85,6 +85,8 @@ bool Simulateur::chargerProjet()
         return false;
     Installe();
     Fin_Jeu();
+    // The robots go back to their start: so does the clock.
+    course_.Temps_Ecoule = 0;
     chargerFichiersProjet();
     dessiner();
     return true;

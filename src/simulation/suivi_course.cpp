@@ -41,6 +41,15 @@ void SuiviCourse::garderFantome()
     traces_.cacher(s_.imageTable());
 }
 
+bool SuiviCourse::oublierTraces()
+{
+    const bool avait = !traces_.vide() || !fantome_.empty();
+    traces_.effacer();
+    fantome_.clear();
+    traces_.cacher(s_.imageTable());
+    return avait;
+}
+
 void SuiviCourse::departCourse()
 {
     if (!rejeu_) {

@@ -53,6 +53,9 @@ public:
     /// those of the runs that follow, until a run is started by hand.
     void garderFantome();
     const std::vector<TracesTrajets::Pixel> &fantome() const { return fantome_; }
+    /// Another project loaded: the lines and the ghost go; true when there
+    /// were any, so that the table is drawn again without them.
+    bool oublierTraces();
     /// Runs started other than by a replay to a moment ("Démarrer", the
     /// remote control), counted.
     int departsManuels() const { return departsManuels_; }

@@ -9,3 +9,4 @@ velmora_test(panel/test_aide velmora_windows)
 # test at this bound instead of hanging it.
 set_tests_properties(test_aide PROPERTIES TIMEOUT 120)
 velmora_test(panel/test_chronologie_window velmora_windows)
+velmora_test(panel/test_correctifs_debogueur velmora_windows)
