@@ -4,6 +4,7 @@
 #include "editor/dessintable_window.h"
 #include "editor/fichier_dessin.h"
 #include "editor/nouveauprojet_window.h"
+#include "ui/placement.h"
 #include "ui/qt_placement.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace vel {
 
@@ -87,7 +90,8 @@ void EditeurProjet::placerOutils()
     const QRect d = dessin ? dessin->frameGeometry() : QRect(ecran.topLeft(), QSize(0, 0));
     const int x = std::max(ecran.left(), std::min(d.right() + 1 + EcartFenetres, ecran.right() + 1 - cadre.width()));
     const int y = std::max(ecran.top(), std::min(d.top(), ecran.bottom() + 1 - cadre.height()));
-    outils_->move(x, y);
+    // Clear of the other windows shown, where the screen has room.
+    outils_->move(positionLibre(QPoint(x, y), dessin ? d : QRect(), cadre, ecran, cadresMontres(*outils_)));
 }
 
 nouveauProjet &EditeurProjet::nouveau()
@@ -128,19 +132,48 @@ dessinRobot &EditeurProjet::robot()
     return *robot_;
 }
 
+namespace {
+
+/// The windows the editor hid with the simulator, kept by the panel.
+class CompagnonsCaches : public QObject {
+public:
+    static inline const QString Nom = QStringLiteral("velmora-compagnons-caches");
+    explicit CompagnonsCaches(QObject *parent) : QObject(parent) { setObjectName(Nom); }
+    std::vector<QPointer<QWidget>> fenetres;
+};
+
+} // namespace
+
 void ouvrirEditeurProjet(QWidget &panneau, QWidget &simulateur, const QString &repertoireProgramme,
-                         ServiceMessages &messages, Garde garde)
+                         ServiceMessages &messages, Garde garde, const std::vector<QWidget *> &compagnons)
 {
     auto *editeur = panneau.findChild<EditeurProjet *>(QString(), Qt::FindDirectChildrenOnly);
+    // Refilled at each opening: those shown now come back at "Fermer".
+    // Found by its name: the keeper has no meta-object of its own to cast to.
+    auto *caches = static_cast<CompagnonsCaches *>(
+        panneau.findChild<QObject *>(CompagnonsCaches::Nom, Qt::FindDirectChildrenOnly));
+    if (!caches)
+        caches = new CompagnonsCaches(&panneau);
+    caches->fenetres.clear();
+    for (QWidget *w : compagnons)
+        if (w && w->isVisible()) {
+            caches->fenetres.emplace_back(w);
+            w->hide();
+        }
     if (!editeur) {
         LiensEditeur liens;
         liens.repertoireProgramme = repertoireProgramme;
         liens.messages = &messages;
         liens.proteger = std::move(garde);
         QPointer<QWidget> p(&panneau), sim(&simulateur);
-        liens.retour = [p, sim] {
+        QPointer<CompagnonsCaches> c(caches);
+        liens.retour = [p, sim, c] {
             if (sim)
                 sim->show();
+            if (c)
+                for (const QPointer<QWidget> &w : std::exchange(c->fenetres, {}))
+                    if (w)
+                        w->show();
             if (p) {
                 p->show();
                 p->setEnabled(true);

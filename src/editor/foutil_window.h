@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace vel {
 
@@ -86,9 +87,11 @@ private:
 
 /// "Créer un projet..." of the control panel: hides and disables the
 /// panel, hides the simulator window, then shows the toolbox; its "Fermer"
-/// brings both back. The editor lives as long as the panel.
+/// brings both back. The editor lives as long as the panel. The windows of
+/// `compagnons` shown then (those that go with the simulator) hide and come
+/// back with it.
 void ouvrirEditeurProjet(QWidget &panneau, QWidget &simulateur, const QString &repertoireProgramme,
-                         ServiceMessages &messages, Garde garde);
+                         ServiceMessages &messages, Garde garde, const std::vector<QWidget *> &compagnons = {});
 
 /// The toolbox. Its controls are found by their object names: the items'
 /// names, "chx_dessinTable", "chx_dessinRobot", "Enregistrer", "Fermer",

@@ -10,6 +10,8 @@
 #include "picbasic/dialog_window.h"
 #include "panel/chronologie_window.h"
 #include "panel/controle_course_window.h"
+#include "panel/deplacements_window.h"
+#include "panel/journal_window.h"
 #include "panel/sim1_window.h"
 #include "ui/qt_placement.h"
 #include "ui/qt_services.h"
@@ -402,7 +404,13 @@ void FOption::chargerProjet()
 
 void FOption::dessinAire_Click()
 {
-    ouvrirEditeurProjet(*this, sim1_, sim().fichiers().repertoireProgramme(), sim().messages(), gardeDe(sim()));
+    // The Journal and the moves go with the simulator they are about.
+    std::vector<QWidget *> compagnons{Chronologie->fenetreDeplacements()};
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Journal *>(w))
+            compagnons.push_back(w);
+    ouvrirEditeurProjet(*this, sim1_, sim().fichiers().repertoireProgramme(), sim().messages(), gardeDe(sim()),
+                        compagnons);
 }
 
 void FOption::generer_Click() { ouvrirGenerationPicbasic(sim1_); }

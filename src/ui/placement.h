@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 namespace vel {
 
 /// The top-left corner that puts a frame of size `taille` whole inside
@@ -19,5 +21,17 @@ QPoint dansEcran(QPoint coin, QSize taille, const QRect &ecran);
 /// has no room, left of it; where neither side has room, as far right as
 /// the screen allows, over the neighbour's far side.
 QPoint positionACote(const QRect &voisin, QSize taille, const QRect &ecran);
+
+/// As positionACote, but also clear of every frame in `obstacles` (the
+/// other windows shown): of the corners beside the neighbour, an obstacle
+/// or a screen edge that cover neither the neighbour nor any obstacle, the
+/// one nearest to positionACote's, a step up or down counting double.
+/// Where the screen has no such room, positionACote's corner.
+QPoint positionLibre(const QRect &voisin, QSize taille, const QRect &ecran, const std::vector<QRect> &obstacles);
+
+/// The same from the corner `prefere` a window would have alone, beside
+/// `voisin` (which may be empty).
+QPoint positionLibre(QPoint prefere, const QRect &voisin, QSize taille, const QRect &ecran,
+                     const std::vector<QRect> &obstacles);
 
 } // namespace vel

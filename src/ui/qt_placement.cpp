@@ -112,6 +112,19 @@ GardienEcran &gardien(QWidget &fenetre)
 
 } // namespace
 
+std::vector<QRect> cadresMontres(const QWidget &sauf)
+{
+    std::vector<QRect> cadres;
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w == &sauf || !w->isVisible() || w->isMinimized()
+            || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
+            continue;
+        cadres.push_back(w->frameGeometry());
+    }
+    return cadres;
+}
+
 QRect ecranDisponible(const QWidget *fenetre)
 {
     QScreen *s = fenetre && fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
@@ -144,7 +157,7 @@ void placerACote(QWidget &fenetre, const QWidget *voisin, int largeurMin)
         }
     }
     const QSize cadre = fenetre.size().grownBy(marges);
-    fenetre.move(positionACote(aCote, cadre, ecran));
+    fenetre.move(positionLibre(aCote, cadre, ecran, cadresMontres(fenetre)));
     GardienEcran &g = gardien(fenetre);
     if (fenetre.isVisible())
         g.surveiller();

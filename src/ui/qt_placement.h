@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include <vector>
+
 class QWidget;
 
 namespace vel {
@@ -19,7 +21,14 @@ namespace vel {
 /// neighbour is narrowed to the larger room, down to `largeurMin` pixels of
 /// frame, rather than laid over the neighbour; where neither side leaves
 /// that much, it stands in the middle of the screen.
+///
+/// Where the screen has room, it also keeps clear of the program's other
+/// shown windows.
 void placerACote(QWidget &fenetre, const QWidget *voisin, int largeurMin = 0);
+
+/// The frames of the program's shown top-level windows but `sauf`: what a
+/// window being placed keeps clear of.
+std::vector<QRect> cadresMontres(const QWidget &sauf);
 
 /// The part of the screen of `fenetre` that windows may take (the primary
 /// screen's when it has none yet); empty without any screen.

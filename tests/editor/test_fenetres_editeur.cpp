@@ -9,7 +9,10 @@
 #include "editor/nouveauprojet_window.h"
 #include "files/systeme_fichiers_en_panne.h"
 #include "files/systeme_fichiers_reel.h"
+#include "panel/chronologie_window.h"
+#include "panel/deplacements_window.h"
 #include "panel/foption_window.h"
+#include "panel/journal_window.h"
 #include "panel/sim1_window.h"
 #include "support/controles_fenetre.h"
 #include "support/stand_ins.h"
@@ -395,7 +398,8 @@ private slots:
     }
 
     // "Créer un projet..." hides the simulator and the panel, which is
-    // disabled; the toolbox's "Fermer" brings both back.
+    // disabled, and the Journal and the moves shown with them; the
+    // toolbox's "Fermer" brings them all back, and only those shown.
     void depuisLePanneau()
     {
         QTemporaryDir dossier;
@@ -403,16 +407,28 @@ private slots:
         Sim1 fenetre(dossier.path(), messages);
         fenetre.Form_Load();
         FOption &p = fenetre.panneau();
+        fenetre.journal().show();
+        boutonLegende(p, QStringLiteral("Déplacements"))->click();
+        QWidget *deplacements = p.barreTemps().fenetreDeplacements();
+        QVERIFY(deplacements && deplacements->isVisible());
         QAbstractButton *creer = boutonLegende(p, QStringLiteral("Créer un projet..."));
         QVERIFY(creer->isEnabled());
         creer->click();
         QVERIFY(!p.isVisible() && !p.isEnabled() && !fenetre.isVisible());
+        QVERIFY(!fenetre.journal().isVisible() && !deplacements->isVisible());
         auto *editeur = p.findChild<EditeurProjet *>();
         QVERIFY(editeur && editeur->outils().isVisible());
         controle<QPushButton>(editeur->outils(), "Fermer")->click();
         QVERIFY(p.isVisible() && p.isEnabled() && fenetre.isVisible());
+        QVERIFY(fenetre.journal().isVisible() && deplacements->isVisible());
+
+        // Closed before the next opening: it stays closed after it.
+        fenetre.journal().hide();
         creer->click();
         QCOMPARE(p.findChildren<EditeurProjet *>().size(), 1);
+        QVERIFY(!deplacements->isVisible());
+        controle<QPushButton>(editeur->outils(), "Fermer")->click();
+        QVERIFY(!fenetre.journal().isVisible() && deplacements->isVisible());
         QVERIFY(messages.textes.isEmpty());
     }
 };

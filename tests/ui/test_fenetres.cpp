@@ -67,6 +67,8 @@ private slots:
     void entreeEtEchapDesQuestions();
     void placementACote_data();
     void placementACote();
+    void placementLibre_data();
+    void placementLibre();
     void fenetreRemiseALEcran();
     void entreeEtEchapDesFenetres();
 };
@@ -242,6 +244,41 @@ void TestFenetres::placementACote()
     QCOMPARE(coin, attendu);
     if (taille.width() <= ecran.width() && taille.height() <= ecran.height())
         QVERIFY(ecran.contains(QRect(coin, taille)));
+}
+
+void TestFenetres::placementLibre_data()
+{
+    QTest::addColumn<QRect>("ecran");
+    QTest::addColumn<QRect>("voisin");
+    QTest::addColumn<QList<QRect>>("obstacles");
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<QPoint>("attendu");
+    const QRect e1366(0, 0, 1366, 768), e1920(0, 0, 1920, 1080);
+    // The simulator at the left, its panel beside it, the Journal beside the panel.
+    const QRect sim(0, 0, 440, 560), panneau(440, 0, 210, 560), journal(650, 0, 420, 500);
+    QTest::newRow("rien à éviter : à côté") << e1920 << sim << QList<QRect>{} << QSize(200, 400) << QPoint(440, 0);
+    QTest::newRow("à droite du Journal") << e1920 << sim << QList<QRect>{panneau, journal} << QSize(200, 400)
+                                         << QPoint(1070, 0);
+    QTest::newRow("le plus près : sous le panneau")
+        << e1366 << sim << QList<QRect>{panneau, journal, QRect(1070, 0, 296, 768)} << QSize(200, 200)
+        << QPoint(440, 560);
+    QTest::newRow("deux fenêtres évitées") << e1920 << sim << QList<QRect>{journal, QRect(1070, 0, 600, 900)}
+                                           << QSize(400, 300) << QPoint(440, 500);
+    QTest::newRow("pas de place : comme seul") << e1366 << sim << QList<QRect>{QRect(440, 0, 926, 768)}
+                                               << QSize(600, 700) << QPoint(440, 0);
+    QTest::newRow("plus grand que l'écran") << e1366 << sim << QList<QRect>{journal} << QSize(1500, 900)
+                                            << QPoint(0, 0);
+}
+
+void TestFenetres::placementLibre()
+{
+    QFETCH(QRect, ecran);
+    QFETCH(QRect, voisin);
+    QFETCH(QList<QRect>, obstacles);
+    QFETCH(QSize, taille);
+    QFETCH(QPoint, attendu);
+    const std::vector<QRect> pris(obstacles.begin(), obstacles.end());
+    QCOMPARE(positionLibre(voisin, taille, ecran, pris), attendu);
 }
 
 void TestFenetres::fenetreRemiseALEcran()
