@@ -10,9 +10,11 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace vel {
@@ -336,8 +338,30 @@ bool Sim1::messSurPlusieursLignes(int largeur) const
     // A question shown there holds line breaks of its own, however wide the
     // window is.
     const QString &texte = Mess->text();
-    return texte.contains(u'\n') || texte.contains(u'\r')
-        || Mess->fontMetrics().horizontalAdvance(texte) > largeur - 2 * Mess->margin();
+    if (texte.contains(u'\n') || texte.contains(u'\r'))
+        return true;
+    // The position line changes every tick and shaping it to measure is
+    // dear: a Latin-1 text whose characters' own advances, with a tenth
+    // more for kerning and rounding, fit the line cannot wrap.
+    const int place = largeur - 2 * Mess->margin();
+    const QFontMetrics fm = Mess->fontMetrics();
+    if (fm.averageCharWidth() != avanceMoyenneConnue_ || Mess->font() != policeConnue_) {
+        policeConnue_ = Mess->font();
+        avanceMoyenneConnue_ = fm.averageCharWidth();
+        const QFontMetricsF fmf(policeConnue_, Mess);
+        for (char16_t c = 0; c < avancesLatin_.size(); ++c)
+            avancesLatin_[c] = fmf.horizontalAdvance(QChar(c));
+        plusLargeLatin_ = *std::max_element(avancesLatin_.begin(), avancesLatin_.end());
+    }
+    double borne = 0;
+    for (QChar c : texte) {
+        if (c.unicode() >= avancesLatin_.size())
+            return fm.horizontalAdvance(texte) > place;
+        borne += avancesLatin_[c.unicode()];
+    }
+    if (borne * 1.1 + 2 * plusLargeLatin_ <= place)
+        return false;
+    return fm.horizontalAdvance(texte) > place;
 }
 
 void Sim1::placerControles()

@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 namespace vel {
@@ -110,6 +111,12 @@ private:
     bool panneauPlace_ = false;
     QPoint positionPanneau_;   // where the panel was last put
     bool legendesRetenues_ = false, legendesEnAttente_ = false;
+    // The Latin-1 advances of the status line's font, for the cheap wrap
+    // check; measured again when the font or its metrics change.
+    mutable QFont policeConnue_;
+    mutable int avanceMoyenneConnue_ = -1;
+    mutable std::array<double, 256> avancesLatin_{};
+    mutable double plusLargeLatin_ = 0;
 
     // Found by these object names.
     QLabel *Mess = nullptr;
