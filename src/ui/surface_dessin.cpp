@@ -13,6 +13,16 @@ constexpr int LongueurMemorisee = 1024;
 constexpr size_t LignesMemorisees = 8192;
 }
 
+struct SurfaceDessin::Octets {
+    std::unique_ptr<uchar[]> donnees;
+    size_t taille = 0;
+};
+
+namespace {
+/// Largest block kept for reuse; a bigger image is made as usual.
+constexpr size_t OctetsGardes = size_t(64) << 20;
+}
+
 SurfaceDessin::SurfaceDessin()
 {
     tuilesPersistante_.brancher(&zone_);
@@ -31,8 +41,24 @@ void SurfaceDessin::redimensionner(QSize pixels, const QColor &fond)
     pixels = pixels.expandedTo(QSize(1, 1));
     // An image of that size held by no one else is only filled again: the
     // same pixels, without a new image.
-    if (persistante_.size() != pixels || !persistante_.isDetached())
-        persistante_ = QImage(pixels, QImage::Format_RGB32);
+    if (persistante_.size() != pixels || !persistante_.isDetached()) {
+        persistante_ = QImage();
+        const size_t besoin = size_t(pixels.width()) * size_t(pixels.height()) * 4;
+        if (besoin > OctetsGardes) {
+            octets_.reset();
+            persistante_ = QImage(pixels, QImage::Format_RGB32);
+        } else {
+            // Still shared with a copy of an earlier image, or too small:
+            // a new block.
+            if (!octets_ || octets_.use_count() > 1 || octets_->taille < besoin)
+                octets_ = std::make_shared<Octets>(Octets{std::make_unique_for_overwrite<uchar[]>(besoin), besoin});
+            // The same rows as a new image's (4 bytes a pixel, no padding).
+            persistante_ = QImage(
+                octets_->donnees.get(), pixels.width(), pixels.height(), qsizetype(pixels.width()) * 4,
+                QImage::Format_RGB32, [](void *info) { delete static_cast<std::shared_ptr<Octets> *>(info); },
+                new std::shared_ptr<Octets>(octets_));
+        }
+    }
     persistante_.fill(fond);
     tuilesPersistante_.redimensionner(pixels);
     zone_.redimensionner(pixels);

@@ -161,6 +161,11 @@ private:
     /// Marks the tiles of a box given in pixels, clipped to the image.
     void marquerBoite(double gauche, double haut, double droite, double bas);
 
+    /// The persistent image's pixels, kept for the next resize: a resize
+    /// to a size they hold makes no new block (an image that uses them
+    /// holds a reference, so a copy still in use keeps its pixels).
+    struct Octets;
+    std::shared_ptr<Octets> octets_;
     QImage persistante_;
     QImage ecran_;
     bool persistance_ = true;

@@ -52,6 +52,37 @@ private slots:
         p.end();
         QCOMPARE(s.imageAffichee(), attendue);
     }
+
+    // A surface resized many times (smaller, larger, back, with a copy of
+    // its image still held) draws what a new surface of the last size
+    // draws, and the copy keeps its pixels.
+    void redimensionnementsCommeNeuve()
+    {
+        auto dessiner = [](SurfaceDessin &s, QSize t) {
+            s.fixerEchelle(0, 0, t.width(), t.height());
+            s.fixerStyleRemplissage(SurfaceDessin::StyleRemplissage::Plein);
+            s.fixerCouleurRemplissage(rgb(10, 200, 30));
+            s.cercle(t.width() / 2.0, t.height() / 2.0, t.width() / 3.0, rgb(200, 0, 0));
+            s.cadre(1, 1, t.width() - 2, t.height() - 2, rgb(0, 0, 200));
+            s.ligne(3, 3, t.width() - 4, t.height() / 2.0, rgb(0, 0, 0));
+        };
+        SurfaceDessin s;
+        s.redimensionner(QSize(300, 200));
+        dessiner(s, QSize(300, 200));
+        const QImage gardee = s.imagePersistante();
+        const QImage avant = gardee.copy();
+        for (QSize t : {QSize(120, 90), QSize(301, 199), QSize(300, 200), QSize(17, 400), QSize(40, 30)}) {
+            s.redimensionner(t, QColor(128, 255, 128));
+            dessiner(s, t);
+            SurfaceDessin neuve;
+            neuve.redimensionner(t, QColor(128, 255, 128));
+            dessiner(neuve, t);
+            QCOMPARE(s.taille(), t);
+            QCOMPARE(s.imagePersistante(), neuve.imagePersistante());
+            QCOMPARE(s.imagePersistante().bytesPerLine(), neuve.imagePersistante().bytesPerLine());
+        }
+        QCOMPARE(gardee, avant);
+    }
 };
 
 QTEST_MAIN(TestSurfaceDessin)
