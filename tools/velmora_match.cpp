@@ -129,20 +129,6 @@ Reglages lireArguments(int argc, char **argv)
     return r;
 }
 
-/// Messages are kept; any of them means the match could not be played as
-/// the files say.
-class MessagesRetenus : public ServiceMessages {
-public:
-    QStringList textes;
-    void information(const QString &texte) override { textes << texte; }
-    bool question(const QString &texte) override
-    {
-        textes << texte;
-        return false;
-    }
-    void terminer() override {}
-};
-
 void imprimer(const char *cle, const QString &valeur)
 {
     std::printf("%s: %s\n", cle, valeur.toUtf8().constData());
@@ -186,6 +172,7 @@ int main(int argc, char **argv)
         echec(QStringLiteral("répertoire introuvable : %1").arg(QDir::toNativeSeparators(dossier)));
     }
 
+    // Any message kept means the match could not be played as the files say.
     MessagesRetenus messages;
     MinuterieManuelle minuterie;
     Simulateur s(dossier, messages, minuterie);

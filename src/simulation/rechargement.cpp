@@ -14,21 +14,6 @@ QStringList fichiersDuProjet(const FichiersProjet &fichiers, SystemeFichiers &fs
     return l;
 }
 
-namespace {
-/// Keeps the messages instead of showing them.
-class MessagesRetenus : public ServiceMessages {
-public:
-    QStringList textes;
-    void information(const QString &texte) override { textes << texte; }
-    bool question(const QString &texte) override
-    {
-        textes << texte;
-        return false;
-    }
-    void terminer() override {}
-};
-} // namespace
-
 QStringList essayerProjet(const QString &repertoireProgramme, SystemeFichiers &fs, const QString &projet)
 {
     MessagesRetenus messages;

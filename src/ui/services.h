@@ -4,6 +4,7 @@
 // these with Qt; tests implement them with recording stand-ins.
 
 #include <QString>
+#include <QStringList>
 
 namespace vel {
 
@@ -27,6 +28,21 @@ public:
     /// Interval in milliseconds; 0 stops the timer.
     virtual void fixerIntervalle(int ms) = 0;
     virtual int intervalle() const = 0;
+};
+
+/// Messages kept instead of shown, every question answered No: for a
+/// project played or tried where nobody can answer (the command-line tools,
+/// a reload checked before it is shown).
+class MessagesRetenus : public ServiceMessages {
+public:
+    QStringList textes;
+    void information(const QString &texte) override { textes << texte; }
+    bool question(const QString &texte) override
+    {
+        textes << texte;
+        return false;
+    }
+    void terminer() override {}
 };
 
 /// A timer that only holds its interval: whoever owns it plays the ticks
