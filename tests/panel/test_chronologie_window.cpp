@@ -40,12 +40,6 @@ private:
 namespace {
 BarreTemps &barre(ProgrammeFenetres &p) { return p.panneau().barreTemps(); }
 
-void jouer(Simulateur &s, qint32 jusqua)
-{
-    while (s.course().Temps_Ecoule < jusqua && s.Timer().intervalle() != 0)
-        s.Timer_Timer();
-}
-
 /// Rewrites a line of a file of Configuration the way editors do: another
 /// file written, then renamed over it.
 bool remplacerLigne(ProgrammeFenetres &p, const QString &nom, const QByteArray &avant, const QByteArray &apres)

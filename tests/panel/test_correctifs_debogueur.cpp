@@ -42,12 +42,6 @@ private:
 namespace {
 BarreTemps &barre(ProgrammeFenetres &p) { return p.panneau().barreTemps(); }
 
-void jouer(Simulateur &s, qint32 jusqua)
-{
-    while (s.course().Temps_Ecoule < jusqua && s.Timer().intervalle() != 0)
-        s.Timer_Timer();
-}
-
 bool remplacer(ProgrammeFenetres &p, const QString &nom, const QByteArray &avant, const QByteArray &apres)
 {
     QFile f(p.configuration(nom));

@@ -12,6 +12,14 @@
 
 namespace vel::test {
 
+/// Plays ticks of the run under way until simulated time `jusqua` or the
+/// timer's stop, as the window's timer would.
+inline void jouer(Simulateur &s, qint32 jusqua)
+{
+    while (s.course().Temps_Ecoule < jusqua && s.Timer().intervalle() != 0)
+        s.Timer_Timer();
+}
+
 struct ProgrammeFenetres {
     QTemporaryDir dossier;
     MessagesEnregistres messages;
