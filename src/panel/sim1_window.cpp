@@ -151,11 +151,26 @@ void Sim1::Form_Load()
 {
     Simulateur &s = *sim_;
     show();
-    attendreCadre();
-    move(0, 0);
-    s.demarrer();
+    // The project is read and the panel made while the window manager
+    // frames the window; only the layout needs the frame.
+    bool encadree = false;
+    const auto encadrer = [this, &encadree] {
+        if (encadree)
+            return;
+        encadree = true;
+        attendreCadre();
+        move(0, 0);
+    };
+    Simulateur::Demarrage d;
+    d.avantDisposition = [this, &encadrer] {
+        panneau();
+        encadrer();
+    };
+    s.demarrer(d);
     if (s.termine())
         return;
+    // A start-up that stopped before the layout still places the window.
+    encadrer();
 
     FOption &p = panneau();
     p.appliquerOptions(s.optionsGenerales());

@@ -71,7 +71,7 @@ bool Simulateur::demarrer(const Demarrage &d)
         return false;
     if (d.projet && d.installer)
         Installe();
-    chargerFichiersProjet();
+    chargerFichiersProjet(d.avantDisposition);
     return true;
 }
 
@@ -92,13 +92,15 @@ bool Simulateur::chargerProjet()
     return true;
 }
 
-void Simulateur::chargerFichiersProjet()
+void Simulateur::chargerFichiersProjet(const std::function<void()> &avantDisposition)
 {
     LoadTable();
     Init_Robot();
     Init_Jeu();
     if (reglages_.Option_Horizontal)
         horizontal();
+    if (avantDisposition)
+        avantDisposition();
     Init_Table();
     initDamier();
 }

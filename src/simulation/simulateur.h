@@ -91,6 +91,9 @@ public:
         /// Called once the settings are read and the project is chosen,
         /// before anything of it is loaded; false stops the start-up there.
         std::function<bool()> avantChargement;
+        /// Called once the project's files are read, before the table is laid
+        /// out in the window (a window may wait for its frame there).
+        std::function<void()> avantDisposition;
     };
     /// The start-up: the settings file, the default project's missing files,
     /// then the project loaded (table, robots, trajectories, layout,
@@ -305,7 +308,7 @@ private:
                           void (Simulateur::*repli)());
     /// Table, robots, trajectories, the turn of a horizontal table, layout
     /// and checkerboard of the chosen project.
-    void chargerFichiersProjet();
+    void chargerFichiersProjet(const std::function<void()> &avantDisposition = {});
 
     /// The diagnostic line of robot 1's sensor frame and tip.
     QString lignePosition() const;
