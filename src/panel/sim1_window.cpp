@@ -188,11 +188,20 @@ void Sim1::Form_Load()
             return;
     } else {
         setUpdatesEnabled(false);
-        p.installEventFilter(new FiltrePremiereImage(p, [this] { sim_->proteger([this] { dessinerTable(); }); }));
+        p.installEventFilter(new FiltrePremiereImage(p, [this] {
+            sim_->proteger([this] {
+                dessinerTable();
+                telecommande();
+            });
+        }));
     }
     show();
     raise();
-    Table_Click();
+    montrerPanneau();
+    // The remote control, hidden until asked for, is made once the panel
+    // stands.
+    if (!apresPanneau)
+        telecommande();
 }
 
 void Sim1::dessinerTable()
@@ -233,6 +242,12 @@ void Sim1::closeEvent(QCloseEvent *e)
 
 void Sim1::Table_Click()
 {
+    montrerPanneau();
+    telecommande().hide();
+}
+
+void Sim1::montrerPanneau()
+{
     FOption &p = panneau();
     if (!panneauPlace_) {
         panneauPlace_ = true;
@@ -240,7 +255,6 @@ void Sim1::Table_Click()
     }
     p.show();
     p.raise();
-    telecommande().hide();
 }
 
 void Sim1::logo_Click() { Table_Click(); }

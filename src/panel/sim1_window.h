@@ -76,6 +76,7 @@ private:
         bool avant_;
     };
     void Table_Click();
+    void montrerPanneau();
     void logo_Click();
     bool messSurPlusieursLignes(int largeur) const;
     void montrerLegendes();
