@@ -9,6 +9,7 @@
 #include "ui/twips.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -86,6 +87,9 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
         }
     });
     brancherCourse();
+    imageSuivante_.setSingleShot(true);
+    imageSuivante_.setTimerType(Qt::PreciseTimer);
+    connect(&imageSuivante_, &QTimer::timeout, this, [this] { sim_->proteger([this] { montrerImage(); }); });
 
     Mess = new QLabel(this);
     Info = new QLabel(this);
@@ -241,9 +245,9 @@ void Sim1::placerPanneau()
 
 void Sim1::legendesChangees()
 {
-    // During a timer interval the labels follow once, at its end: a tick
-    // writes the position line more than once.
-    if (legendesRetenues_) {
+    // During a timer interval the labels follow once, with the next frame:
+    // a tick writes the position line more than once.
+    if (legendesRetenues_ || imageRetenue_) {
         legendesEnAttente_ = true;
         return;
     }
@@ -255,9 +259,54 @@ Sim1::RetenueLegendes::RetenueLegendes(Sim1 &f) : f_(f), avant_(f.legendesRetenu
 Sim1::RetenueLegendes::~RetenueLegendes()
 {
     f_.legendesRetenues_ = avant_;
-    if (!avant_ && f_.legendesEnAttente_) {
+    if (!avant_ && !f_.imageRetenue_ && f_.legendesEnAttente_) {
         f_.legendesEnAttente_ = false;
         f_.montrerLegendes();
+    }
+}
+
+Sim1::RetenueImage::RetenueImage(Sim1 &f) : f_(f)
+{
+    f.imageRetenue_ = true;
+    f.Table->retenirChangements(true);
+}
+
+Sim1::RetenueImage::~RetenueImage()
+{
+    f_.imageRetenue_ = false;
+    f_.Table->retenirChangements(false);
+    // Ticks come every 10 ms, faster than most screens show frames: what
+    // they change is painted once a frame. A run that stops, pauses or
+    // ends shows its last state at once.
+    const bool arrete = f_.minuterie_->intervalle() == 0 || f_.sim_->termine() || f_.cadence_.enPause();
+    const qint64 reste = arrete || !f_.depuisImage_.isValid()
+        ? 0
+        : f_.periodeImage() - f_.depuisImage_.nsecsElapsed();
+    // A timer's millisecond of lateness is still this frame.
+    if (reste <= 1'000'000)
+        f_.montrerImage();
+    else if (!f_.imageSuivante_.isActive())
+        f_.imageSuivante_.start(static_cast<int>((reste + 999'999) / 1'000'000));
+}
+
+qint64 Sim1::periodeImage() const
+{
+    const QScreen *ecran = screen();
+    double hz = ecran ? ecran->refreshRate() : 0;
+    // Unknown or odd rates (some displays give 0 or 1000) count as 60 Hz.
+    if (!(hz >= 20 && hz <= 500))
+        hz = 60;
+    return static_cast<qint64>(1e9 / hz);
+}
+
+void Sim1::montrerImage()
+{
+    imageSuivante_.stop();
+    depuisImage_.start();
+    Table->montrerChangements();
+    if (legendesEnAttente_ && !legendesRetenues_) {
+        legendesEnAttente_ = false;
+        montrerLegendes();
     }
 }
 
@@ -442,7 +491,7 @@ void Sim1::brancherCourse()
 
 void Sim1::Timer_Tic()
 {
-    const RetenueLegendes retenue(*this);
+    const RetenueImage retenue(*this);
     const int intervalle = minuterie_->intervalle();
     cadence_.jouerIntervalle(
         intervalle, [this] { sim_->Timer_Timer(); },
