@@ -394,10 +394,12 @@ bool Sim1::messSurPlusieursLignes(int largeur) const
     // more for kerning and rounding, fit the line cannot wrap.
     const int place = largeur - 2 * Mess->margin();
     const QFontMetrics fm = Mess->fontMetrics();
-    if (fm.averageCharWidth() != avanceMoyenneConnue_ || Mess->font() != policeConnue_) {
-        policeConnue_ = Mess->font();
-        avanceMoyenneConnue_ = fm.averageCharWidth();
-        const QFontMetricsF fmf(policeConnue_, Mess);
+    // The label's font data is made anew when its font or its screen's
+    // resolution changes: comparing it costs nothing, unlike asking the
+    // font for its metrics at each text.
+    if (!metriquesConnues_ || !(*metriquesConnues_ == fm)) {
+        metriquesConnues_ = fm;
+        const QFontMetricsF fmf(Mess->font(), Mess);
         for (char16_t c = 0; c < avancesLatin_.size(); ++c)
             avancesLatin_[c] = fmf.horizontalAdvance(QChar(c));
         plusLargeLatin_ = *std::max_element(avancesLatin_.begin(), avancesLatin_.end());

@@ -13,11 +13,13 @@
 #include "ui/qt_widgets.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace vel {
 
@@ -136,8 +138,7 @@ private:
     QElapsedTimer depuisImage_;
     // The Latin-1 advances of the status line's font, for the cheap wrap
     // check; measured again when the font or its metrics change.
-    mutable QFont policeConnue_;
-    mutable int avanceMoyenneConnue_ = -1;
+    mutable std::optional<QFontMetrics> metriquesConnues_;
     mutable std::array<double, 256> avancesLatin_{};
     mutable double plusLargeLatin_ = 0;
 
