@@ -278,15 +278,23 @@ Sim1::RetenueImage::~RetenueImage()
     // Ticks come every 10 ms, faster than most screens show frames: what
     // they change is painted once a frame. A run that stops, pauses or
     // ends shows its last state at once.
-    const bool arrete = f_.minuterie_->intervalle() == 0 || f_.sim_->termine() || f_.cadence_.enPause();
+    const int intervalle = f_.minuterie_->intervalle();
+    const bool arrete = intervalle == 0 || f_.sim_->termine() || f_.cadence_.enPause();
     const qint64 reste = arrete || !f_.depuisImage_.isValid()
         ? 0
         : f_.periodeImage() - f_.depuisImage_.nsecsElapsed();
     // A timer's millisecond of lateness is still this frame.
-    if (reste <= 1'000'000)
+    constexpr qint64 Tolerance = 1'000'000;
+    if (reste <= Tolerance) {
         f_.montrerImage();
-    else if (!f_.imageSuivante_.isActive())
-        f_.imageSuivante_.start(static_cast<int>((reste + 999'999) / 1'000'000));
+        return;
+    }
+    // When the next tick will end a frame, the frame waits for it: every
+    // frame then shows as many ticks, and no wake-up is added between
+    // ticks. The timer shows it should that tick not come.
+    const qint64 prochainTic = qint64(intervalle) * 1'000'000;
+    const qint64 attente = prochainTic >= reste - Tolerance ? prochainTic + 2'000'000 : reste;
+    f_.imageSuivante_.start(static_cast<int>((attente + 999'999) / 1'000'000));
 }
 
 qint64 Sim1::periodeImage() const
