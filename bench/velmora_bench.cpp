@@ -12,8 +12,9 @@
 //
 // --paint shows the table in the simulator's picture box on an offscreen
 // window, and a tick's time includes the repaint of what the ticks changed
-// when it ends a screen frame (60 Hz), as the real window does it: on the
-// wall clock with --realtime, else on the ticks' own clock.
+// when a screen frame (60 Hz) has passed since the last one, as the real
+// window does it: on the wall clock with --realtime, else on the ticks'
+// own clock.
 //
 // --seek times seeks to 50 moments spread over the match, warnings on,
 // instead of playing it: the first one plays the whole match once.
@@ -81,9 +82,9 @@ struct Reglages : OptionsMatch {
         "  --screen LxH           écran pour lequel la table est disposée (1920x1080)\n"
         "  --traces               trace les trajets des robots\n"
         "  --warnings             suit les sorties de table et les contacts entre robots\n"
-        "  --paint                le tic qui termine une image d'écran (60 Hz) compte aussi le\n"
-        "                         réaffichage de ce que les tics ont changé, dans une fenêtre\n"
-        "                         hors écran\n"
+        "  --paint                le tic qui suit une image d'écran entière (60 Hz) compte aussi\n"
+        "                         le réaffichage de ce que les tics ont changé, dans une\n"
+        "                         fenêtre hors écran\n"
         "  --still                les robots du projet par défaut restent à leur départ tout le\n"
         "                         match (ses fichiers de trajet sont remplacés)\n"
         "  --seek                 mesure l'accès à 50 moments répartis sur le match\n"
@@ -380,17 +381,18 @@ int main(int argc, char **argv)
         if (!s.termine()) {
             s.demarrerCourse();
         }
-        long derniereImage = 0;
+        double tempsTics = 0, derniereImage = -PeriodeImageMs;   // ms
         while (minuterie.intervalle() != 0 && !s.termine() && (!r.ticks || static_cast<long>(durees.size()) < *r.ticks)) {
             const auto debut = Horloge::now();
             s.proteger([&] {
                 s.Timer_Timer();
                 s.surface().terminer();
             });
-            // The frame this tick's end falls in, on the ticks' clock.
-            const long image = std::lround(std::floor((durees.size() + 1) * minuterie.intervalle() / PeriodeImageMs));
-            if (boite && image != derniereImage) {
-                derniereImage = image;
+            // A frame once a frame period has passed on the ticks' clock,
+            // with the window's millisecond of tolerance.
+            tempsTics += minuterie.intervalle();
+            if (boite && tempsTics - derniereImage >= PeriodeImageMs - 1) {
+                derniereImage = tempsTics;
                 montrerImage(*boite);
             }
             durees.push_back(microsecondes(Horloge::now() - debut));
