@@ -11,8 +11,10 @@
 //                 [--traces] [--warnings] [--paint] [--seek]
 //
 // --paint shows the table in the simulator's picture box on an offscreen
-// window, and each tick's time includes its repaint of what the tick
-// changed, as the real window does it.
+// window, and a tick's time includes the repaint of what the ticks changed
+// when a screen frame (60 Hz) has passed since the last one, as the real
+// window does it: on the wall clock with --realtime, else on the ticks'
+// own clock.
 //
 // --seek times seeks to 50 moments spread over the match, warnings on,
 // instead of playing it: the first one plays the whole match once.
@@ -80,7 +82,8 @@ struct Reglages : OptionsMatch {
         "  --screen LxH           écran pour lequel la table est disposée (1920x1080)\n"
         "  --traces               trace les trajets des robots\n"
         "  --warnings             suit les sorties de table et les contacts entre robots\n"
-        "  --paint                chaque tic compte aussi le réaffichage de la table dans une\n"
+        "  --paint                le tic qui suit une image d'écran entière (60 Hz) compte aussi\n"
+        "                         le réaffichage de ce que les tics ont changé, dans une\n"
         "                         fenêtre hors écran\n"
         "  --still                les robots du projet par défaut restent à leur départ tout le\n"
         "                         match (ses fichiers de trajet sont remplacés)\n"
@@ -282,7 +285,17 @@ std::unique_ptr<PictureBox> afficher(Simulateur &s, const Reglages &r)
     boite->setFixedSize(s.surface().taille());
     boite->show();
     QCoreApplication::processEvents();
+    boite->retenirChangements(true);
     return boite;
+}
+
+constexpr double PeriodeImageMs = 1000.0 / 60;
+
+/// Repaints what the ticks changed since the last frame.
+void montrerImage(PictureBox &boite)
+{
+    boite.montrerChangements();
+    QCoreApplication::processEvents();
 }
 
 double microsecondes(Horloge::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
@@ -368,14 +381,20 @@ int main(int argc, char **argv)
         if (!s.termine()) {
             s.demarrerCourse();
         }
+        double tempsTics = 0, derniereImage = -PeriodeImageMs;   // ms
         while (minuterie.intervalle() != 0 && !s.termine() && (!r.ticks || static_cast<long>(durees.size()) < *r.ticks)) {
             const auto debut = Horloge::now();
             s.proteger([&] {
                 s.Timer_Timer();
                 s.surface().terminer();
             });
-            if (boite)
-                QCoreApplication::processEvents();
+            // A frame once a frame period has passed on the ticks' clock,
+            // with the window's millisecond of tolerance.
+            tempsTics += minuterie.intervalle();
+            if (boite && tempsTics - derniereImage >= PeriodeImageMs - 1) {
+                derniereImage = tempsTics;
+                montrerImage(*boite);
+            }
             durees.push_back(microsecondes(Horloge::now() - debut));
         }
         imprimer(s, std::move(durees), messages);
@@ -390,14 +409,18 @@ int main(int argc, char **argv)
     Horloge::time_point depart;
     double murSecondes = 0;
     double simuleSecondes = 0;
+    std::unique_ptr<PictureBox> boite;
+    Horloge::time_point derniereImage{};
     MinuteriePrecise minuterie([&] {
         const auto debut = Horloge::now();
         sim->proteger([&] {
             sim->Timer_Timer();
             sim->surface().terminer();
         });
-        if (r.peinture)
-            QCoreApplication::processEvents();
+        if (boite && (debut - derniereImage) >= std::chrono::duration<double, std::milli>(PeriodeImageMs - 1)) {
+            derniereImage = debut;
+            montrerImage(*boite);
+        }
         const auto fin = Horloge::now();
         durees.push_back(microsecondes(fin - debut));
         const bool assez = sim->course().Temps_Ecoule >= cible || (r.ticks && static_cast<long>(durees.size()) >= *r.ticks);
@@ -413,7 +436,7 @@ int main(int argc, char **argv)
     s.brancherVue(&vue);
     s.brancherPanneau(&panneau);
     s.proteger([&] { demarrer(s, r); });
-    const auto boite = afficher(s, r);
+    boite = afficher(s, r);
     if (!s.termine()) {
         depart = Horloge::now();
         s.demarrerCourse();

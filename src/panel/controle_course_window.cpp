@@ -113,6 +113,9 @@ void ControleCourse::Pause_Click()
 void ControleCourse::fixerPause(bool pause)
 {
     sim1_.cadence().fixerPause(pause);
+    // The frame the last ticks left waiting shows the paused run.
+    if (pause)
+        sim1_.montrerImage();
     Pause->setText(pause ? QStringLiteral("Reprendre") : QStringLiteral("Pause"));
     Pause->setAccessibleName(Pause->text());
 }

@@ -9,6 +9,7 @@
 #include "ui/twips.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -86,6 +87,9 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
         }
     });
     brancherCourse();
+    imageSuivante_.setSingleShot(true);
+    imageSuivante_.setTimerType(Qt::PreciseTimer);
+    connect(&imageSuivante_, &QTimer::timeout, this, [this] { sim_->proteger([this] { montrerImage(); }); });
 
     Mess = new QLabel(this);
     Info = new QLabel(this);
@@ -270,9 +274,9 @@ void Sim1::placerPanneau()
 
 void Sim1::legendesChangees()
 {
-    // During a timer interval the labels follow once, at its end: a tick
-    // writes the position line more than once.
-    if (legendesRetenues_) {
+    // During a timer interval the labels follow once, with the next frame:
+    // a tick writes the position line more than once.
+    if (legendesRetenues_ || imageRetenue_) {
         legendesEnAttente_ = true;
         return;
     }
@@ -284,9 +288,62 @@ Sim1::RetenueLegendes::RetenueLegendes(Sim1 &f) : f_(f), avant_(f.legendesRetenu
 Sim1::RetenueLegendes::~RetenueLegendes()
 {
     f_.legendesRetenues_ = avant_;
-    if (!avant_ && f_.legendesEnAttente_) {
+    if (!avant_ && !f_.imageRetenue_ && f_.legendesEnAttente_) {
         f_.legendesEnAttente_ = false;
         f_.montrerLegendes();
+    }
+}
+
+Sim1::RetenueImage::RetenueImage(Sim1 &f) : f_(f)
+{
+    f.imageRetenue_ = true;
+    f.Table->retenirChangements(true);
+}
+
+Sim1::RetenueImage::~RetenueImage()
+{
+    f_.imageRetenue_ = false;
+    f_.Table->retenirChangements(false);
+    // Ticks come every 10 ms, faster than most screens show frames: what
+    // they change is painted once a frame. A run that stops, pauses or
+    // ends shows its last state at once.
+    const int intervalle = f_.minuterie_->intervalle();
+    const bool arrete = intervalle == 0 || f_.sim_->termine() || f_.cadence_.enPause();
+    const qint64 reste = arrete || !f_.depuisImage_.isValid()
+        ? 0
+        : f_.periodeImage() - f_.depuisImage_.nsecsElapsed();
+    // A timer's millisecond of lateness is still this frame.
+    constexpr qint64 Tolerance = 1'000'000;
+    if (reste <= Tolerance) {
+        f_.montrerImage();
+        return;
+    }
+    // When the next tick will end a frame, the frame waits for it: every
+    // frame then shows as many ticks, and no wake-up is added between
+    // ticks. The timer shows it should that tick not come.
+    const qint64 prochainTic = qint64(intervalle) * 1'000'000;
+    const qint64 attente = prochainTic >= reste - Tolerance ? prochainTic + 2'000'000 : reste;
+    f_.imageSuivante_.start(static_cast<int>((attente + 999'999) / 1'000'000));
+}
+
+qint64 Sim1::periodeImage() const
+{
+    const QScreen *ecran = screen();
+    double hz = ecran ? ecran->refreshRate() : 0;
+    // Unknown or odd rates (some displays give 0 or 1000) count as 60 Hz.
+    if (!(hz >= 20 && hz <= 500))
+        hz = 60;
+    return static_cast<qint64>(1e9 / hz);
+}
+
+void Sim1::montrerImage()
+{
+    imageSuivante_.stop();
+    depuisImage_.start();
+    Table->montrerChangements();
+    if (legendesEnAttente_ && !legendesRetenues_) {
+        legendesEnAttente_ = false;
+        montrerLegendes();
     }
 }
 
@@ -374,10 +431,12 @@ bool Sim1::messSurPlusieursLignes(int largeur) const
     // more for kerning and rounding, fit the line cannot wrap.
     const int place = largeur - 2 * Mess->margin();
     const QFontMetrics fm = Mess->fontMetrics();
-    if (fm.averageCharWidth() != avanceMoyenneConnue_ || Mess->font() != policeConnue_) {
-        policeConnue_ = Mess->font();
-        avanceMoyenneConnue_ = fm.averageCharWidth();
-        const QFontMetricsF fmf(policeConnue_, Mess);
+    // The label's font data is made anew when its font or its screen's
+    // resolution changes: comparing it costs nothing, unlike asking the
+    // font for its metrics at each text.
+    if (!metriquesConnues_ || !(*metriquesConnues_ == fm)) {
+        metriquesConnues_ = fm;
+        const QFontMetricsF fmf(Mess->font(), Mess);
         for (char16_t c = 0; c < avancesLatin_.size(); ++c)
             avancesLatin_[c] = fmf.horizontalAdvance(QChar(c));
         plusLargeLatin_ = *std::max_element(avancesLatin_.begin(), avancesLatin_.end());
@@ -471,7 +530,7 @@ void Sim1::brancherCourse()
 
 void Sim1::Timer_Tic()
 {
-    const RetenueLegendes retenue(*this);
+    const RetenueImage retenue(*this);
     const int intervalle = minuterie_->intervalle();
     cadence_.jouerIntervalle(
         intervalle, [this] { sim_->Timer_Timer(); },

@@ -12,10 +12,14 @@
 #include "ui/qt_services.h"
 #include "ui/qt_widgets.h"
 
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace vel {
 
@@ -49,6 +53,9 @@ public:
         const RetenueLegendes retenue(*this);
         f();
     }
+    /// Shows at once what the timer's ticks changed since the last frame:
+    /// the table's changed parts and the status lines.
+    void montrerImage();
 
     void Form_Load();
     void Form_Unload();
@@ -75,6 +82,21 @@ private:
         Sim1 &f_;
         bool avant_;
     };
+    /// Holds the table and the labels over one timer interval; at its end
+    /// they are shown when a screen frame has passed since the last ones
+    /// (or the run stopped), else at the next frame.
+    class RetenueImage {
+    public:
+        explicit RetenueImage(Sim1 &f);
+        ~RetenueImage();
+        RetenueImage(const RetenueImage &) = delete;
+        RetenueImage &operator=(const RetenueImage &) = delete;
+
+    private:
+        Sim1 &f_;
+    };
+    /// The screen's frame period, in nanoseconds.
+    qint64 periodeImage() const;
     void Table_Click();
     void montrerPanneau();
     void logo_Click();
@@ -112,10 +134,12 @@ private:
     bool panneauPlace_ = false;
     QPoint positionPanneau_;   // where the panel was last put
     bool legendesRetenues_ = false, legendesEnAttente_ = false;
+    bool imageRetenue_ = false;
+    QTimer imageSuivante_;   // the next frame, when the ticks left one waiting
+    QElapsedTimer depuisImage_;
     // The Latin-1 advances of the status line's font, for the cheap wrap
     // check; measured again when the font or its metrics change.
-    mutable QFont policeConnue_;
-    mutable int avanceMoyenneConnue_ = -1;
+    mutable std::optional<QFontMetrics> metriquesConnues_;
     mutable std::array<double, 256> avancesLatin_{};
     mutable double plusLargeLatin_ = 0;
 

@@ -36,14 +36,20 @@ PictureBox::PictureBox(SurfaceDessin &surface, QWidget *parent) : QWidget(parent
     // Only what changed is painted again: a tick moves a few robots over
     // a table that stays.
     surface_.surChangement([this] {
-        const std::vector<QRect> zone = surface_.zoneAMontrer();
-        if (!zone.empty()) {
-            // Boxes of equal rows in order: the region is made at once.
-            QRegion region;
-            region.setRects(zone.data(), static_cast<int>(zone.size()));
-            update(region);
-        }
+        if (!retenue_)
+            montrerChangements();
     });
+}
+
+void PictureBox::montrerChangements()
+{
+    const std::vector<QRect> zone = surface_.zoneAMontrer();
+    if (!zone.empty()) {
+        // Boxes of equal rows in order: the region is made at once.
+        QRegion region;
+        region.setRects(zone.data(), static_cast<int>(zone.size()));
+        update(region);
+    }
 }
 
 void PictureBox::paintEvent(QPaintEvent *e)

@@ -20,6 +20,12 @@ class PictureBox : public QWidget {
 public:
     PictureBox(SurfaceDessin &surface, QWidget *parent = nullptr);
 
+    /// While held, what the surface changes waits for montrerChangements()
+    /// instead of being repainted as it comes: the changes gather there.
+    void retenirChangements(bool retenue) { retenue_ = retenue; }
+    /// Asks a repaint of everything the surface changed since last asked.
+    void montrerChangements();
+
 signals:
     void clicked();
 
@@ -29,6 +35,7 @@ protected:
 
 private:
     SurfaceDessin &surface_;
+    bool retenue_ = false;
 };
 
 class ClickableLabel : public QLabel {

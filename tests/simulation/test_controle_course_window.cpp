@@ -38,8 +38,8 @@ private:
     QTemporaryDir reglages;
 };
 
-// On the real timer, several ticks an interval: between intervals the
-// status lines show the texts the last tick wrote.
+// On the real timer, several ticks an interval: at each frame the status
+// lines show the texts the last tick wrote.
 void TestControleCourseWindow::legendesSuivent()
 {
     ProgrammeFenetres programme;
@@ -51,6 +51,7 @@ void TestControleCourseWindow::legendesSuivent()
     controle<QPushButton>(panneau, "Command1")->click();
     for (const qint32 temps : {50, 150}) {
         QVERIFY(QTest::qWaitFor([&] { return s.course().Temps_Ecoule >= temps; }, 5000));
+        fenetre.montrerImage();
         QCOMPARE(controle<QLabel>(fenetre, "Mess")->text(), s.legendes().Mess);
         QCOMPARE(controle<QLabel>(fenetre, "Info")->text(), s.legendes().Info);
         QVERIFY(controle<QLabel>(fenetre, "Mess")->text().contains(QStringLiteral(" s ")));
