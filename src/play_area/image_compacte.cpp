@@ -36,7 +36,7 @@ void ImageCompacte::liberer()
     taille_ = QSize();
     colonnes_ = 0;
     std::vector<std::uint32_t>().swap(tuiles_);
-    std::vector<std::uint8_t>().swap(blocs_);
+    std::vector<Bloc>().swap(blocs_);
     std::vector<QRgb>().swap(palette_);
     std::unordered_map<std::uint64_t, QRgb>().swap(hors_);
     dernier_ = 0;
@@ -64,9 +64,8 @@ void ImageCompacte::depuis(const QImage &image)
             tuiles_[size_t(t)] = Uni | static_cast<std::uint32_t>(i);
             continue;
         }
-        std::uint32_t e = static_cast<std::uint32_t>(blocs_.size() / 64);
-        blocs_.resize(blocs_.size() + 64, 0);
-        std::uint8_t *bloc = blocs_.data() + size_t(e) * 64;
+        std::uint32_t e = static_cast<std::uint32_t>(blocs_.size());
+        std::uint8_t *bloc = blocs_.emplace_back().px;
         for (int y = 0; y < b.hauteur; ++y)
             for (int x = 0; x < b.largeur; ++x) {
                 const QRgb v = rangee(b.y + y)[b.x + x];
@@ -88,7 +87,7 @@ QRgb ImageCompacte::pixelHors(int x, int y) const
     const auto it = hors_.find(std::uint64_t(y) * std::uint64_t(taille_.width()) + std::uint64_t(x));
     if (it != hors_.end())
         return it->second;
-    return palette_[blocs_[size_t(tuiles_[tuile(x, y)] & ~Hors) * 64 + size_t((y % Cote) * Cote + x % Cote)]];
+    return palette_[blocs_[tuiles_[tuile(x, y)] & ~Hors].px[(y % Cote) * Cote + x % Cote]];
 }
 
 void ImageCompacte::fixer(int x, int y, QRgb couleur)
@@ -99,12 +98,12 @@ void ImageCompacte::fixer(int x, int y, QRgb couleur)
         if (i == static_cast<int>(e & 0xFF))
             return;
         // The tile takes a block of its colour.
-        const auto n = static_cast<std::uint32_t>(blocs_.size() / 64);
-        blocs_.resize(blocs_.size() + 64, static_cast<std::uint8_t>(e & 0xFF));
+        const auto n = static_cast<std::uint32_t>(blocs_.size());
+        std::fill_n(blocs_.emplace_back().px, 64, static_cast<std::uint8_t>(e & 0xFF));
         e = n;
     }
     const std::uint64_t cle = std::uint64_t(y) * std::uint64_t(taille_.width()) + std::uint64_t(x);
-    blocs_[size_t(e & ~Hors) * 64 + size_t((y % Cote) * Cote + x % Cote)] = static_cast<std::uint8_t>(std::max(i, 0));
+    blocs_[e & ~Hors].px[(y % Cote) * Cote + x % Cote] = static_cast<std::uint8_t>(std::max(i, 0));
     if (i < 0) {
         hors_[cle] = couleur;
         e |= Hors;
@@ -142,7 +141,7 @@ void ImageCompacte::copierTuile(uchar *debut, qsizetype ligne, int tuile, std::u
                     d[x] = pixel(b.x + x, b.y + y);
             continue;
         }
-        const std::uint8_t *s = blocs_.data() + size_t(e) * 64 + size_t(y * Cote);
+        const std::uint8_t *s = blocs_[e].px + y * Cote;
         for (int x = 0; x < b.largeur; ++x)
             if (bits & (1u << x))
                 d[x] = palette_[s[x]];

@@ -31,7 +31,7 @@ public:
             return palette_[e & 0xFF];
         if (e & Hors)
             return pixelHors(x, y);
-        return palette_[blocs_[size_t(e) * 64 + size_t((y % Cote) * Cote + x % Cote)]];
+        return palette_[blocs_[e].px[(y % Cote) * Cote + x % Cote]];
     }
     /// A pixel inside the picture.
     void fixer(int x, int y, QRgb couleur);
@@ -54,7 +54,11 @@ private:
     QSize taille_;
     int colonnes_ = 0;
     std::vector<std::uint32_t> tuiles_;
-    std::vector<std::uint8_t> blocs_;
+    // A block is one cache line: a pixel read costs at most two.
+    struct alignas(64) Bloc {
+        std::uint8_t px[64];
+    };
+    std::vector<Bloc> blocs_;
     std::vector<QRgb> palette_;
     // By y * width + x.
     std::unordered_map<std::uint64_t, QRgb> hors_;

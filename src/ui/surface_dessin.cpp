@@ -325,14 +325,32 @@ namespace {
 /// pixels only shift with its ends by whole pixels, and they depend on
 /// nothing of the surface (the pen is always the same), so every surface
 /// shares them: a new surface draws its lines without the painter.
+/// A pixel of a line from its start; a line is at most LongueurMemorisee
+/// long each way.
+struct Decalage {
+    std::int16_t x, y;
+};
+struct PixelsLigne {
+    const Decalage *debut;
+    size_t nombre;
+};
+
 class MemoireLignes {
 public:
-    const std::vector<QPoint> &pixels(QPoint ecart);
+    /// Valid until the next call.
+    PixelsLigne pixels(QPoint ecart);
 
 private:
     static constexpr int Courte = 64;
-    std::unordered_map<std::uint64_t, std::vector<QPoint>> lignes_;
-    std::vector<std::unique_ptr<std::vector<QPoint>>> courtes_;
+    std::unordered_map<std::uint64_t, std::vector<Decalage>> lignes_;
+    // Short lines, one after the other in one block: a line read at a
+    // tick costs a slot and the cache lines of its own pixels.
+    struct Place {
+        std::uint32_t debut = 0, nombre = 0;
+        bool faite = false;
+    };
+    std::vector<Place> courtes_;
+    std::vector<Decalage> pixelsCourtes_;
     // Where those lines are drawn first: one image and its painter, kept
     // because opening a painter costs far more than a short line.
     QImage essai_;
@@ -346,7 +364,7 @@ MemoireLignes &memoireLignes()
     return *memoire;
 }
 
-const std::vector<QPoint> &MemoireLignes::pixels(QPoint ecart)
+PixelsLigne MemoireLignes::pixels(QPoint ecart)
 {
     // Short lines, most of the robots', by their place in a table; the
     // others by a key in the map.
@@ -355,15 +373,16 @@ const std::vector<QPoint> &MemoireLignes::pixels(QPoint ecart)
     if (courte) {
         if (courtes_.empty())
             courtes_.resize((2 * Courte + 1) * (2 * Courte + 1));
-        if (courtes_[place])
-            return *courtes_[place];
+        const Place &p = courtes_[place];
+        if (p.faite)
+            return {pixelsCourtes_.data() + p.debut, p.nombre};
     }
     const std::uint64_t cle = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ecart.x())) << 32)
         | static_cast<std::uint32_t>(ecart.y());
     if (!courte) {
         auto it = lignes_.find(cle);
         if (it != lignes_.end())
-            return it->second;
+            return {it->second.data(), it->second.size()};
         if (lignes_.size() >= LignesMemorisees)
             lignes_.clear();
     }
@@ -386,7 +405,7 @@ const std::vector<QPoint> &MemoireLignes::pixels(QPoint ecart)
     }
     const QPoint depart(2 + std::max(0, -ecart.x()), 2 + std::max(0, -ecart.y()));
     peintreEssai_->drawLine(depart, depart + ecart);
-    std::vector<QPoint> pixels;
+    std::vector<Decalage> pixels;
     uchar *debut = essai_.bits();
     const qsizetype ligne = essai_.bytesPerLine();
     constexpr QRgb Noir = qRgb(0, 0, 0);
@@ -415,15 +434,18 @@ const std::vector<QPoint> &MemoireLignes::pixels(QPoint ecart)
         auto *rangee = reinterpret_cast<QRgb *>(debut + y * ligne);
         for (int x = x0; x <= x1; ++x)
             if (rangee[x] != Noir) {
-                pixels.push_back(QPoint(x, y) - depart);
+                pixels.push_back({static_cast<std::int16_t>(x - depart.x()), static_cast<std::int16_t>(y - depart.y())});
                 rangee[x] = Noir;
             }
     }
     if (courte) {
-        courtes_[place] = std::make_unique<std::vector<QPoint>>(std::move(pixels));
-        return *courtes_[place];
+        Place &p = courtes_[place];
+        p = {static_cast<std::uint32_t>(pixelsCourtes_.size()), static_cast<std::uint32_t>(pixels.size()), true};
+        pixelsCourtes_.insert(pixelsCourtes_.end(), pixels.begin(), pixels.end());
+        return {pixelsCourtes_.data() + p.debut, p.nombre};
     }
-    return lignes_.emplace(cle, std::move(pixels)).first->second;
+    const std::vector<Decalage> &l = lignes_.emplace(cle, std::move(pixels)).first->second;
+    return {l.data(), l.size()};
 }
 
 } // namespace
@@ -432,16 +454,16 @@ void SurfaceDessin::ligneMemorisee(QPoint a, QPoint b, Couleur c)
 {
     peintre_.reset();
     modifie_ = true;
-    const std::vector<QPoint> &pixels = memoireLignes().pixels(b - a);
+    const PixelsLigne pixels = memoireLignes().pixels(b - a);
     QImage &image = cible();
     uchar *debut = image.bits();
     const qsizetype ligne = image.bytesPerLine();
     const QRgb valeur = versQColor(c).rgb();
     CarteTuiles &tuiles = tuilesCible();
     std::uint32_t *places = nullptr;
-    const size_t notes = tuiles.reserverPixels(pixels.size(), places);
-    for (size_t k = 0; k < pixels.size(); ++k) {
-        const int x = a.x() + pixels[k].x(), y = a.y() + pixels[k].y();
+    const size_t notes = tuiles.reserverPixels(pixels.nombre, places);
+    for (size_t k = 0; k < pixels.nombre; ++k) {
+        const int x = a.x() + pixels.debut[k].x, y = a.y() + pixels.debut[k].y;
         reinterpret_cast<QRgb *>(debut + y * ligne)[x] = valeur;
         if (k < notes)
             places[k] = static_cast<std::uint32_t>(y) << 16 | static_cast<std::uint32_t>(x);
@@ -464,15 +486,14 @@ const QImage &SurfaceDessin::imagePersistante()
     return persistante_;
 }
 
-SurfaceDessin::Lot SurfaceDessin::lot(std::vector<LigneRobot> lignes) const
+SurfaceDessin::Lot SurfaceDessin::lot() const
 {
-    return {std::move(lignes), couleurTrait_, epaisseur_, styleTrait_, persistance_, echelleUtilisateur(),
-            persistante_.size()};
+    return {couleurTrait_, epaisseur_, styleTrait_, persistance_, echelleUtilisateur(), persistante_.size()};
 }
 
 bool SurfaceDessin::memesLignes(const std::vector<LigneRobot> &lignes)
 {
-    if (enAttente_ && lignesIntactes_ && dernierLot_ == lot(lignes)) {
+    if (enAttente_ && lignesIntactes_ && dernierLot_ == lot() && dernieresLignes_ == lignes) {
         enAttente_ = nullptr;
         return true;
     }
@@ -480,10 +501,12 @@ bool SurfaceDessin::memesLignes(const std::vector<LigneRobot> &lignes)
     return false;
 }
 
-void SurfaceDessin::finLignes(std::vector<LigneRobot> lignes)
+void SurfaceDessin::finLignes(const std::vector<LigneRobot> &lignes)
 {
     terminer();
-    dernierLot_ = lot(std::move(lignes));
+    dernierLot_ = lot();
+    // Into the room the last batch had: no allocation a tick.
+    dernieresLignes_.assign(lignes.begin(), lignes.end());
     lignesIntactes_ = true;
 }
 
