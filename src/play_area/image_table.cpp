@@ -176,6 +176,11 @@ void ImageTable::choisir(const ModeleTable &m, Entier echelle, const SurfaceDess
         // The traced pixels belong to the current build alone.
         if (!traces_.empty())
             precedente_.valide = false;
+        // The one before keeps only its colours and masks: its partial
+        // picture is made again tile by tile if it comes back.
+        precedente_.partielle = QImage();
+        for (std::uint8_t &c : precedente_.calculees)
+            c &= static_cast<std::uint8_t>(~2u);
     }
     if (reprise)
         courante_.etats.clear();   // as for a new build: no image drawn is known
