@@ -4,10 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 namespace vel {
 
 namespace {
@@ -17,54 +13,9 @@ constexpr int LongueurMemorisee = 1024;
 constexpr size_t LignesMemorisees = 8192;
 }
 
-namespace {
-#ifdef __linux__
-constexpr size_t GrandePage = size_t(2) << 20;
-#endif
-}
-
-/// A block of pixels. From a large page's size on, it starts on a large
-/// page and asks for them: the robots' lines write a pixel a row, and on
-/// small pages each row or two is another page to look up at each tick.
 struct SurfaceDessin::Octets {
-    uchar *donnees = nullptr;
+    std::unique_ptr<uchar[]> donnees;
     size_t taille = 0;
-    size_t projete = 0;   // mapped length when mapped, else 0
-
-    explicit Octets(size_t besoin) : taille(besoin)
-    {
-#ifdef __linux__
-        if (besoin >= GrandePage) {
-            const size_t longueur = (besoin + 4095) & ~size_t(4095);
-            void *p = mmap(nullptr, longueur + GrandePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (p != MAP_FAILED) {
-                const auto debut = reinterpret_cast<std::uintptr_t>(p);
-                const std::uintptr_t aligne = (debut + GrandePage - 1) & ~(GrandePage - 1);
-                if (aligne > debut)
-                    munmap(p, aligne - debut);
-                if (const size_t apres = debut + longueur + GrandePage - (aligne + longueur))
-                    munmap(reinterpret_cast<void *>(aligne + longueur), apres);
-                donnees = reinterpret_cast<uchar *>(aligne);
-                projete = longueur;
-                madvise(donnees, longueur, MADV_HUGEPAGE);
-                return;
-            }
-        }
-#endif
-        donnees = new uchar[besoin];
-    }
-    ~Octets()
-    {
-#ifdef __linux__
-        if (projete) {
-            munmap(donnees, projete);
-            return;
-        }
-#endif
-        delete[] donnees;
-    }
-    Octets(const Octets &) = delete;
-    Octets &operator=(const Octets &) = delete;
 };
 
 namespace {
@@ -100,10 +51,10 @@ void SurfaceDessin::redimensionner(QSize pixels, const QColor &fond)
             // Still shared with a copy of an earlier image, or too small:
             // a new block.
             if (!octets_ || octets_.use_count() > 1 || octets_->taille < besoin)
-                octets_ = std::make_shared<Octets>(besoin);
+                octets_ = std::make_shared<Octets>(Octets{std::make_unique_for_overwrite<uchar[]>(besoin), besoin});
             // The same rows as a new image's (4 bytes a pixel, no padding).
             persistante_ = QImage(
-                octets_->donnees, pixels.width(), pixels.height(), qsizetype(pixels.width()) * 4,
+                octets_->donnees.get(), pixels.width(), pixels.height(), qsizetype(pixels.width()) * 4,
                 QImage::Format_RGB32, [](void *info) { delete static_cast<std::shared_ptr<Octets> *>(info); },
                 new std::shared_ptr<Octets>(octets_));
         }
