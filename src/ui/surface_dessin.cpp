@@ -10,7 +10,9 @@ namespace {
 constexpr QRgb Fond = qRgb(255, 255, 255);
 /// Lines longer than this are left to the painter.
 constexpr int LongueurMemorisee = 1024;
-constexpr size_t LignesMemorisees = 8192;
+/// Lines, and their pixels, kept at most (a few megabytes).
+constexpr size_t LignesMemorisees = 32768;
+constexpr size_t PixelsMemorises = size_t(1) << 20;
 }
 
 struct SurfaceDessin::Octets {
@@ -341,16 +343,18 @@ public:
     PixelsLigne pixels(QPoint ecart);
 
 private:
-    static constexpr int Courte = 64;
-    std::unordered_map<std::uint64_t, std::vector<Decalage>> lignes_;
-    // Short lines, one after the other in one block: a line read at a
-    // tick costs a slot and the cache lines of its own pixels.
+    // Every line by its end point in one open-addressed table, their pixels
+    // one line after the other in one block: a line read at a tick costs a
+    // slot and the cache lines of its own pixels.
     struct Place {
-        std::uint32_t debut = 0, nombre = 0;
-        bool faite = false;
+        std::int16_t x = 0, y = 0;
+        std::int32_t debut = -1;   // -1: free
+        std::uint32_t nombre = 0;
     };
-    std::vector<Place> courtes_;
-    std::vector<Decalage> pixelsCourtes_;
+    Place *trouver(QPoint ecart);
+    std::vector<Place> places_;   // a power of two, at most half full
+    size_t lignes_ = 0;
+    std::vector<Decalage> pixelsLignes_;
     // Where those lines are drawn first: one image and its painter, kept
     // because opening a painter costs far more than a short line.
     QImage essai_;
@@ -364,27 +368,33 @@ MemoireLignes &memoireLignes()
     return *memoire;
 }
 
+MemoireLignes::Place *MemoireLignes::trouver(QPoint ecart)
+{
+    const size_t masque = places_.size() - 1;
+    size_t i = (static_cast<std::uint32_t>(ecart.x()) * 0x9E3779B1u ^ static_cast<std::uint32_t>(ecart.y()) * 0x85EBCA77u)
+        & masque;
+    while (places_[i].debut >= 0 && (places_[i].x != ecart.x() || places_[i].y != ecart.y()))
+        i = (i + 1) & masque;
+    return &places_[i];
+}
+
 PixelsLigne MemoireLignes::pixels(QPoint ecart)
 {
-    // Short lines, most of the robots', by their place in a table; the
-    // others by a key in the map.
-    const bool courte = std::abs(ecart.x()) <= Courte && std::abs(ecart.y()) <= Courte;
-    const size_t place = courte ? static_cast<size_t>((ecart.y() + Courte) * (2 * Courte + 1) + ecart.x() + Courte) : 0;
-    if (courte) {
-        if (courtes_.empty())
-            courtes_.resize((2 * Courte + 1) * (2 * Courte + 1));
-        const Place &p = courtes_[place];
-        if (p.faite)
-            return {pixelsCourtes_.data() + p.debut, p.nombre};
+    if (places_.empty())
+        places_.resize(1024);
+    if (const Place *p = trouver(ecart); p->debut >= 0)
+        return {pixelsLignes_.data() + p->debut, p->nombre};
+    if (lignes_ >= LignesMemorisees || pixelsLignes_.size() >= PixelsMemorises) {
+        places_.assign(places_.size(), Place{});
+        pixelsLignes_.clear();
+        lignes_ = 0;
     }
-    const std::uint64_t cle = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ecart.x())) << 32)
-        | static_cast<std::uint32_t>(ecart.y());
-    if (!courte) {
-        auto it = lignes_.find(cle);
-        if (it != lignes_.end())
-            return {it->second.data(), it->second.size()};
-        if (lignes_.size() >= LignesMemorisees)
-            lignes_.clear();
+    if (2 * (lignes_ + 1) > places_.size()) {
+        std::vector<Place> avant(places_.size() * 2);
+        avant.swap(places_);
+        for (const Place &p : avant)
+            if (p.debut >= 0)
+                *trouver(QPoint(p.x, p.y)) = p;
     }
 
     // The painter draws the line, with the pen the surface would use, into
@@ -438,14 +448,12 @@ PixelsLigne MemoireLignes::pixels(QPoint ecart)
                 rangee[x] = Noir;
             }
     }
-    if (courte) {
-        Place &p = courtes_[place];
-        p = {static_cast<std::uint32_t>(pixelsCourtes_.size()), static_cast<std::uint32_t>(pixels.size()), true};
-        pixelsCourtes_.insert(pixelsCourtes_.end(), pixels.begin(), pixels.end());
-        return {pixelsCourtes_.data() + p.debut, p.nombre};
-    }
-    const std::vector<Decalage> &l = lignes_.emplace(cle, std::move(pixels)).first->second;
-    return {l.data(), l.size()};
+    Place &p = *trouver(ecart);
+    p = {static_cast<std::int16_t>(ecart.x()), static_cast<std::int16_t>(ecart.y()),
+         static_cast<std::int32_t>(pixelsLignes_.size()), static_cast<std::uint32_t>(pixels.size())};
+    ++lignes_;
+    pixelsLignes_.insert(pixelsLignes_.end(), pixels.begin(), pixels.end());
+    return {pixelsLignes_.data() + p.debut, p.nombre};
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 #include <optional>
 #include <vector>
