@@ -86,7 +86,9 @@ std::optional<int> dessinerRobots(SurfaceDessin &t, const DonneesRobots &robots,
 {
     std::optional<int> echec;
     int robot = 0;
-    std::vector<SurfaceDessin::LigneRobot> lignes;
+    // Kept by thread so that a tick allocates nothing for them.
+    thread_local std::vector<SurfaceDessin::LigneRobot> lignes;
+    lignes.clear();
     try {
         t.fixerCouleurTrait(couleurs::Cyan);
         r.xmin = add16(largeur, 5);
@@ -112,7 +114,7 @@ std::optional<int> dessinerRobots(SurfaceDessin &t, const DonneesRobots &robots,
     if (echec)
         t.terminer();
     else
-        t.finLignes(std::move(lignes));
+        t.finLignes(lignes);
     return echec;
 }
 

@@ -147,8 +147,6 @@ void copierTuile(const Pixels &dst, const Pixels &src, const QRect &px, std::uin
 }
 
 Pixels pixelsDe(QImage &image) { return {image.bits(), image.bytesPerLine()}; }
-// Read only: the image is never written through it.
-Pixels pixelsDe(const QImage &image) { return {const_cast<uchar *>(image.constBits()), image.bytesPerLine()}; }
 
 } // namespace
 
@@ -169,15 +167,20 @@ void ImageTable::choisir(const ModeleTable &m, Entier echelle, const SurfaceDess
 {
     if (correspond(courante_, m, echelle, t))
         return;
-    const QSize tailleAvant = courante_.complete.size();
+    const QSize tailleAvant = courante_.complete.taille();
     const bool reprise = correspond(precedente_, m, echelle, t);
     // A new build takes the place of the one before, or of the current one
     // when only that one has the size wanted: its images serve again.
-    if (reprise || precedente_.complete.size() == t.taille() || courante_.complete.size() != t.taille()) {
+    if (reprise || precedente_.complete.taille() == t.taille() || courante_.complete.taille() != t.taille()) {
         std::swap(courante_, precedente_);
         // The traced pixels belong to the current build alone.
         if (!traces_.empty())
             precedente_.valide = false;
+        // The one before keeps only its colours and masks: its partial
+        // picture is made again tile by tile if it comes back.
+        precedente_.partielle = QImage();
+        for (std::uint8_t &c : precedente_.calculees)
+            c &= static_cast<std::uint8_t>(~2u);
     }
     if (reprise)
         courante_.etats.clear();   // as for a new build: no image drawn is known
@@ -186,7 +189,7 @@ void ImageTable::choisir(const ModeleTable &m, Entier echelle, const SurfaceDess
 
     // The traced paths stay over the new drawing of the same layout; they
     // mean nothing on another size.
-    if (!traces_.empty() && courante_.complete.size() != tailleAvant) {
+    if (!traces_.empty() && courante_.complete.taille() != tailleAvant) {
         traces_.clear();
         jetonTraces_ = nouveauJeton();
     }
@@ -222,36 +225,12 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceD
     if (m.nb_disques > 0)
         b.remplissageSortie = s.couleurRemplissage();
     {
-        // The drawing becomes the kept image; the scratch surface takes
-        // the previous one, of the same size unless the layout changed
-        // (it is then made anew below, before any drawing).
+        // Only its colours are kept: the scratch image serves again below.
         SurfaceDessin::AccesDirect acces = s.accesDirect();
-        acces.image.swap(b.complete);
+        b.complete.depuis(acces.image);
         acces.modifiees.vider();
     }
-    const QImage &complete = b.complete;
-    b.indices.assign(static_cast<size_t>(complete.width()) * static_cast<size_t>(complete.height()), 0);
-    b.palette.clear();
-    for (int y = 0; y < complete.height() && !b.indices.empty(); ++y) {
-        const auto *rangee = reinterpret_cast<const QRgb *>(complete.constScanLine(y));
-        size_t precedent = 0;
-        for (int x = 0; x < complete.width(); ++x) {
-            // Pixels come in runs of one colour: the last one first.
-            auto it = !b.palette.empty() && b.palette[precedent] == rangee[x]
-                ? b.palette.begin() + static_cast<std::ptrdiff_t>(precedent)
-                : std::find(b.palette.begin(), b.palette.end(), rangee[x]);
-            if (it == b.palette.end()) {
-                if (b.palette.size() == 256) {
-                    b.indices.clear();
-                    break;
-                }
-                it = b.palette.insert(b.palette.end(), rangee[x]);
-            }
-            precedent = static_cast<size_t>(it - b.palette.begin());
-            b.indices[static_cast<size_t>(y) * static_cast<size_t>(complete.width()) + static_cast<size_t>(x)] =
-                static_cast<std::uint8_t>(precedent);
-        }
-    }
+    const ImageCompacte &complete = b.complete;
 
     // The rectangles: their pixels and the colour their letter gives, which
     // runs on from one to the next whether or not they are drawn.
@@ -282,14 +261,8 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceD
     const QImage &dessus = s.imagePersistante();
     const Grille g(c.taille);
     b.dessus.assign(static_cast<size_t>(g.tuiles()), 0);
-    for (int y = 0; y < g.hauteur; ++y) {
-        const auto *a = reinterpret_cast<const QRgb *>(dessus.constScanLine(y));
-        const auto *e = reinterpret_cast<const QRgb *>(complete.constScanLine(y));
-        for (int x = 0; x < g.largeur; ++x)
-            if (a[x] == e[x])
-                b.dessus[static_cast<size_t>((y / Cote) * g.colonnes + x / Cote)] |= std::uint64_t(1)
-                    << ((y % Cote) * 8 + x % Cote);
-    }
+    for (int k = 0; k < g.tuiles(); ++k)
+        b.dessus[static_cast<size_t>(k)] = complete.memes(dessus, k);
     // On a larger image, making the surface costs little next to drawing
     // on it, and kept scratch images would hold megabytes for nothing.
     if (static_cast<qint64>(g.largeur) * g.hauteur > BrouillonMax)
@@ -311,27 +284,15 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceD
 void ImageTable::appliquer(Trace &trace)
 {
     Construction &b = courante_;
-    const int largeur = b.complete.width();
-    QRgb &pixel = reinterpret_cast<QRgb *>(b.complete.scanLine(trace.y))[trace.x];
-    trace.avant = pixel;
-    pixel = trace.couleur;
+    const int largeur = b.complete.taille().width();
+    trace.avant = b.complete.pixel(trace.x, trace.y);
+    b.complete.fixer(trace.x, trace.y, trace.couleur);
     const auto k = static_cast<size_t>((trace.y / Cote) * ((largeur + Cote - 1) / Cote) + trace.x / Cote);
     const std::uint64_t bit = std::uint64_t(1) << ((trace.y % Cote) * 8 + trace.x % Cote);
     // Drawn in full, like the elements that come out the same over any
     // floor: every drawing writes it wherever it is noted as drawn on.
     trace.dessusAvant = (b.dessus[k] & bit) != 0;
     b.dessus[k] |= bit;
-    if (!b.indices.empty()) {
-        const size_t i = static_cast<size_t>(trace.y) * static_cast<size_t>(largeur) + static_cast<size_t>(trace.x);
-        trace.indiceAvant = b.indices[i];
-        auto it = std::find(b.palette.begin(), b.palette.end(), trace.couleur);
-        if (it == b.palette.end() && b.palette.size() < 256)
-            it = b.palette.insert(b.palette.end(), trace.couleur);
-        if (it == b.palette.end())
-            b.indices.clear();
-        else
-            b.indices[i] = static_cast<std::uint8_t>(it - b.palette.begin());
-    }
     if (k < b.calculees.size() && (b.calculees[k] & 2))
         reinterpret_cast<QRgb *>(b.partielle.scanLine(trace.y))[trace.x] = trace.couleur;
 }
@@ -339,7 +300,7 @@ void ImageTable::appliquer(Trace &trace)
 void ImageTable::tracer(int x, int y, Couleur couleur)
 {
     Construction &b = courante_;
-    if (!b.valide || x < 0 || y < 0 || x >= b.complete.width() || y >= b.complete.height())
+    if (!b.valide || x < 0 || y < 0 || x >= b.complete.taille().width() || y >= b.complete.taille().height())
         return;
     Trace trace{x, y, versQColor(couleur).rgb()};
     appliquer(trace);
@@ -351,17 +312,14 @@ void ImageTable::effacerTraces()
     Construction &b = courante_;
     if (traces_.empty())
         return;
-    const int largeur = b.complete.width(), colonnes = (largeur + Cote - 1) / Cote;
+    const int colonnes = b.complete.colonnes();
     // From the last one: a pixel traced twice gets back what the first
     // one covered.
     for (auto it = traces_.rbegin(); it != traces_.rend(); ++it) {
-        reinterpret_cast<QRgb *>(b.complete.scanLine(it->y))[it->x] = it->avant;
+        b.complete.fixer(it->x, it->y, it->avant);
         const auto k = static_cast<size_t>((it->y / Cote) * colonnes + it->x / Cote);
         const std::uint64_t bit = std::uint64_t(1) << ((it->y % Cote) * 8 + it->x % Cote);
         b.dessus[k] = it->dessusAvant ? b.dessus[k] | bit : b.dessus[k] & ~bit;
-        if (!b.indices.empty())
-            b.indices[static_cast<size_t>(it->y) * static_cast<size_t>(largeur) + static_cast<size_t>(it->x)] =
-                it->indiceAvant;
         if (k < b.calculees.size())
             b.calculees[k] &= static_cast<std::uint8_t>(~2u);
     }
@@ -374,7 +332,7 @@ void ImageTable::effacerTraces()
 void ImageTable::suivre(const Ensemble &rencontres)
 {
     Construction &b = courante_;
-    const Grille g(b.complete.size());
+    const Grille g(b.complete.taille());
     if (b.couverture.size() != static_cast<size_t>(g.tuiles())) {
         b.couverture.assign(static_cast<size_t>(g.tuiles()), 0);
         b.calculees.assign(static_cast<size_t>(g.tuiles()), 0);
@@ -386,7 +344,7 @@ void ImageTable::suivre(const Ensemble &rencontres)
     if (change.none())
         return;
     // Only the tiles of the rectangles that came in or left change.
-    const QRect image(QPoint(0, 0), b.complete.size());
+    const QRect image(QPoint(0, 0), b.complete.taille());
     for (int i = 1; i <= b.cle->modele.nb_rectangles; ++i) {
         if (!change.test(static_cast<size_t>(i)))
             continue;
@@ -411,8 +369,8 @@ void ImageTable::calculerTuile(int tuile, const QRect &px, bool image)
     std::uint64_t couverture = 0;
     Pixels dst{};
     if (image) {
-        if (b.partielle.size() != b.complete.size())
-            b.partielle = QImage(b.complete.size(), QImage::Format_RGB32);
+        if (b.partielle.size() != b.complete.taille())
+            b.partielle = QImage(b.complete.taille(), QImage::Format_RGB32);
         dst = pixelsDe(b.partielle);
     }
     const std::uint64_t dessus = b.dessus[k];
@@ -445,7 +403,7 @@ void ImageTable::calculerTuile(int tuile, const QRect &px, bool image)
                 if (rangee & (1u << x))
                     d[x] = sol;
         }
-        copierTuile(dst, pixelsDe(b.complete), px, dessus);
+        b.complete.copierTuile(dst.debut, dst.ligne, tuile, dessus);
     }
     b.calculees[k] |= voulu;
 }
@@ -461,7 +419,7 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     for (int i = 1; i <= m.nb_rectangles; ++i)
         if (rencontre(m, i, r))
             rencontres.set(static_cast<size_t>(i));
-    const QRect image(QPoint(0, 0), b.complete.size());
+    const QRect image(QPoint(0, 0), b.complete.taille());
     const QRect boite = t.boitePixels(r.xmin, r.ymin, r.xmax, r.ymax).intersected(image);
     // An upside-down redraw rectangle paints the floor over the whole
     // image while no rectangle meets it: that picture is not the table's.
@@ -479,7 +437,7 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     // The tiles drawn on since, before those this drawing adds.
     const size_t dessinees = tuiles.marquees().size();
     const bool connu =
-        avant != b.etats.end() && acces.image.size() == b.complete.size() && avant->surComplete == surComplete;
+        avant != b.etats.end() && acces.image.size() == b.complete.taille() && avant->surComplete == surComplete;
     // Drawings outside the floor painted, left there as a whole drawing
     // leaves them.
     bool sale = false;
@@ -511,11 +469,10 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
     auto ecrire = [this, &b, acces, rencontres, boite, surComplete, traces, dessinees, connu, sale, indiceAvant,
                    proprePrecedent]() mutable {
         CarteTuiles &tuiles = acces.modifiees;
-        const Grille g(b.complete.size());
-        if (!surComplete && b.partielle.size() != b.complete.size())
-            b.partielle = QImage(b.complete.size(), QImage::Format_RGB32);
-        const QImage &source = surComplete ? b.complete : b.partielle;
-        const Pixels dst = pixelsDe(acces.image), src = pixelsDe(source);
+        const Grille g(b.complete.taille());
+        if (!surComplete && b.partielle.size() != b.complete.taille())
+            b.partielle = QImage(b.complete.taille(), QImage::Format_RGB32);
+        const Pixels dst = pixelsDe(acces.image), src = pixelsDe(b.partielle);
         const std::vector<int> &marquees = tuiles.marquees();
         for (size_t j = 0; j < marquees.size(); ++j) {
             const int n = marquees[j];
@@ -527,13 +484,16 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
             sale = sale || (!dedans && j < dessinees);
             if (!surComplete || !dedans)
                 calculerTuile(n, px, !surComplete);
-            copierTuile(dst, src, px, dedans ? ~std::uint64_t(0) : b.dessus[k] | b.couverture[k] | masque(boite, px));
+            const std::uint64_t m = dedans ? ~std::uint64_t(0) : b.dessus[k] | b.couverture[k] | masque(boite, px);
+            if (surComplete)
+                b.complete.copierTuile(dst.debut, dst.ligne, n, m);
+            else
+                copierTuile(dst, src, px, m);
         }
         // Single pixels (the robots' lines), each copied where the drawing
         // paints it.
         const int x0 = boite.left(), x1 = boite.right(), y0 = boite.top(), y1 = boite.bottom();
         const std::uint8_t voulu = surComplete ? 1 : 3;
-        const int largeur = b.complete.width();
         for (std::uint32_t n : tuiles.pixelsNotes()) {
             const int x = static_cast<int>(n & 0xFFFF), y = static_cast<int>(n >> 16);
             const bool dedans = x >= x0 && x <= x1 && y >= y0 && y <= y1;
@@ -548,9 +508,7 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
                     continue;
                 }
             }
-            *dst.rangee(y, x) = surComplete && !b.indices.empty()
-                ? b.palette[b.indices[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)]]
-                : *src.rangee(y, x);
+            *dst.rangee(y, x) = surComplete ? b.complete.pixel(x, y) : *src.rangee(y, x);
         }
         for (size_t k = traces; k < traces_.size(); ++k) {
             *dst.rangee(traces_[k].y, traces_[k].x) = traces_[k].couleur;

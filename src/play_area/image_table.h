@@ -15,6 +15,7 @@
 // last drawn, so that the lines cost nothing once they are drawn.
 
 #include "play_area/dessin_table.h"
+#include "play_area/image_compacte.h"
 
 #include <QImage>
 #include <array>
@@ -77,7 +78,6 @@ private:
         int x, y;
         QRgb couleur;
         QRgb avant = 0;
-        std::uint8_t indiceAvant = 0;
         bool dessusAvant = false;
     };
 
@@ -86,12 +86,8 @@ private:
     struct Construction {
         bool valide = false;
         std::unique_ptr<Cle> cle;
-        QImage complete;                    // the whole table, drawn once
-        // The same as indices into its few colours, a quarter of the
-        // memory, for the single pixels read at random; empty beyond 256
-        // colours.
-        std::vector<std::uint8_t> indices;
-        std::vector<QRgb> palette;
+        // The whole table, drawn once, kept in its few colours.
+        ImageCompacte complete;
         std::vector<std::uint64_t> dessus;  // per tile: pixels of the elements drawn in full
         std::array<QRect, ModeleTable::CapaciteRectangles + 1> boites{};
         std::array<QRgb, ModeleTable::CapaciteRectangles + 1> couleurs{};

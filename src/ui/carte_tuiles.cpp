@@ -97,8 +97,18 @@ void CarteTuiles::verserDans(ZoneAffichage &zone, size_t tuiles, size_t pixels) 
         const int t = liste_[k];
         zone.marquerPixel((t % colonnes_) * Cote, (t / colonnes_) * Cote);
     }
-    for (size_t k = pixels; k < pixels_.size(); ++k)
-        zone.marquerPixel(static_cast<int>(pixels_[k] & 0xFFFF), static_cast<int>(pixels_[k] >> 16));
+    // A line's pixels come in runs within one cell: only a new cell is
+    // looked up.
+    static_assert(ZoneAffichage::Cote == 32);
+    constexpr std::uint32_t Cellule = ~std::uint32_t(0x001F001F);
+    std::uint32_t derniere = ~std::uint32_t(0);
+    for (size_t k = pixels; k < pixels_.size(); ++k) {
+        const std::uint32_t n = pixels_[k];
+        if ((n & Cellule) == derniere)
+            continue;
+        derniere = n & Cellule;
+        zone.marquerPixel(static_cast<int>(n & 0xFFFF), static_cast<int>(n >> 16));
+    }
 }
 
 void CarteTuiles::montrer()

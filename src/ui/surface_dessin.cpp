@@ -10,7 +10,9 @@ namespace {
 constexpr QRgb Fond = qRgb(255, 255, 255);
 /// Lines longer than this are left to the painter.
 constexpr int LongueurMemorisee = 1024;
-constexpr size_t LignesMemorisees = 8192;
+/// Lines, and their pixels, kept at most (a few megabytes).
+constexpr size_t LignesMemorisees = 32768;
+constexpr size_t PixelsMemorises = size_t(1) << 20;
 }
 
 struct SurfaceDessin::Octets {
@@ -325,14 +327,34 @@ namespace {
 /// pixels only shift with its ends by whole pixels, and they depend on
 /// nothing of the surface (the pen is always the same), so every surface
 /// shares them: a new surface draws its lines without the painter.
+/// A pixel of a line from its start; a line is at most LongueurMemorisee
+/// long each way.
+struct Decalage {
+    std::int16_t x, y;
+};
+struct PixelsLigne {
+    const Decalage *debut;
+    size_t nombre;
+};
+
 class MemoireLignes {
 public:
-    const std::vector<QPoint> &pixels(QPoint ecart);
+    /// Valid until the next call.
+    PixelsLigne pixels(QPoint ecart);
 
 private:
-    static constexpr int Courte = 64;
-    std::unordered_map<std::uint64_t, std::vector<QPoint>> lignes_;
-    std::vector<std::unique_ptr<std::vector<QPoint>>> courtes_;
+    // Every line by its end point in one open-addressed table, their pixels
+    // one line after the other in one block: a line read at a tick costs a
+    // slot and the cache lines of its own pixels.
+    struct Place {
+        std::int16_t x = 0, y = 0;
+        std::int32_t debut = -1;   // -1: free
+        std::uint32_t nombre = 0;
+    };
+    Place *trouver(QPoint ecart);
+    std::vector<Place> places_;   // a power of two, at most half full
+    size_t lignes_ = 0;
+    std::vector<Decalage> pixelsLignes_;
     // Where those lines are drawn first: one image and its painter, kept
     // because opening a painter costs far more than a short line.
     QImage essai_;
@@ -346,26 +368,33 @@ MemoireLignes &memoireLignes()
     return *memoire;
 }
 
-const std::vector<QPoint> &MemoireLignes::pixels(QPoint ecart)
+MemoireLignes::Place *MemoireLignes::trouver(QPoint ecart)
 {
-    // Short lines, most of the robots', by their place in a table; the
-    // others by a key in the map.
-    const bool courte = std::abs(ecart.x()) <= Courte && std::abs(ecart.y()) <= Courte;
-    const size_t place = courte ? static_cast<size_t>((ecart.y() + Courte) * (2 * Courte + 1) + ecart.x() + Courte) : 0;
-    if (courte) {
-        if (courtes_.empty())
-            courtes_.resize((2 * Courte + 1) * (2 * Courte + 1));
-        if (courtes_[place])
-            return *courtes_[place];
+    const size_t masque = places_.size() - 1;
+    size_t i = (static_cast<std::uint32_t>(ecart.x()) * 0x9E3779B1u ^ static_cast<std::uint32_t>(ecart.y()) * 0x85EBCA77u)
+        & masque;
+    while (places_[i].debut >= 0 && (places_[i].x != ecart.x() || places_[i].y != ecart.y()))
+        i = (i + 1) & masque;
+    return &places_[i];
+}
+
+PixelsLigne MemoireLignes::pixels(QPoint ecart)
+{
+    if (places_.empty())
+        places_.resize(1024);
+    if (const Place *p = trouver(ecart); p->debut >= 0)
+        return {pixelsLignes_.data() + p->debut, p->nombre};
+    if (lignes_ >= LignesMemorisees || pixelsLignes_.size() >= PixelsMemorises) {
+        places_.assign(places_.size(), Place{});
+        pixelsLignes_.clear();
+        lignes_ = 0;
     }
-    const std::uint64_t cle = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ecart.x())) << 32)
-        | static_cast<std::uint32_t>(ecart.y());
-    if (!courte) {
-        auto it = lignes_.find(cle);
-        if (it != lignes_.end())
-            return it->second;
-        if (lignes_.size() >= LignesMemorisees)
-            lignes_.clear();
+    if (2 * (lignes_ + 1) > places_.size()) {
+        std::vector<Place> avant(places_.size() * 2);
+        avant.swap(places_);
+        for (const Place &p : avant)
+            if (p.debut >= 0)
+                *trouver(QPoint(p.x, p.y)) = p;
     }
 
     // The painter draws the line, with the pen the surface would use, into
@@ -386,7 +415,7 @@ const std::vector<QPoint> &MemoireLignes::pixels(QPoint ecart)
     }
     const QPoint depart(2 + std::max(0, -ecart.x()), 2 + std::max(0, -ecart.y()));
     peintreEssai_->drawLine(depart, depart + ecart);
-    std::vector<QPoint> pixels;
+    std::vector<Decalage> pixels;
     uchar *debut = essai_.bits();
     const qsizetype ligne = essai_.bytesPerLine();
     constexpr QRgb Noir = qRgb(0, 0, 0);
@@ -415,15 +444,16 @@ const std::vector<QPoint> &MemoireLignes::pixels(QPoint ecart)
         auto *rangee = reinterpret_cast<QRgb *>(debut + y * ligne);
         for (int x = x0; x <= x1; ++x)
             if (rangee[x] != Noir) {
-                pixels.push_back(QPoint(x, y) - depart);
+                pixels.push_back({static_cast<std::int16_t>(x - depart.x()), static_cast<std::int16_t>(y - depart.y())});
                 rangee[x] = Noir;
             }
     }
-    if (courte) {
-        courtes_[place] = std::make_unique<std::vector<QPoint>>(std::move(pixels));
-        return *courtes_[place];
-    }
-    return lignes_.emplace(cle, std::move(pixels)).first->second;
+    Place &p = *trouver(ecart);
+    p = {static_cast<std::int16_t>(ecart.x()), static_cast<std::int16_t>(ecart.y()),
+         static_cast<std::int32_t>(pixelsLignes_.size()), static_cast<std::uint32_t>(pixels.size())};
+    ++lignes_;
+    pixelsLignes_.insert(pixelsLignes_.end(), pixels.begin(), pixels.end());
+    return {pixelsLignes_.data() + p.debut, p.nombre};
 }
 
 } // namespace
@@ -432,16 +462,16 @@ void SurfaceDessin::ligneMemorisee(QPoint a, QPoint b, Couleur c)
 {
     peintre_.reset();
     modifie_ = true;
-    const std::vector<QPoint> &pixels = memoireLignes().pixels(b - a);
+    const PixelsLigne pixels = memoireLignes().pixels(b - a);
     QImage &image = cible();
     uchar *debut = image.bits();
     const qsizetype ligne = image.bytesPerLine();
     const QRgb valeur = versQColor(c).rgb();
     CarteTuiles &tuiles = tuilesCible();
     std::uint32_t *places = nullptr;
-    const size_t notes = tuiles.reserverPixels(pixels.size(), places);
-    for (size_t k = 0; k < pixels.size(); ++k) {
-        const int x = a.x() + pixels[k].x(), y = a.y() + pixels[k].y();
+    const size_t notes = tuiles.reserverPixels(pixels.nombre, places);
+    for (size_t k = 0; k < pixels.nombre; ++k) {
+        const int x = a.x() + pixels.debut[k].x, y = a.y() + pixels.debut[k].y;
         reinterpret_cast<QRgb *>(debut + y * ligne)[x] = valeur;
         if (k < notes)
             places[k] = static_cast<std::uint32_t>(y) << 16 | static_cast<std::uint32_t>(x);
@@ -464,15 +494,14 @@ const QImage &SurfaceDessin::imagePersistante()
     return persistante_;
 }
 
-SurfaceDessin::Lot SurfaceDessin::lot(std::vector<LigneRobot> lignes) const
+SurfaceDessin::Lot SurfaceDessin::lot() const
 {
-    return {std::move(lignes), couleurTrait_, epaisseur_, styleTrait_, persistance_, echelleUtilisateur(),
-            persistante_.size()};
+    return {couleurTrait_, epaisseur_, styleTrait_, persistance_, echelleUtilisateur(), persistante_.size()};
 }
 
 bool SurfaceDessin::memesLignes(const std::vector<LigneRobot> &lignes)
 {
-    if (enAttente_ && lignesIntactes_ && dernierLot_ == lot(lignes)) {
+    if (enAttente_ && lignesIntactes_ && dernierLot_ == lot() && dernieresLignes_ == lignes) {
         enAttente_ = nullptr;
         return true;
     }
@@ -480,10 +509,12 @@ bool SurfaceDessin::memesLignes(const std::vector<LigneRobot> &lignes)
     return false;
 }
 
-void SurfaceDessin::finLignes(std::vector<LigneRobot> lignes)
+void SurfaceDessin::finLignes(const std::vector<LigneRobot> &lignes)
 {
     terminer();
-    dernierLot_ = lot(std::move(lignes));
+    dernierLot_ = lot();
+    // Into the room the last batch had: no allocation a tick.
+    dernieresLignes_.assign(lignes.begin(), lignes.end());
     lignesIntactes_ = true;
 }
 

@@ -15,7 +15,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 #include <optional>
 #include <vector>
@@ -141,7 +140,7 @@ public:
         }
     }
     /// Ends a batch of robots' lines drawn.
-    void finLignes(std::vector<LigneRobot> lignes);
+    void finLignes(const std::vector<LigneRobot> &lignes);
 
 private:
     QPainter &peintre();
@@ -198,8 +197,8 @@ private:
         lignesIntactes_ = false;
         ecrireEnAttente();
     }
+    /// The pen and scale of a batch of lines.
     struct Lot {
-        std::vector<LigneRobot> lignes;
         Couleur couleur = -1;
         int epaisseur = 0;
         StyleTrait style = StyleTrait::Plein;
@@ -208,8 +207,9 @@ private:
         QSize taille;
         bool operator==(const Lot &) const = default;
     };
-    Lot lot(std::vector<LigneRobot> lignes) const;
+    Lot lot() const;
     Lot dernierLot_;
+    std::vector<LigneRobot> dernieresLignes_;
     std::function<void()> enAttente_;
     bool lignesIntactes_ = false;
 };
