@@ -97,6 +97,9 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
     // The status line is long: a compact font lets it fit the table's width.
     QFont compacte = font();
     compacte.setPointSizeF(std::max(6.5, compacte.pointSizeF() * 0.8));
+    // Both lines change at every frame of a run: Latin text is laid out
+    // from its glyphs' advances, without the shaper's kerning.
+    compacte.setStyleStrategy(QFont::PreferNoShaping);
     for (QLabel *l : {Mess, Info}) {
         l->setFont(compacte);
         l->setFixedHeight(twips(HauteurLigneTwips));
