@@ -97,6 +97,9 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
     // The status line is long: a compact font lets it fit the table's width.
     QFont compacte = font();
     compacte.setPointSizeF(std::max(6.5, compacte.pointSizeF() * 0.8));
+    // Both lines change at every frame of a run: Latin text is laid out
+    // from its glyphs' advances, without the shaper's kerning.
+    compacte.setStyleStrategy(QFont::PreferNoShaping);
     for (QLabel *l : {Mess, Info}) {
         l->setFont(compacte);
         l->setFixedHeight(twips(HauteurLigneTwips));
@@ -357,7 +360,11 @@ void Sim1::montrerLegendes()
             // A line wider than the window goes on a second line; the window
             // grows for it and keeps that height until the next layout, so
             // that it does not jump from tick to tick.
-            if (messSurPlusieursLignes(Mess->width())) {
+            // Most texts are known to fit the lines the window already
+            // gives without being shaped.
+            const int largeur = Mess->width();
+            const int auPlus = lignesAuPlus(Mess->text(), avancesMess(), largeur - 2 * Mess->margin());
+            if ((auPlus == 0 || auPlus > lignesTenues(largeur)) && messSurPlusieursLignes(largeur)) {
                 const int voulu = Mess->heightForWidth(Mess->width());
                 if (voulu > hauteurMess_) {
                     hauteurMess_ = voulu;
@@ -430,26 +437,57 @@ bool Sim1::messSurPlusieursLignes(int largeur) const
     // dear: a Latin-1 text whose characters' own advances, with a tenth
     // more for kerning and rounding, fit the line cannot wrap.
     const int place = largeur - 2 * Mess->margin();
-    const QFontMetrics fm = Mess->fontMetrics();
+    if (lignesAuPlus(texte, avancesMess(), place) == 1)
+        return false;
+    return Mess->fontMetrics().horizontalAdvance(texte) > place;
+}
+
+const AvancesLatin &Sim1::avancesMess() const
+{
     // The label's font data is made anew when its font or its screen's
     // resolution changes: comparing it costs nothing, unlike asking the
     // font for its metrics at each text.
+    const QFontMetrics fm = Mess->fontMetrics();
     if (!metriquesConnues_ || !(*metriquesConnues_ == fm)) {
         metriquesConnues_ = fm;
+        lignesTenues_ = -1;
         const QFontMetricsF fmf(Mess->font(), Mess);
-        for (char16_t c = 0; c < avancesLatin_.size(); ++c)
-            avancesLatin_[c] = fmf.horizontalAdvance(QChar(c));
-        plusLargeLatin_ = *std::max_element(avancesLatin_.begin(), avancesLatin_.end());
+        for (char16_t c = 0; c < avancesLatin_.avance.size(); ++c)
+            avancesLatin_.avance[c] = fmf.horizontalAdvance(QChar(c));
+        avancesLatin_.plusLarge = *std::max_element(avancesLatin_.avance.begin(), avancesLatin_.avance.end());
     }
-    double borne = 0;
-    for (QChar c : texte) {
-        if (c.unicode() >= avancesLatin_.size())
-            return fm.horizontalAdvance(texte) > place;
-        borne += avancesLatin_[c.unicode()];
+    return avancesLatin_;
+}
+
+int Sim1::lignesTenues(int largeur) const
+{
+    avancesMess();
+    if (lignesTenues_ >= 0 && hauteurTenue_ == hauteurMess_ && largeurTenue_ == largeur)
+        return lignesTenues_;
+    hauteurTenue_ = hauteurMess_;
+    largeurTenue_ = largeur;
+    // A hidden label like the status line, holding n short lines: its
+    // height for n lines is the status line's for any n lines of the
+    // font's own characters.
+    QLabel sonde;
+    sonde.setFont(Mess->font());
+    sonde.setTextFormat(Mess->textFormat());
+    sonde.setWordWrap(Mess->wordWrap());
+    sonde.setAlignment(Mess->alignment());
+    sonde.setMargin(Mess->margin());
+    sonde.setIndent(Mess->indent());
+    sonde.setContentsMargins(Mess->contentsMargins());
+    sonde.setFrameStyle(Mess->frameStyle());
+    QString lignes = QStringLiteral("x");
+    lignesTenues_ = 0;
+    for (int n = 1; n <= 8; ++n) {
+        sonde.setText(lignes);
+        if (sonde.heightForWidth(largeur) > hauteurMess_)
+            break;
+        lignesTenues_ = n;
+        lignes += QStringLiteral("\nx");
     }
-    if (borne * 1.1 + 2 * plusLargeLatin_ <= place)
-        return false;
-    return fm.horizontalAdvance(texte) > place;
+    return lignesTenues_;
 }
 
 void Sim1::placerControles()

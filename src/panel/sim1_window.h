@@ -10,6 +10,7 @@
 #include "simulation/suivi_course.h"
 #include "ui/minuterie_precise.h"
 #include "ui/qt_services.h"
+#include "ui/lignes_texte.h"
 #include "ui/qt_widgets.h"
 
 #include <QElapsedTimer>
@@ -101,6 +102,11 @@ private:
     void montrerPanneau();
     void logo_Click();
     bool messSurPlusieursLignes(int largeur) const;
+    /// The status line's font advances, measured again when its font data
+    /// changes.
+    const AvancesLatin &avancesMess() const;
+    /// The most lines the status line shows at its height and this width.
+    int lignesTenues(int largeur) const;
     void montrerLegendes();
     void placerTitre();
     /// Waits a little for the window manager to frame the shown window, so
@@ -140,8 +146,11 @@ private:
     // The Latin-1 advances of the status line's font, for the cheap wrap
     // check; measured again when the font or its metrics change.
     mutable std::optional<QFontMetrics> metriquesConnues_;
-    mutable std::array<double, 256> avancesLatin_{};
-    mutable double plusLargeLatin_ = 0;
+    mutable AvancesLatin avancesLatin_;
+    // How many lines the status line's height holds, for that height and
+    // width (-1: to be measured again).
+    mutable int lignesTenues_ = -1;
+    mutable int hauteurTenue_ = -1, largeurTenue_ = -1;
 
     // Found by these object names.
     QLabel *Mess = nullptr;

@@ -5,11 +5,13 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/minuterie_precise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/garde_modale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/placement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lignes_texte.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carte_tuiles.h
   ${CMAKE_CURRENT_LIST_DIR}/surface_dessin.h
   ${CMAKE_CURRENT_LIST_DIR}/minuterie_precise.h
   ${CMAKE_CURRENT_LIST_DIR}/garde_modale.h
   ${CMAKE_CURRENT_LIST_DIR}/placement.h
+  ${CMAKE_CURRENT_LIST_DIR}/lignes_texte.h
   ${CMAKE_CURRENT_LIST_DIR}/services.h
   ${CMAKE_CURRENT_LIST_DIR}/twips.h
 )
