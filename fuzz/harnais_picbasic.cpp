@@ -12,6 +12,7 @@
 //   VELMORA_CIBLE_ETIQUETTES  the file the viewer lists
 
 #include "files/fichier_texte.h"
+#include "files/lecteur_lignes.h"
 #include "files/systeme_fichiers_memoire.h"
 #include "picbasic/emetteur_picbasic.h"
 #include "picbasic/etiquettes_picbasic.h"
@@ -21,6 +22,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -54,6 +57,39 @@ SystemeFichiersMemoire *g_fs = nullptr;
 }
 
 QString chemin(const char *nom) { return QStringLiteral("/picbasic/") + QString::fromUtf8(nom); }
+
+// A line the readers still take: longer ones make the file unreadable.
+constexpr qsizetype LigneMax = BornesLecture{}.octetsParLigne;
+
+/// The bytes a file becomes when it is read line by line and each line
+/// written back ended by CR LF: its own bytes, but for the line ends
+/// (CR LF, LF or CR, and none after the last line), as every byte reads
+/// back to itself in Windows-1252 (checked at start). Nothing when a line
+/// is longer than the readers take. Bytes already so are not copied.
+std::optional<QByteArray> enCrLf(const QByteArray &octets)
+{
+    const char *p = octets.constData(), *fin = p + octets.size();
+    QByteArray r;
+    bool propre = true;
+    while (p < fin) {
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(fin - p)));
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>((cr ? cr : fin) - p)));
+        const char *bout = lf ? lf : cr ? cr : fin;
+        if (bout - p > LigneMax)
+            return std::nullopt;
+        const bool crlf = bout == cr && bout + 1 < fin && bout[1] == '\n';
+        const char *suite = crlf ? bout + 2 : bout < fin ? bout + 1 : fin;
+        if (propre && !crlf) {
+            propre = false;
+            r.reserve(octets.size() + (fin - p) + 2);
+            r.append(octets.constData(), p - octets.constData());
+        }
+        if (!propre)
+            r.append(p, bout - p).append("\r\n", 2);
+        p = suite;
+    }
+    return propre ? octets : r;
+}
 
 QByteArray lire(const QString &c) { return g_fs->octets(c).value_or(QByteArray("<absent>")); }
 
@@ -89,9 +125,9 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
 
 [[maybe_unused]] void presser(const uint8_t *data, size_t size)
 {
-    const QString depart = chemin("depart.bas");
-    const QString generation = chemin("PourGenerer10.ini");
-    const QString cible = chemin("robot.bas");
+    static const QString depart = chemin("depart.bas");
+    static const QString generation = chemin("PourGenerer10.ini");
+    static const QString cible = chemin("robot.bas");
     g_fs->supprimer(cible);
     const QByteArray entree(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     // The fixed companion's bytes are made once.
@@ -129,8 +165,11 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
     }
     if (messages.informations != 0)
         faute("message sur une génération écrite", messages.informations);
-    const auto departApres = g_fs->lireLignes(depart);
-    if (!departApres)
+    // The start program as read back, each line ended by CR LF, from its
+    // bytes: what a reading of its lines written out again gives.
+    const auto departApres = g_fs->octets(depart);
+    const auto departCrLf = departApres ? enCrLf(*departApres) : std::nullopt;
+    if (!departCrLf)
         faute("fichier illisible après la génération", 0);
     // The generation file is as it was (checked above): a fixed one's
     // subroutine is made once.
@@ -139,22 +178,26 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
     if (!gen)
         faute("fichier illisible après la génération", 0);
     const SousProgramme sous = sousProgrammeGenere(*gen, d.nomFonction);
+    const QByteArray sousOctets = sous.faute ? QByteArray() : lignes(sous.lignes);
 #else
     static const SousProgramme sous = sousProgrammeGenere(GenerationFixe, d.nomFonction);
+    static const QByteArray sousOctets = lignes(sous.lignes);
 #endif
     if (sous.faute)
         faute("génération écrite malgré une ligne fautive", sous.faute->numero);
     // The target's bytes are the start program's lines and the
     // subroutine's, each ended by CR LF, encoded here on their own: equal
     // bytes give back these very lines when read (every line is one that
-    // was read, or the emitter's own text), without reading it again.
-    const QByteArray attendu = lignes(*departApres, sous.lignes);
+    // was read, or the emitter's own text).
     const QByteArray ecrit = lire(cible);
-    if (ecrit != attendu) {
+    const QByteArrayView vue(ecrit);
+    if (vue.size() != departCrLf->size() + sousOctets.size() || !vue.startsWith(*departCrLf)
+        || !vue.endsWith(sousOctets)) {
+        const auto departLignes = g_fs->lireLignes(depart);
         const auto relu = g_fs->lireLignes(cible);
-        if (!relu)
+        if (!relu || !departLignes)
             faute("fichier illisible après la génération", 0);
-        if (*relu != *departApres + sous.lignes)
+        if (*relu != *departLignes + sous.lignes)
             faute("cible autre que départ + sous-programme", relu->size());
         faute("cible sans CR LF partout", 0);
     }
@@ -190,6 +233,13 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
+    // The start program's read-back is worked out on its bytes: each one
+    // must read back to itself.
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray octet(1, static_cast<char>(b));
+        if (versWindows1252(depuisWindows1252(octet)) != octet)
+            faute("octet qui ne se relit pas", b);
+    }
     g_fs = new SystemeFichiersMemoire;
     g_fs->creerRepertoire(QStringLiteral("/picbasic"));
     std::atexit([] { delete g_fs; });
