@@ -3,6 +3,8 @@
 #include "files/auteurs.h"
 #include "model/texte.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace vel {
@@ -29,8 +31,6 @@ QStringView vueSansBlancs(QStringView t)
     return QStringView(debut, fin);
 }
 
-QString sansBlancs(const QString &t) { return vueSansBlancs(t).toString(); }
-
 /// The last character that is not a space or a tab (a null one if none): a
 /// line whose trimmed, lower-cased text must end with a given character is
 /// told from the others without a copy.
@@ -43,11 +43,40 @@ QChar dernierNonBlanc(const QString &t)
     return fin > debut ? QChar(fin[-1]) : QChar();
 }
 
-QString nomFichierSeul(const QString &chemin)
+/// The text lowered, compared with `motif` or searched for it, as
+/// toLower() and the comparison would give: an ASCII text (nearly every
+/// line) is lowered one character at a time, without a copy.
+bool ascii(QStringView t)
 {
-    const qsizetype barre = chemin.lastIndexOf(u'/');
-    return barre < 0 ? chemin : chemin.mid(barre + 1);
+    for (const QChar c : t)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
 }
+
+char16_t minusculeAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
+bool egalEnMinuscules(QStringView t, QStringView motif)
+{
+    if (!ascii(t))
+        return t.toString().toLower() == motif;
+    if (t.size() != motif.size())
+        return false;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (minusculeAscii(t[i].unicode()) != motif[i].unicode())
+            return false;
+    return true;
+}
+
+bool contientEnMinuscules(QStringView t, QStringView motif)
+{
+    if (!ascii(t))
+        return t.toString().toLower().contains(motif);
+    const auto egaux = [](QChar a, QChar b) { return minusculeAscii(a.unicode()) == b.unicode(); };
+    return motif.isEmpty() || std::search(t.begin(), t.end(), motif.begin(), motif.end(), egaux) != t.end();
+}
+
+QStringView nomFichierSeul(const QString &chemin) { return QStringView(chemin).sliced(chemin.lastIndexOf(u'/') + 1); }
 
 } // namespace
 
@@ -99,6 +128,24 @@ std::optional<Entier> valeurGeneration(QStringView texte, QChar separateur)
     const QStringView t = vueSansEspaces(texte);
     if (!formeNombre(t, separateur))
         return std::nullopt;
+    // The usual separators and a short text: read by the C library from a
+    // copy on the stack, the result checked as the toolkit's own reading
+    // would be; zero, a value out of range and any other text go through
+    // the toolkit.
+    if ((separateur == u'.' || separateur == u',') && t.size() <= 40) {
+        char octets[40];
+        qsizetype n = 0;
+        for (const QChar c : t)
+            octets[n++] = c == separateur ? '.' : static_cast<char>(c.unicode());
+        const char *debut = octets + (octets[0] == '+');
+        double v = 0.0;
+        if (std::from_chars(debut, octets + n, v).ec == std::errc() && std::isfinite(v) && v != 0.0) {
+            const double r = arrondiPair(v);
+            if (r < -32768.0 || r > 32767.0)
+                return std::nullopt;
+            return static_cast<Entier>(r);
+        }
+    }
     bool ok = false;
     const double v = separateur != u'.' && t.contains(separateur)
         ? t.toString().replace(separateur, u'.').toDouble(&ok)
@@ -142,6 +189,14 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
         ligne_.append(a).append(b);
         return ligne_;
     };
+    // A number's digits, as QString::number writes them, without a text of their own.
+    auto joindreNombre = [&joindre](QStringView a, Entier n) -> const QString & {
+        char chiffres[8];
+        char *fin = std::to_chars(chiffres, chiffres + sizeof chiffres, int(n)).ptr;
+        char16_t texte[8];
+        std::copy(chiffres, fin, texte);
+        return joindre(a, QStringView(texte, fin - chiffres));
+    };
     // The keyword is the line's first six characters upper-cased one by
     // one, compared in place.
     // The six are upper-cased once, not once per keyword tried.
@@ -176,13 +231,13 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
     if (appel) {
         const auto n = valeur(7);
         if (n && sortie) {
-            (*sortie)(joindre(u"\tVal_Action=", nombre(*n)));
+            (*sortie)(joindreNombre(u"\tVal_Action=", *n));
             (*sortie)(*appel);
         }
     } else if (motCle("DELAY ")) {
         const auto n = valeur(7);
         if (n && sortie)
-            (*sortie)(joindre(u"\tDelay ", nombre(*n)));
+            (*sortie)(joindreNombre(u"\tDelay ", *n));
     } else if (!sortie) {
         if (motCle("CARREA"))
             valeur(9);
@@ -192,7 +247,7 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
         (*sortie)(QStringLiteral("\tGosub position_balise_g"));
     } else if (motCle("CARREA")) {
         if (const auto m = valeur(9)) {
-            (*sortie)(joindre(u"\tNBRE_CARREAUX =", nombre(*m)));
+            (*sortie)(joindreNombre(u"\tNBRE_CARREAUX =", *m));
             (*sortie)(QStringLiteral("\tGosub VERIFIER_NBRE_CARREAUX"));
         }
     } else {
@@ -235,10 +290,10 @@ void RetraitEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
 {
     if (dansRetrait_) {
         // The body is dropped up to and including its "return".
-        dansRetrait_ = !(dernierNonBlanc(l).toLower() == u'n' && sansBlancs(l).toLower() == u"return");
+        dansRetrait_ = !(dernierNonBlanc(l).toLower() == u'n' && egalEnMinuscules(vueSansBlancs(l), u"return"));
         return;
     }
-    if (dernierNonBlanc(l) == u':' && sansBlancs(l).toLower() == etiquette_ && demander_(questionEcraser(l))) {
+    if (dernierNonBlanc(l) == u':' && egalEnMinuscules(vueSansBlancs(l), etiquette_) && demander_(questionEcraser(l))) {
         dansRetrait_ = retire_ = true;
         return;
     }
@@ -269,6 +324,12 @@ MenuEnFlux::MenuEnFlux(const QString &nom) : nom_(nom) {}
 
 namespace {
 
+void emettre(const RecepteurLignes *sortie, const QString &l)
+{
+    if (sortie)
+        (*sortie)(l);
+}
+
 // The branches' fixed lines, made once.
 const QString DebutBranche = Tab + DebutBloc;
 const QString FinBranche = Tab + FinBloc;
@@ -277,30 +338,37 @@ const QString AfficherLcd = QStringLiteral("\t\tGosub Afficher_LCD");
 
 } // namespace
 
-void MenuEnFlux::brancheAction(const RecepteurLignes &sortie)
+void MenuEnFlux::brancheAction(const RecepteurLignes *sortie)
 {
-    sortie(DebutBranche);
-    sortie(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
-    sortie(AfficherResultat);
-    sortie(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
-    sortie(AfficherLcd);
-    sortie(QStringLiteral("\t\tGOSUB ") + nom_);
-    sortie(FinBranche);
+    // Only checked: the branch is not made.
+    if (sortie) {
+        const RecepteurLignes &s = *sortie;
+        s(DebutBranche);
+        s(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
+        s(AfficherResultat);
+        s(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
+        s(AfficherLcd);
+        s(QStringLiteral("\t\tGOSUB ") + nom_);
+        s(FinBranche);
+    }
     modifie_ = true;
     etat_ = Etat::Ligne;
 }
 
-void MenuEnFlux::brancheAffichage(const RecepteurLignes &sortie)
+void MenuEnFlux::brancheAffichage(const RecepteurLignes *sortie)
 {
-    sortie(DebutBranche);
-    sortie(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
-    sortie(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
-    sortie(FinBranche);
+    if (sortie) {
+        const RecepteurLignes &s = *sortie;
+        s(DebutBranche);
+        s(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
+        s(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
+        s(FinBranche);
+    }
     modifie_ = true;
     etat_ = Etat::Ligne;
 }
 
-void MenuEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
+void MenuEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
 {
     if (faute_)
         return;
@@ -310,23 +378,23 @@ void MenuEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
         // Copied up to the branch of the previous last entry, then on to
         // the end of that branch.
         if (!l.contains(cle_)) {
-            sortie(l);
+            emettre(sortie, l);
             return;
         }
         etat_ = Etat::ActionFin;
         [[fallthrough]];
     case Etat::ActionFin:
-        sortie(l);
+        emettre(sortie, l);
         if (l.contains(u'_') && majuscules(l).contains(u"CHGT_AFFICHAGE"))
             brancheAction(sortie);
         return;
     case Etat::AffichageCle:
-        sortie(l);
+        emettre(sortie, l);
         if (l.contains(cle_))
             etat_ = Etat::AffichageSuivante;
         return;
     case Etat::AffichageSuivante:
-        sortie(l);
+        emettre(sortie, l);
         brancheAffichage(sortie);
         return;
     case Etat::Ligne:
@@ -343,11 +411,11 @@ void MenuEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
         return false;
     };
     if (!peutEtreCle()) {
-        sortie(l);
+        emettre(sortie, l);
         return;
     }
-    const QString t = sansEspaces(l).toLower();
-    if (t.contains(u"const num_menu_max")) {
+    const QStringView t = vueSansEspaces(l);
+    if (contientEnMinuscules(t, u"const num_menu_max")) {
         const qsizetype egal = l.indexOf(u'=');
         if (egal < 0) {
             faute_ = LigneFautive{numero_, QStringLiteral("la ligne « ") + l + QStringLiteral(" » n'a pas de signe =")};
@@ -363,21 +431,21 @@ void MenuEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
         num_menu_ = Entier(*v + 1);
         const QString nouvelle = QStringLiteral("Const NUM_MENU_MAX = ") + nombre(num_menu_);
         modifie_ = modifie_ || nouvelle != l;
-        sortie(nouvelle);
-    } else if (t.contains(u"action_selectionnee:")) {
-        sortie(l);
+        emettre(sortie, nouvelle);
+    } else if (contientEnMinuscules(t, u"action_selectionnee:")) {
+        emettre(sortie, l);
         cle_ = QStringLiteral("i_menu = ") + nombre(Entier(num_menu_ - 1));
         etat_ = Etat::ActionCle;
-    } else if (t.contains(u"affichage_menu")) {
-        sortie(l);
+    } else if (contientEnMinuscules(t, u"affichage_menu")) {
+        emettre(sortie, l);
         cle_ = QStringLiteral("i_menu = ") + nombre(Entier(num_menu_ - 1));
         etat_ = Etat::AffichageCle;
     } else {
-        sortie(l);
+        emettre(sortie, l);
     }
 }
 
-void MenuEnFlux::fin(const RecepteurLignes &sortie)
+void MenuEnFlux::terminer(const RecepteurLignes *sortie)
 {
     if (faute_)
         return;
@@ -436,9 +504,9 @@ bool aUneExtension(const QString &cible) { return nomFichierSeul(cible).contains
 
 bool extensionBas(const QString &cible)
 {
-    const QString nomSeul = nomFichierSeul(cible);
+    const QStringView nomSeul = nomFichierSeul(cible);
     const qsizetype point = nomSeul.indexOf(u'.');
-    return point >= 0 && nomSeul.mid(point, 4).toLower() == u".bas";
+    return point >= 0 && egalEnMinuscules(nomSeul.sliced(point).first(std::min<qsizetype>(4, nomSeul.size() - point)), u".bas");
 }
 
 } // namespace vel

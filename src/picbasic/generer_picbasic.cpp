@@ -45,7 +45,7 @@ QString premiereFaute(SystemeFichiers &fichiers, const DemandeGeneration &d)
         return QStringLiteral("Sélectionner une ligne dans la liste des fichier du projet");
     if (d.fichierDepart.isEmpty())
         return QStringLiteral("Sélectionner une ligne dans la liste des Fichiers PICBASIC");
-    if (sansEspaces(d.fichierCible).isEmpty())
+    if (vueSansEspaces(d.fichierCible).isEmpty())
         return QStringLiteral("Sélectionner Fichier à générer.");
     if (!aUneExtension(d.fichierCible))
         return QStringLiteral("Nom de fichier incorrect : ") + natif(d.fichierCible)
@@ -188,7 +188,7 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
     // program as read: whether it holds this entry already is seen there.
     MenuEnFlux menu(d.nomFonction);
     EntreeMenuExistante existante(d.nomFonction);
-    const RecepteurLignes versMenu = [&](const QString &x) { menu.ligne(x, Rien); };
+    const RecepteurLignes versMenu = [&](const QString &x) { menu.verifier(x); };
     while (lecteurDepart->lireLigne(l)) {
         if (d.menu) {
             existante.ligne(l);
@@ -200,7 +200,7 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
     if (lecteurDepart->enErreur())
         return refuser(messageLecture(depart, *lecteurDepart));
     lecteurDepart.reset();
-    menu.fin(Rien);
+    menu.finVerifiee();
     // Generating again under the same name leaves the menu as it is.
     const bool avecMenu = d.menu && !retrait.retire() && !existante.trouvee();
     if (avecMenu && menu.faute())
