@@ -43,37 +43,49 @@ QChar dernierNonBlanc(const QString &t)
     return fin > debut ? QChar(fin[-1]) : QChar();
 }
 
-/// The text lowered, compared with `motif` or searched for it, as
-/// toLower() and the comparison would give: an ASCII text (nearly every
-/// line) is lowered one character at a time, without a copy.
-bool ascii(QStringView t)
-{
-    for (const QChar c : t)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
+// Each ASCII character's lower-case one.
+struct TableMinuscules {
+    char16_t c[128];
+    constexpr TableMinuscules() : c{}
+    {
+        for (int i = 0; i < 128; ++i)
+            c[i] = char16_t(i >= 'A' && i <= 'Z' ? i + ('a' - 'A') : i);
+    }
+};
+constexpr TableMinuscules MinusculesAscii;
 
-char16_t minusculeAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+/// A text lowered as toLower() lowers it. An ASCII text of a line's
+/// length (nearly every one) is lowered into a buffer of its own by a
+/// look-up per character: no allocation, and no comparison of ours per
+/// character; the search and the comparison are the toolkit's.
+class EnMinuscules {
+public:
+    explicit EnMinuscules(QStringView t)
+    {
+        if (t.size() <= qsizetype(std::size(court_)) && QtPrivate::isAscii(t)) {
+            std::transform(t.utf16(), t.utf16() + t.size(), court_, [](char16_t c) { return MinusculesAscii.c[c]; });
+            vue_ = QStringView(court_, t.size());
+        } else {
+            long_ = t.toString().toLower();
+            vue_ = long_;
+        }
+    }
+    EnMinuscules(const EnMinuscules &) = delete;
+    EnMinuscules &operator=(const EnMinuscules &) = delete;
+    QStringView vue() const { return vue_; }
+
+private:
+    char16_t court_[256];
+    QString long_;
+    QStringView vue_;
+};
 
 bool egalEnMinuscules(QStringView t, QStringView motif)
 {
-    if (!ascii(t))
-        return t.toString().toLower() == motif;
-    if (t.size() != motif.size())
+    // Lowering an ASCII text keeps its length.
+    if (t.size() != motif.size() && QtPrivate::isAscii(t))
         return false;
-    for (qsizetype i = 0; i < t.size(); ++i)
-        if (minusculeAscii(t[i].unicode()) != motif[i].unicode())
-            return false;
-    return true;
-}
-
-bool contientEnMinuscules(QStringView t, QStringView motif)
-{
-    if (!ascii(t))
-        return t.toString().toLower().contains(motif);
-    const auto egaux = [](QChar a, QChar b) { return minusculeAscii(a.unicode()) == b.unicode(); };
-    return motif.isEmpty() || std::search(t.begin(), t.end(), motif.begin(), motif.end(), egaux) != t.end();
+    return EnMinuscules(t).vue() == motif;
 }
 
 QStringView nomFichierSeul(const QString &chemin) { return QStringView(chemin).sliced(chemin.lastIndexOf(u'/') + 1); }
@@ -414,8 +426,9 @@ void MenuEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
         emettre(sortie, l);
         return;
     }
-    const QStringView t = vueSansEspaces(l);
-    if (contientEnMinuscules(t, u"const num_menu_max")) {
+    const EnMinuscules minuscules(vueSansEspaces(l));
+    const QStringView t = minuscules.vue();
+    if (t.contains(u"const num_menu_max")) {
         const qsizetype egal = l.indexOf(u'=');
         if (egal < 0) {
             faute_ = LigneFautive{numero_, QStringLiteral("la ligne « ") + l + QStringLiteral(" » n'a pas de signe =")};
@@ -432,11 +445,11 @@ void MenuEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
         const QString nouvelle = QStringLiteral("Const NUM_MENU_MAX = ") + nombre(num_menu_);
         modifie_ = modifie_ || nouvelle != l;
         emettre(sortie, nouvelle);
-    } else if (contientEnMinuscules(t, u"action_selectionnee:")) {
+    } else if (t.contains(u"action_selectionnee:")) {
         emettre(sortie, l);
         cle_ = QStringLiteral("i_menu = ") + nombre(Entier(num_menu_ - 1));
         etat_ = Etat::ActionCle;
-    } else if (contientEnMinuscules(t, u"affichage_menu")) {
+    } else if (t.contains(u"affichage_menu")) {
         emettre(sortie, l);
         cle_ = QStringLiteral("i_menu = ") + nombre(Entier(num_menu_ - 1));
         etat_ = Etat::AffichageCle;

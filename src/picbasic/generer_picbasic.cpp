@@ -85,9 +85,12 @@ private:
     static constexpr qsizetype Capacite = qsizetype(256) << 10;
     void ajouter(const QString &l, QByteArrayView fin)
     {
-        // One byte per character in Windows-1252; the buffer grows as a
-        // small file needs it, up to its capacity.
+        // One byte per character in Windows-1252; the buffer takes the
+        // room of a small file at once, and doubles for a larger one, up
+        // to its capacity.
         const qsizetype n = tampon_.size();
+        if (tampon_.capacity() < n + l.size() + fin.size())
+            tampon_.reserve(std::max(2 * (n + l.size() + fin.size()), qsizetype(4096)));
         tampon_.resize(n + l.size() + fin.size());
         char *p = tampon_.data() + n;
         if (QtPrivate::isLatin1(l)) {
