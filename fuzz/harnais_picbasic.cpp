@@ -19,6 +19,7 @@
 #include "picbasic/generer_picbasic.h"
 #include "model/texte.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,7 +92,11 @@ std::optional<QByteArray> enCrLf(const QByteArray &octets)
     return propre ? octets : r;
 }
 
-QByteArray lire(const QString &c) { return g_fs->octets(c).value_or(QByteArray("<absent>")); }
+QByteArray lire(const QString &c)
+{
+    static const QByteArray absent("<absent>");
+    return g_fs->octets(c).value_or(absent);
+}
 
 void ecrire(const QString &c, const QByteArray &octets) { g_fs->poserFichier(c, octets); }
 
@@ -110,6 +115,44 @@ QByteArray lignes(const QStringList &l, const QStringList &suite = {})
         for (const QString &x : *liste)
             texte.append(x).append(u"\r\n");
     return versWindows1252(texte);
+}
+
+/// Appends a line's bytes, encoded here on their own, and CR LF.
+void ajouterLigne(QByteArray &octets, const QString &l)
+{
+    const qsizetype n = octets.size();
+    if (!QtPrivate::isLatin1(l)) {
+        octets.append(versWindows1252(l)).append("\r\n", 2);
+        return;
+    }
+    octets.resize(n + l.size() + 2);
+    char *p = octets.data() + n;
+    std::transform(l.utf16(), l.utf16() + l.size(), p, [](char16_t c) { return static_cast<char>(c); });
+    std::memcpy(p + l.size(), "\r\n", 2);
+}
+
+/// The subroutine made from the generation file read again a line at a
+/// time, as its bytes; a line at fault is one.
+[[maybe_unused]] QByteArray sousProgrammeRelu(const QString &generation, const QString &nom)
+{
+    auto lecteur = g_fs->ouvrirLecture(generation);
+    if (!lecteur)
+        faute("fichier illisible après la génération", 0);
+    QByteArray octets;
+    octets.reserve(4096);
+    const RecepteurLignes ajouter = [&octets](const QString &l) { ajouterLigne(octets, l); };
+    SousProgrammeEnFlux flux(nom);
+    flux.debut(ajouter);
+    QString l;
+    while (lecteur->lireLigne(l)) {
+        flux.ligne(l, ajouter);
+        if (flux.faute())
+            faute("génération écrite malgré une ligne fautive", flux.faute()->numero);
+    }
+    if (lecteur->enErreur())
+        faute("fichier illisible après la génération", 0);
+    flux.fin(ajouter);
+    return octets;
 }
 
 const QStringList DepartFixe{
@@ -172,19 +215,15 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
     if (!departCrLf)
         faute("fichier illisible après la génération", 0);
     // The generation file is as it was (checked above): a fixed one's
-    // subroutine is made once.
+    // subroutine is made once, the input's again from its lines.
 #if defined(VELMORA_CIBLE_GENERATION)
-    const auto gen = g_fs->lireLignes(generation);
-    if (!gen)
-        faute("fichier illisible après la génération", 0);
-    const SousProgramme sous = sousProgrammeGenere(*gen, d.nomFonction);
-    const QByteArray sousOctets = sous.faute ? QByteArray() : lignes(sous.lignes);
+    const QByteArray sousOctets = sousProgrammeRelu(generation, d.nomFonction);
 #else
     static const SousProgramme sous = sousProgrammeGenere(GenerationFixe, d.nomFonction);
-    static const QByteArray sousOctets = lignes(sous.lignes);
-#endif
     if (sous.faute)
         faute("génération écrite malgré une ligne fautive", sous.faute->numero);
+    static const QByteArray sousOctets = lignes(sous.lignes);
+#endif
     // The target's bytes are the start program's lines and the
     // subroutine's, each ended by CR LF, encoded here on their own: equal
     // bytes give back these very lines when read (every line is one that
@@ -195,6 +234,10 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
         || !vue.endsWith(sousOctets)) {
         const auto departLignes = g_fs->lireLignes(depart);
         const auto relu = g_fs->lireLignes(cible);
+#if defined(VELMORA_CIBLE_GENERATION)
+        const auto gen = g_fs->lireLignes(generation);
+        const SousProgramme sous = sousProgrammeGenere(gen.value_or(QStringList()), d.nomFonction);
+#endif
         if (!relu || !departLignes)
             faute("fichier illisible après la génération", 0);
         if (*relu != *departLignes + sous.lignes)
