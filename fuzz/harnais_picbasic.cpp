@@ -66,9 +66,11 @@ constexpr qsizetype LigneMax = BornesLecture{}.octetsParLigne;
 /// written back ended by CR LF: its own bytes, but for the line ends
 /// (CR LF, LF or CR, and none after the last line), as every byte reads
 /// back to itself in Windows-1252 (checked at start). Nothing when a line
-/// is longer than the readers take. Bytes already so are not copied.
+/// or the file is longer than the readers take. Bytes already so are not copied.
 std::optional<QByteArray> enCrLf(const QByteArray &octets)
 {
+    if (octets.size() > BornesLecture{}.octetsParFichier)
+        return std::nullopt;
     const char *p = octets.constData(), *fin = p + octets.size();
     QByteArray r;
     bool propre = true;
