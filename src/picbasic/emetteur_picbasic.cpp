@@ -294,8 +294,12 @@ QString questionEcraser(const QString &ligne)
 }
 
 RetraitEnFlux::RetraitEnFlux(const QString &nom, std::function<bool(const QString &)> demander)
-    : etiquette_(nom.toLower() + u':'), demander_(std::move(demander))
+    : demander_(std::move(demander))
 {
+    // One text made, once per generation.
+    const EnMinuscules minuscules(nom);
+    etiquette_.reserve(minuscules.vue().size() + 1);
+    etiquette_.append(minuscules.vue()).append(u':');
 }
 
 void RetraitEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
@@ -483,8 +487,11 @@ Menu integrerMenu(const QStringList &depart, const QString &nom)
 }
 
 EntreeMenuExistante::EntreeMenuExistante(const QString &nom)
-    : affChar_(QStringLiteral("aff_char = \"") + nom.toLower() + u'"')
 {
+    const EnMinuscules minuscules(nom);
+    const QStringView debut = u"aff_char = \"";
+    affChar_.reserve(debut.size() + minuscules.vue().size() + 1);
+    affChar_.append(debut).append(minuscules.vue()).append(u'"');
 }
 
 void EntreeMenuExistante::ligne(const QString &l)
