@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace vel {
 
@@ -189,6 +190,23 @@ void SousProgrammeEnFlux::debut(const RecepteurLignes &sortie) const
     sortie(nom_ + u':');
 }
 
+namespace {
+
+/// A keyword's six characters in the two words of a line's upper-cased head.
+struct MotCle {
+    consteval explicit MotCle(const char (&cle)[7])
+    {
+        for (int j = 0; j < 4; ++j)
+            quatre |= std::uint64_t(static_cast<unsigned char>(cle[j])) << (16 * j);
+        for (int j = 4; j < 6; ++j)
+            deux |= std::uint32_t(static_cast<unsigned char>(cle[j])) << (16 * (j - 4));
+    }
+    std::uint64_t quatre = 0;
+    std::uint32_t deux = 0;
+};
+
+} // namespace
+
 void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
 {
     if (faute_ || numero_++ == 0)
@@ -210,20 +228,18 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
         return joindre(a, QStringView(texte, fin - chiffres));
     };
     // The keyword is the line's first six characters upper-cased one by
-    // one, compared in place.
-    // The six are upper-cased once, not once per keyword tried.
-    char16_t tete[6] = {};
-    if (l.size() >= 6)
-        for (int j = 0; j < 6; ++j)
-            tete[j] = l[j].toUpper().unicode();
-    auto motCle = [&l, &tete](const char (&cle)[7]) {
-        if (l.size() < 6)
-            return false;
-        for (int j = 0; j < 6; ++j)
-            if (tete[j] != static_cast<char16_t>(cle[j]))
-                return false;
-        return true;
-    };
+    // one, upper-cased once, not once per keyword tried, and held in two
+    // words: each keyword is two comparisons with its constant words.
+    std::uint64_t tete4 = 0;
+    std::uint32_t tete2 = 0;
+    const bool six = l.size() >= 6;
+    if (six) {
+        for (int j = 0; j < 4; ++j)
+            tete4 |= std::uint64_t(l[j].toUpper().unicode()) << (16 * j);
+        for (int j = 4; j < 6; ++j)
+            tete2 |= std::uint32_t(l[j].toUpper().unicode()) << (16 * (j - 4));
+    }
+    const auto motCle = [six, tete4, tete2](MotCle m) { return six && tete4 == m.quatre && tete2 == m.deux; };
     auto valeur = [&](qsizetype debut) -> std::optional<Entier> {
         auto v = valeurGeneration(QStringView(l).sliced(std::min(debut, l.size())), separateur_);
         if (!v)
@@ -235,10 +251,10 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
                          recule = QStringLiteral("\tGosub Action_Recule"),
                          gauche = QStringLiteral("\tGosub Action_Gauche"),
                          droite = QStringLiteral("\tGosub Action_Droite");
-    const QString *appel = motCle("AVANCE") ? &avance
-        : motCle("RECULE")                  ? &recule
-        : motCle("GAUCHE")                  ? &gauche
-        : motCle("DROITE")                  ? &droite
+    const QString *appel = motCle(MotCle("AVANCE")) ? &avance
+        : motCle(MotCle("RECULE"))                  ? &recule
+        : motCle(MotCle("GAUCHE"))                  ? &gauche
+        : motCle(MotCle("DROITE"))                  ? &droite
                                             : nullptr;
     if (appel) {
         const auto n = valeur(7);
@@ -246,18 +262,18 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
             (*sortie)(joindreNombre(u"\tVal_Action=", *n));
             (*sortie)(*appel);
         }
-    } else if (motCle("DELAY ")) {
+    } else if (motCle(MotCle("DELAY "))) {
         const auto n = valeur(7);
         if (n && sortie)
             (*sortie)(joindreNombre(u"\tDelay ", *n));
     } else if (!sortie) {
-        if (motCle("CARREA"))
+        if (motCle(MotCle("CARREA")))
             valeur(9);
-    } else if (motCle("BALDRO")) {
+    } else if (motCle(MotCle("BALDRO"))) {
         (*sortie)(QStringLiteral("\tGosub position_balise"));
-    } else if (motCle("BALGAU")) {
+    } else if (motCle(MotCle("BALGAU"))) {
         (*sortie)(QStringLiteral("\tGosub position_balise_g"));
-    } else if (motCle("CARREA")) {
+    } else if (motCle(MotCle("CARREA"))) {
         if (const auto m = valeur(9)) {
             (*sortie)(joindreNombre(u"\tNBRE_CARREAUX =", *m));
             (*sortie)(QStringLiteral("\tGosub VERIFIER_NBRE_CARREAUX"));
