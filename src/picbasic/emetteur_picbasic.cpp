@@ -142,9 +142,9 @@ std::optional<Entier> valeurGeneration(QStringView texte, QChar separateur)
     if (!formeNombre(t, separateur))
         return std::nullopt;
     // The usual separators and a short text: read by the C library from a
-    // copy on the stack, the result checked as the toolkit's own reading
-    // would be; zero, a value out of range and any other text go through
-    // the toolkit.
+    // copy on the stack, rounded to the nearest double as the toolkit
+    // rounds. Zero (the toolkit refuses a value that underflows to it), an
+    // error and any other text go through the toolkit.
     if ((separateur == u'.' || separateur == u',') && t.size() <= 40) {
         char octets[40];
         qsizetype n = 0;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QStringEncoder>
+#include <algorithm>
 #include <vector>
 
 namespace vel {
