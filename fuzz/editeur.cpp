@@ -23,6 +23,7 @@
 #include "files/chargeur_robot.h"
 #include "files/fichier_texte.h"
 #include "files/fichiers_projet.h"
+#include "files/lecteur_lignes.h"
 #include "files/projet_defaut.h"
 #include "files/systeme_fichiers_memoire.h"
 #include "model/texte.h"
@@ -36,7 +37,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -55,39 +58,60 @@ SystemeFichiersMemoire *g_fs = nullptr;
     std::abort();
 }
 
-/// What the file system holds: the names of the entries directly in the
-/// program directory, with every path outside it and its parents, and the
-/// names directly in its Configuration directory. One pass over the paths.
+/// What the file system holds, counted in one pass over the paths: the
+/// entries directly in the program directory but its Configuration
+/// directory, with every path outside it and its parents; whether that
+/// directory is there; the entries directly in it.
 struct Contenu {
-    QStringList programme;
-    QStringList configuration;
+    int autres = 0;
+    bool dossierConfiguration = false;
+    int configuration = 0;
+    /// The program directory holds its Configuration directory alone.
+    bool configurationSeule() const { return autres == 0 && dossierConfiguration; }
 };
 
 Contenu contenu()
 {
-    const QString programme = g_dossier + u'/';
-    const QString configuration = g_dossier + QStringLiteral("/Configuration/");
+    static const QString programme = g_dossier + u'/';
+    static const QString configuration = g_dossier + QStringLiteral("/Configuration/");
     Contenu r;
-    QStringList ailleurs;
     for (const QString &c : g_fs->chemins()) {
         if (c.startsWith(programme)) {
             const QStringView nom = QStringView(c).sliced(programme.size());
-            if (!nom.contains(u'/'))
-                r.programme << nom.toString();
+            if (nom == u"Configuration")
+                r.dossierConfiguration = true;
+            else if (!nom.contains(u'/'))
+                ++r.autres;
         } else if (c != g_dossier && !g_dossier.startsWith(c)) {
-            ailleurs << c;
+            ++r.autres;
         }
-        if (c.startsWith(configuration)) {
-            const QStringView nom = QStringView(c).sliced(configuration.size());
-            if (!nom.contains(u'/'))
-                r.configuration << nom.toString();
-        }
+        if (c.startsWith(configuration) && !QStringView(c).sliced(configuration.size()).contains(u'/'))
+            ++r.configuration;
     }
-    r.programme += ailleurs;
     return r;
 }
 
-QStringList contenuConfiguration() { return contenu().configuration; }
+/// The lines a reader finds in a file's bytes (CR LF, LF or CR end one;
+/// a last line may have no end), or nothing when one or the file is
+/// longer than the readers take.
+std::optional<long> lignesLues(const QByteArray &octets)
+{
+    constexpr qsizetype LigneMax = BornesLecture{}.octetsParLigne;
+    if (octets.size() > BornesLecture{}.octetsParFichier)
+        return std::nullopt;
+    const char *p = octets.constData(), *fin = p + octets.size();
+    long n = 0;
+    while (p < fin) {
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(fin - p)));
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>((cr ? cr : fin) - p)));
+        const char *bout = lf ? lf : cr ? cr : fin;
+        if (bout - p > LigneMax)
+            return std::nullopt;
+        ++n;
+        p = bout == cr && bout + 1 < fin && bout[1] == '\n' ? bout + 2 : bout + 1;
+    }
+    return n;
+}
 
 /// The fields of an input line, viewed in the input's text: a line is cut
 /// without a copy, and only the eight fields the actions read are kept.
@@ -202,8 +226,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Saving, as the new-project window does.
     const FichiersProjet fichiers(g_dossier);
     if (!FichiersProjet::raisonNomRefuse(nom).isEmpty()) {
-        if (contenuConfiguration() != QStringList{})
-            faute("fichier écrit pour un nom refusé", contenuConfiguration().size());
+        if (const int n = contenu().configuration; n != 0)
+            faute("fichier écrit pour un nom refusé", n);
         return 0;
     }
     const QString chemin = cheminFichierDessin(fichiers, nom);
@@ -212,15 +236,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const AireDessin aire = aireEnUnites(surface.taille());
     if (!genererFichierDessin(*g_fs, messages, fichiers, chemin, sorte, nom, elements, aire)) {
         // Only a name the file system refuses may fail.
-        if (contenuConfiguration() != QStringList{})
-            faute("fichier laissé après un échec", contenuConfiguration().size());
+        if (const int n = contenu().configuration; n != 0)
+            faute("fichier laissé après un échec", n);
         return 0;
     }
     const Contenu apres = contenu();
-    if (apres.programme != QStringList{QStringLiteral("Configuration")} || apres.configuration.size() != 1)
-        faute("fichier écrit hors de sa place", apres.configuration.size());
+    if (!apres.configurationSeule() || apres.configuration != 1)
+        faute("fichier écrit hors de sa place", apres.configuration);
 
-    const auto relues = g_fs->lireLignes(chemin);
+    // Its lines counted on its bytes, as a reader cuts them.
+    const auto octets = g_fs->octets(chemin);
+    const auto relues = octets ? lignesLues(*octets) : std::nullopt;
     if (!relues)
         faute("fichier écrit illisible", 0);
     // Eight lines before the records: the header, then "M" and the floor,
@@ -235,10 +261,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         EtatRobots etat;
         PoleRobot pole;
         if (lireFichierRobot(*g_fs, chemin, 1, robots, etat, pole).echec)
-            faute("fichier robot écrit illisible", relues->size());
+            faute("fichier robot écrit illisible", *relues);
     }
-    if (relues->size() != attendues)
-        faute("lignes du fichier", relues->size());
+    if (*relues != attendues)
+        faute("lignes du fichier", *relues);
 
     // The simulator reads a table saved under a name ending in " Table".
     if (table) {

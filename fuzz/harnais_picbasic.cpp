@@ -12,15 +12,19 @@
 //   VELMORA_CIBLE_ETIQUETTES  the file the viewer lists
 
 #include "files/fichier_texte.h"
+#include "files/lecteur_lignes.h"
 #include "files/systeme_fichiers_memoire.h"
 #include "picbasic/emetteur_picbasic.h"
 #include "picbasic/etiquettes_picbasic.h"
 #include "picbasic/generer_picbasic.h"
 #include "model/texte.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -55,7 +59,46 @@ SystemeFichiersMemoire *g_fs = nullptr;
 
 QString chemin(const char *nom) { return QStringLiteral("/picbasic/") + QString::fromUtf8(nom); }
 
-QByteArray lire(const QString &c) { return g_fs->octets(c).value_or(QByteArray("<absent>")); }
+// A line the readers still take: longer ones make the file unreadable.
+constexpr qsizetype LigneMax = BornesLecture{}.octetsParLigne;
+
+/// The bytes a file becomes when it is read line by line and each line
+/// written back ended by CR LF: its own bytes, but for the line ends
+/// (CR LF, LF or CR, and none after the last line), as every byte reads
+/// back to itself in Windows-1252 (checked at start). Nothing when a line
+/// or the file is longer than the readers take. Bytes already so are not copied.
+std::optional<QByteArray> enCrLf(const QByteArray &octets)
+{
+    if (octets.size() > BornesLecture{}.octetsParFichier)
+        return std::nullopt;
+    const char *p = octets.constData(), *fin = p + octets.size();
+    QByteArray r;
+    bool propre = true;
+    while (p < fin) {
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(fin - p)));
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>((cr ? cr : fin) - p)));
+        const char *bout = lf ? lf : cr ? cr : fin;
+        if (bout - p > LigneMax)
+            return std::nullopt;
+        const bool crlf = bout == cr && bout + 1 < fin && bout[1] == '\n';
+        const char *suite = crlf ? bout + 2 : bout < fin ? bout + 1 : fin;
+        if (propre && !crlf) {
+            propre = false;
+            r.reserve(octets.size() + (fin - p) + 2);
+            r.append(octets.constData(), p - octets.constData());
+        }
+        if (!propre)
+            r.append(p, bout - p).append("\r\n", 2);
+        p = suite;
+    }
+    return propre ? octets : r;
+}
+
+QByteArray lire(const QString &c)
+{
+    static const QByteArray absent("<absent>");
+    return g_fs->octets(c).value_or(absent);
+}
 
 void ecrire(const QString &c, const QByteArray &octets) { g_fs->poserFichier(c, octets); }
 
@@ -76,6 +119,44 @@ QByteArray lignes(const QStringList &l, const QStringList &suite = {})
     return versWindows1252(texte);
 }
 
+/// Appends a line's bytes, encoded here on their own, and CR LF.
+void ajouterLigne(QByteArray &octets, const QString &l)
+{
+    const qsizetype n = octets.size();
+    if (!QtPrivate::isLatin1(l)) {
+        octets.append(versWindows1252(l)).append("\r\n", 2);
+        return;
+    }
+    octets.resize(n + l.size() + 2);
+    char *p = octets.data() + n;
+    std::transform(l.utf16(), l.utf16() + l.size(), p, [](char16_t c) { return static_cast<char>(c); });
+    std::memcpy(p + l.size(), "\r\n", 2);
+}
+
+/// The subroutine made from the generation file read again a line at a
+/// time, as its bytes; a line at fault is one.
+[[maybe_unused]] QByteArray sousProgrammeRelu(const QString &generation, const QString &nom)
+{
+    auto lecteur = g_fs->ouvrirLecture(generation);
+    if (!lecteur)
+        faute("fichier illisible après la génération", 0);
+    QByteArray octets;
+    octets.reserve(4096);
+    const RecepteurLignes ajouter = [&octets](const QString &l) { ajouterLigne(octets, l); };
+    SousProgrammeEnFlux flux(nom);
+    flux.debut(ajouter);
+    QString l;
+    while (lecteur->lireLigne(l)) {
+        flux.ligne(l, ajouter);
+        if (flux.faute())
+            faute("génération écrite malgré une ligne fautive", flux.faute()->numero);
+    }
+    if (lecteur->enErreur())
+        faute("fichier illisible après la génération", 0);
+    flux.fin(ajouter);
+    return octets;
+}
+
 const QStringList DepartFixe{
     QStringLiteral("Const NUM_MENU_MAX = 1"), QStringLiteral("action_selectionnee:"),
     QStringLiteral("\tIf i_menu = 1 Then"),  QStringLiteral("\t\tDemande_Affichage = CHGT_AFFICHAGE"),
@@ -89,9 +170,9 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
 
 [[maybe_unused]] void presser(const uint8_t *data, size_t size)
 {
-    const QString depart = chemin("depart.bas");
-    const QString generation = chemin("PourGenerer10.ini");
-    const QString cible = chemin("robot.bas");
+    static const QString depart = chemin("depart.bas");
+    static const QString generation = chemin("PourGenerer10.ini");
+    static const QString cible = chemin("robot.bas");
     g_fs->supprimer(cible);
     const QByteArray entree(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     // The fixed companion's bytes are made once.
@@ -129,32 +210,39 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
     }
     if (messages.informations != 0)
         faute("message sur une génération écrite", messages.informations);
-    const auto departApres = g_fs->lireLignes(depart);
-    if (!departApres)
+    // The start program as read back, each line ended by CR LF, from its
+    // bytes: what a reading of its lines written out again gives.
+    const auto departApres = g_fs->octets(depart);
+    const auto departCrLf = departApres ? enCrLf(*departApres) : std::nullopt;
+    if (!departCrLf)
         faute("fichier illisible après la génération", 0);
     // The generation file is as it was (checked above): a fixed one's
-    // subroutine is made once.
+    // subroutine is made once, the input's again from its lines.
 #if defined(VELMORA_CIBLE_GENERATION)
-    const auto gen = g_fs->lireLignes(generation);
-    if (!gen)
-        faute("fichier illisible après la génération", 0);
-    const SousProgramme sous = sousProgrammeGenere(*gen, d.nomFonction);
+    const QByteArray sousOctets = sousProgrammeRelu(generation, d.nomFonction);
 #else
     static const SousProgramme sous = sousProgrammeGenere(GenerationFixe, d.nomFonction);
-#endif
     if (sous.faute)
         faute("génération écrite malgré une ligne fautive", sous.faute->numero);
+    static const QByteArray sousOctets = lignes(sous.lignes);
+#endif
     // The target's bytes are the start program's lines and the
     // subroutine's, each ended by CR LF, encoded here on their own: equal
     // bytes give back these very lines when read (every line is one that
-    // was read, or the emitter's own text), without reading it again.
-    const QByteArray attendu = lignes(*departApres, sous.lignes);
+    // was read, or the emitter's own text).
     const QByteArray ecrit = lire(cible);
-    if (ecrit != attendu) {
+    const QByteArrayView vue(ecrit);
+    if (vue.size() != departCrLf->size() + sousOctets.size() || !vue.startsWith(*departCrLf)
+        || !vue.endsWith(sousOctets)) {
+        const auto departLignes = g_fs->lireLignes(depart);
         const auto relu = g_fs->lireLignes(cible);
-        if (!relu)
+#if defined(VELMORA_CIBLE_GENERATION)
+        const auto gen = g_fs->lireLignes(generation);
+        const SousProgramme sous = sousProgrammeGenere(gen.value_or(QStringList()), d.nomFonction);
+#endif
+        if (!relu || !departLignes)
             faute("fichier illisible après la génération", 0);
-        if (*relu != *departApres + sous.lignes)
+        if (*relu != *departLignes + sous.lignes)
             faute("cible autre que départ + sous-programme", relu->size());
         faute("cible sans CR LF partout", 0);
     }
@@ -190,6 +278,13 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
+    // The start program's read-back is worked out on its bytes: each one
+    // must read back to itself.
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray octet(1, static_cast<char>(b));
+        if (versWindows1252(depuisWindows1252(octet)) != octet)
+            faute("octet qui ne se relit pas", b);
+    }
     g_fs = new SystemeFichiersMemoire;
     g_fs->creerRepertoire(QStringLiteral("/picbasic"));
     std::atexit([] { delete g_fs; });

@@ -315,38 +315,38 @@ QString messageFinDessin(SorteDessin sorte, const QString &nomProjet, int omis)
     if (sorte == SorteDessin::Table) {
         m = MessageFinTable;
         if (omis > 0)
-            m += QStringLiteral("\n%1 item(s) hors de l'aire (réduite par « Appliquer ») n'ont pas été écrits : "
-                                "le simulateur ne les lirait pas.")
-                     .arg(omis);
+            m += u'\n' + QString::number(omis)
+                + QStringLiteral(" item(s) hors de l'aire (réduite par « Appliquer ») n'ont pas été écrits : "
+                                 "le simulateur ne les lirait pas.");
         if (projetTable)
-            m += QStringLiteral("\n« Charger » propose cette table sous le nom de projet « %1 ».").arg(*projetTable);
+            m += QStringLiteral("\n« Charger » propose cette table sous le nom de projet « ") + *projetTable
+                + QStringLiteral(" ».");
         else
             m += QStringLiteral("\n« Charger » ne propose que les tables dont le nom finit par « Table » :\n"
-                                "enregistrez-la sous « %1 Table » pour l'ouvrir.")
-                     .arg(nomProjet);
+                                "enregistrez-la sous « ")
+                + nomProjet + QStringLiteral(" Table » pour l'ouvrir.");
         return m;
     }
     m = MessageFinRobot;
     if (omis > 0)
-        m += QStringLiteral("\n%1 cercle(s) ou balise(s) n'ont pas été écrits : un robot n'est fait que de "
-                            "segments.")
-                 .arg(omis);
+        m += u'\n' + QString::number(omis)
+            + QStringLiteral(" cercle(s) ou balise(s) n'ont pas été écrits : un robot n'est fait que de segments.");
     // Only the digit before ".ini" can make the name end with one of the
     // robots' endings.
     std::optional<QString> projetRobot;
     const QChar chiffre = fichier.size() >= 5 ? fichier[fichier.size() - 5] : QChar();
     const int numero = chiffre.unicode() >= u'1' && chiffre.unicode() < u'1' + RobotsMax ? chiffre.unicode() - u'0' : 0;
     if (numero > 0)
-        projetRobot = projetDe(QStringLiteral(" Robot%1.ini").arg(numero));
+        projetRobot = projetDe(QStringLiteral(" Robot") + chiffre + QStringLiteral(".ini"));
+    // Joined rather than through arg(): this runs at every save.
     if (projetRobot) {
-        m += QStringLiteral("\nC'est le robot %1 du projet « %2 », que « Charger » propose avec sa table "
-                            "« %2 Table ».")
-                 .arg(QString::number(numero), *projetRobot);
+        m += QStringLiteral("\nC'est le robot ") + chiffre + QStringLiteral(" du projet « ") + *projetRobot
+            + QStringLiteral(" », que « Charger » propose avec sa table « ") + *projetRobot
+            + QStringLiteral(" Table ».");
     } else {
-        const QString projet = projetTable.value_or(nomProjet);
         m += QStringLiteral("\nLe simulateur ne lit un robot que sous les noms « <projet> Robot1 » à "
-                            "« <projet> Robot9 » :\nenregistrez-le par exemple sous « %1 Robot1 ».")
-                 .arg(projet);
+                            "« <projet> Robot9 » :\nenregistrez-le par exemple sous « ")
+            + projetTable.value_or(nomProjet) + QStringLiteral(" Robot1 ».");
     }
     return m;
 }

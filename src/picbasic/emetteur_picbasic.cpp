@@ -3,7 +3,10 @@
 #include "files/auteurs.h"
 #include "model/texte.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace vel {
 
@@ -29,8 +32,6 @@ QStringView vueSansBlancs(QStringView t)
     return QStringView(debut, fin);
 }
 
-QString sansBlancs(const QString &t) { return vueSansBlancs(t).toString(); }
-
 /// The last character that is not a space or a tab (a null one if none): a
 /// line whose trimmed, lower-cased text must end with a given character is
 /// told from the others without a copy.
@@ -43,11 +44,52 @@ QChar dernierNonBlanc(const QString &t)
     return fin > debut ? QChar(fin[-1]) : QChar();
 }
 
-QString nomFichierSeul(const QString &chemin)
+// Each ASCII character's lower-case one.
+struct TableMinuscules {
+    char16_t c[128];
+    constexpr TableMinuscules() : c{}
+    {
+        for (int i = 0; i < 128; ++i)
+            c[i] = char16_t(i >= 'A' && i <= 'Z' ? i + ('a' - 'A') : i);
+    }
+};
+constexpr TableMinuscules MinusculesAscii;
+
+/// A text lowered as toLower() lowers it. An ASCII text of a line's
+/// length (nearly every one) is lowered into a buffer of its own by a
+/// look-up per character: no allocation, and no comparison of ours per
+/// character; the search and the comparison are the toolkit's.
+class EnMinuscules {
+public:
+    explicit EnMinuscules(QStringView t)
+    {
+        if (t.size() <= qsizetype(std::size(court_)) && QtPrivate::isAscii(t)) {
+            std::transform(t.utf16(), t.utf16() + t.size(), court_, [](char16_t c) { return MinusculesAscii.c[c]; });
+            vue_ = QStringView(court_, t.size());
+        } else {
+            long_ = t.toString().toLower();
+            vue_ = long_;
+        }
+    }
+    EnMinuscules(const EnMinuscules &) = delete;
+    EnMinuscules &operator=(const EnMinuscules &) = delete;
+    QStringView vue() const { return vue_; }
+
+private:
+    char16_t court_[256];
+    QString long_;
+    QStringView vue_;
+};
+
+bool egalEnMinuscules(QStringView t, QStringView motif)
 {
-    const qsizetype barre = chemin.lastIndexOf(u'/');
-    return barre < 0 ? chemin : chemin.mid(barre + 1);
+    // Lowering an ASCII text keeps its length.
+    if (t.size() != motif.size() && QtPrivate::isAscii(t))
+        return false;
+    return EnMinuscules(t).vue() == motif;
 }
+
+QStringView nomFichierSeul(const QString &chemin) { return QStringView(chemin).sliced(chemin.lastIndexOf(u'/') + 1); }
 
 } // namespace
 
@@ -99,6 +141,24 @@ std::optional<Entier> valeurGeneration(QStringView texte, QChar separateur)
     const QStringView t = vueSansEspaces(texte);
     if (!formeNombre(t, separateur))
         return std::nullopt;
+    // The usual separators and a short text: read by the C library from a
+    // copy on the stack, rounded to the nearest double as the toolkit
+    // rounds. Zero (the toolkit refuses a value that underflows to it), an
+    // error and any other text go through the toolkit.
+    if ((separateur == u'.' || separateur == u',') && t.size() <= 40) {
+        char octets[40];
+        qsizetype n = 0;
+        for (const QChar c : t)
+            octets[n++] = c == separateur ? '.' : static_cast<char>(c.unicode());
+        const char *debut = octets + (octets[0] == '+');
+        double v = 0.0;
+        if (std::from_chars(debut, octets + n, v).ec == std::errc() && std::isfinite(v) && v != 0.0) {
+            const double r = arrondiPair(v);
+            if (r < -32768.0 || r > 32767.0)
+                return std::nullopt;
+            return static_cast<Entier>(r);
+        }
+    }
     bool ok = false;
     const double v = separateur != u'.' && t.contains(separateur)
         ? t.toString().replace(separateur, u'.').toDouble(&ok)
@@ -130,6 +190,23 @@ void SousProgrammeEnFlux::debut(const RecepteurLignes &sortie) const
     sortie(nom_ + u':');
 }
 
+namespace {
+
+/// A keyword's six characters in the two words of a line's upper-cased head.
+struct MotCle {
+    consteval explicit MotCle(const char (&cle)[7])
+    {
+        for (int j = 0; j < 4; ++j)
+            quatre |= std::uint64_t(static_cast<unsigned char>(cle[j])) << (16 * j);
+        for (int j = 4; j < 6; ++j)
+            deux |= std::uint32_t(static_cast<unsigned char>(cle[j])) << (16 * (j - 4));
+    }
+    std::uint64_t quatre = 0;
+    std::uint32_t deux = 0;
+};
+
+} // namespace
+
 void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
 {
     if (faute_ || numero_++ == 0)
@@ -142,21 +219,27 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
         ligne_.append(a).append(b);
         return ligne_;
     };
-    // The keyword is the line's first six characters upper-cased one by
-    // one, compared in place.
-    // The six are upper-cased once, not once per keyword tried.
-    char16_t tete[6] = {};
-    if (l.size() >= 6)
-        for (int j = 0; j < 6; ++j)
-            tete[j] = l[j].toUpper().unicode();
-    auto motCle = [&l, &tete](const char (&cle)[7]) {
-        if (l.size() < 6)
-            return false;
-        for (int j = 0; j < 6; ++j)
-            if (tete[j] != static_cast<char16_t>(cle[j]))
-                return false;
-        return true;
+    // A number's digits, as QString::number writes them, without a text of their own.
+    auto joindreNombre = [&joindre](QStringView a, Entier n) -> const QString & {
+        char chiffres[8];
+        char *fin = std::to_chars(chiffres, chiffres + sizeof chiffres, int(n)).ptr;
+        char16_t texte[8];
+        std::copy(chiffres, fin, texte);
+        return joindre(a, QStringView(texte, fin - chiffres));
     };
+    // The keyword is the line's first six characters upper-cased one by
+    // one, upper-cased once, not once per keyword tried, and held in two
+    // words: each keyword is two comparisons with its constant words.
+    std::uint64_t tete4 = 0;
+    std::uint32_t tete2 = 0;
+    const bool six = l.size() >= 6;
+    if (six) {
+        for (int j = 0; j < 4; ++j)
+            tete4 |= std::uint64_t(l[j].toUpper().unicode()) << (16 * j);
+        for (int j = 4; j < 6; ++j)
+            tete2 |= std::uint32_t(l[j].toUpper().unicode()) << (16 * (j - 4));
+    }
+    const auto motCle = [six, tete4, tete2](MotCle m) { return six && tete4 == m.quatre && tete2 == m.deux; };
     auto valeur = [&](qsizetype debut) -> std::optional<Entier> {
         auto v = valeurGeneration(QStringView(l).sliced(std::min(debut, l.size())), separateur_);
         if (!v)
@@ -168,31 +251,31 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
                          recule = QStringLiteral("\tGosub Action_Recule"),
                          gauche = QStringLiteral("\tGosub Action_Gauche"),
                          droite = QStringLiteral("\tGosub Action_Droite");
-    const QString *appel = motCle("AVANCE") ? &avance
-        : motCle("RECULE")                  ? &recule
-        : motCle("GAUCHE")                  ? &gauche
-        : motCle("DROITE")                  ? &droite
+    const QString *appel = motCle(MotCle("AVANCE")) ? &avance
+        : motCle(MotCle("RECULE"))                  ? &recule
+        : motCle(MotCle("GAUCHE"))                  ? &gauche
+        : motCle(MotCle("DROITE"))                  ? &droite
                                             : nullptr;
     if (appel) {
         const auto n = valeur(7);
         if (n && sortie) {
-            (*sortie)(joindre(u"\tVal_Action=", nombre(*n)));
+            (*sortie)(joindreNombre(u"\tVal_Action=", *n));
             (*sortie)(*appel);
         }
-    } else if (motCle("DELAY ")) {
+    } else if (motCle(MotCle("DELAY "))) {
         const auto n = valeur(7);
         if (n && sortie)
-            (*sortie)(joindre(u"\tDelay ", nombre(*n)));
+            (*sortie)(joindreNombre(u"\tDelay ", *n));
     } else if (!sortie) {
-        if (motCle("CARREA"))
+        if (motCle(MotCle("CARREA")))
             valeur(9);
-    } else if (motCle("BALDRO")) {
+    } else if (motCle(MotCle("BALDRO"))) {
         (*sortie)(QStringLiteral("\tGosub position_balise"));
-    } else if (motCle("BALGAU")) {
+    } else if (motCle(MotCle("BALGAU"))) {
         (*sortie)(QStringLiteral("\tGosub position_balise_g"));
-    } else if (motCle("CARREA")) {
+    } else if (motCle(MotCle("CARREA"))) {
         if (const auto m = valeur(9)) {
-            (*sortie)(joindre(u"\tNBRE_CARREAUX =", nombre(*m)));
+            (*sortie)(joindreNombre(u"\tNBRE_CARREAUX =", *m));
             (*sortie)(QStringLiteral("\tGosub VERIFIER_NBRE_CARREAUX"));
         }
     } else {
@@ -227,18 +310,22 @@ QString questionEcraser(const QString &ligne)
 }
 
 RetraitEnFlux::RetraitEnFlux(const QString &nom, std::function<bool(const QString &)> demander)
-    : etiquette_(nom.toLower() + u':'), demander_(std::move(demander))
+    : demander_(std::move(demander))
 {
+    // One text made, once per generation.
+    const EnMinuscules minuscules(nom);
+    etiquette_.reserve(minuscules.vue().size() + 1);
+    etiquette_.append(minuscules.vue()).append(u':');
 }
 
 void RetraitEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
 {
     if (dansRetrait_) {
         // The body is dropped up to and including its "return".
-        dansRetrait_ = !(dernierNonBlanc(l).toLower() == u'n' && sansBlancs(l).toLower() == u"return");
+        dansRetrait_ = !(dernierNonBlanc(l).toLower() == u'n' && egalEnMinuscules(vueSansBlancs(l), u"return"));
         return;
     }
-    if (dernierNonBlanc(l) == u':' && sansBlancs(l).toLower() == etiquette_ && demander_(questionEcraser(l))) {
+    if (dernierNonBlanc(l) == u':' && egalEnMinuscules(vueSansBlancs(l), etiquette_) && demander_(questionEcraser(l))) {
         dansRetrait_ = retire_ = true;
         return;
     }
@@ -269,6 +356,12 @@ MenuEnFlux::MenuEnFlux(const QString &nom) : nom_(nom) {}
 
 namespace {
 
+void emettre(const RecepteurLignes *sortie, const QString &l)
+{
+    if (sortie)
+        (*sortie)(l);
+}
+
 // The branches' fixed lines, made once.
 const QString DebutBranche = Tab + DebutBloc;
 const QString FinBranche = Tab + FinBloc;
@@ -277,30 +370,37 @@ const QString AfficherLcd = QStringLiteral("\t\tGosub Afficher_LCD");
 
 } // namespace
 
-void MenuEnFlux::brancheAction(const RecepteurLignes &sortie)
+void MenuEnFlux::brancheAction(const RecepteurLignes *sortie)
 {
-    sortie(DebutBranche);
-    sortie(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
-    sortie(AfficherResultat);
-    sortie(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
-    sortie(AfficherLcd);
-    sortie(QStringLiteral("\t\tGOSUB ") + nom_);
-    sortie(FinBranche);
+    // Only checked: the branch is not made.
+    if (sortie) {
+        const RecepteurLignes &s = *sortie;
+        s(DebutBranche);
+        s(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
+        s(AfficherResultat);
+        s(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
+        s(AfficherLcd);
+        s(QStringLiteral("\t\tGOSUB ") + nom_);
+        s(FinBranche);
+    }
     modifie_ = true;
     etat_ = Etat::Ligne;
 }
 
-void MenuEnFlux::brancheAffichage(const RecepteurLignes &sortie)
+void MenuEnFlux::brancheAffichage(const RecepteurLignes *sortie)
 {
-    sortie(DebutBranche);
-    sortie(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
-    sortie(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
-    sortie(FinBranche);
+    if (sortie) {
+        const RecepteurLignes &s = *sortie;
+        s(DebutBranche);
+        s(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
+        s(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
+        s(FinBranche);
+    }
     modifie_ = true;
     etat_ = Etat::Ligne;
 }
 
-void MenuEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
+void MenuEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
 {
     if (faute_)
         return;
@@ -310,23 +410,23 @@ void MenuEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
         // Copied up to the branch of the previous last entry, then on to
         // the end of that branch.
         if (!l.contains(cle_)) {
-            sortie(l);
+            emettre(sortie, l);
             return;
         }
         etat_ = Etat::ActionFin;
         [[fallthrough]];
     case Etat::ActionFin:
-        sortie(l);
+        emettre(sortie, l);
         if (l.contains(u'_') && majuscules(l).contains(u"CHGT_AFFICHAGE"))
             brancheAction(sortie);
         return;
     case Etat::AffichageCle:
-        sortie(l);
+        emettre(sortie, l);
         if (l.contains(cle_))
             etat_ = Etat::AffichageSuivante;
         return;
     case Etat::AffichageSuivante:
-        sortie(l);
+        emettre(sortie, l);
         brancheAffichage(sortie);
         return;
     case Etat::Ligne:
@@ -343,10 +443,11 @@ void MenuEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
         return false;
     };
     if (!peutEtreCle()) {
-        sortie(l);
+        emettre(sortie, l);
         return;
     }
-    const QString t = sansEspaces(l).toLower();
+    const EnMinuscules minuscules(vueSansEspaces(l));
+    const QStringView t = minuscules.vue();
     if (t.contains(u"const num_menu_max")) {
         const qsizetype egal = l.indexOf(u'=');
         if (egal < 0) {
@@ -363,21 +464,21 @@ void MenuEnFlux::ligne(const QString &l, const RecepteurLignes &sortie)
         num_menu_ = Entier(*v + 1);
         const QString nouvelle = QStringLiteral("Const NUM_MENU_MAX = ") + nombre(num_menu_);
         modifie_ = modifie_ || nouvelle != l;
-        sortie(nouvelle);
+        emettre(sortie, nouvelle);
     } else if (t.contains(u"action_selectionnee:")) {
-        sortie(l);
+        emettre(sortie, l);
         cle_ = QStringLiteral("i_menu = ") + nombre(Entier(num_menu_ - 1));
         etat_ = Etat::ActionCle;
     } else if (t.contains(u"affichage_menu")) {
-        sortie(l);
+        emettre(sortie, l);
         cle_ = QStringLiteral("i_menu = ") + nombre(Entier(num_menu_ - 1));
         etat_ = Etat::AffichageCle;
     } else {
-        sortie(l);
+        emettre(sortie, l);
     }
 }
 
-void MenuEnFlux::fin(const RecepteurLignes &sortie)
+void MenuEnFlux::terminer(const RecepteurLignes *sortie)
 {
     if (faute_)
         return;
@@ -402,8 +503,11 @@ Menu integrerMenu(const QStringList &depart, const QString &nom)
 }
 
 EntreeMenuExistante::EntreeMenuExistante(const QString &nom)
-    : affChar_(QStringLiteral("aff_char = \"") + nom.toLower() + u'"')
 {
+    const EnMinuscules minuscules(nom);
+    const QStringView debut = u"aff_char = \"";
+    affChar_.reserve(debut.size() + minuscules.vue().size() + 1);
+    affChar_.append(debut).append(minuscules.vue()).append(u'"');
 }
 
 void EntreeMenuExistante::ligne(const QString &l)
@@ -436,9 +540,9 @@ bool aUneExtension(const QString &cible) { return nomFichierSeul(cible).contains
 
 bool extensionBas(const QString &cible)
 {
-    const QString nomSeul = nomFichierSeul(cible);
+    const QStringView nomSeul = nomFichierSeul(cible);
     const qsizetype point = nomSeul.indexOf(u'.');
-    return point >= 0 && nomSeul.mid(point, 4).toLower() == u".bas";
+    return point >= 0 && egalEnMinuscules(nomSeul.sliced(point).first(std::min<qsizetype>(4, nomSeul.size() - point)), u".bas");
 }
 
 } // namespace vel

@@ -103,9 +103,12 @@ class MenuEnFlux {
 public:
     explicit MenuEnFlux(const QString &nom);
     /// The next line of the start program; after a fault, nothing more.
-    void ligne(const QString &l, const RecepteurLignes &sortie);
+    void ligne(const QString &l, const RecepteurLignes &sortie) { lire(l, &sortie); }
+    /// The same, only to find a fault and whether it changes: nothing is made.
+    void verifier(const QString &l) { lire(l, nullptr); }
     /// The end of the start program: a branch still due is written.
-    void fin(const RecepteurLignes &sortie);
+    void fin(const RecepteurLignes &sortie) { terminer(&sortie); }
+    void finVerifiee() { terminer(nullptr); }
     const std::optional<LigneFautive> &faute() const { return faute_; }
     Entier num_menu() const { return num_menu_; }
     /// Something was written that the start program did not hold.
@@ -113,8 +116,10 @@ public:
 
 private:
     enum class Etat { Ligne, ActionCle, ActionFin, AffichageCle, AffichageSuivante };
-    void brancheAction(const RecepteurLignes &sortie);
-    void brancheAffichage(const RecepteurLignes &sortie);
+    void lire(const QString &l, const RecepteurLignes *sortie);
+    void terminer(const RecepteurLignes *sortie);
+    void brancheAction(const RecepteurLignes *sortie);
+    void brancheAffichage(const RecepteurLignes *sortie);
     QString nom_;
     QString cle_;   // "i_menu = " and the previous last entry
     Etat etat_ = Etat::Ligne;

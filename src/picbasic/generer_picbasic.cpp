@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QStringEncoder>
+#include <algorithm>
 #include <vector>
 
 namespace vel {
@@ -45,7 +46,7 @@ QString premiereFaute(SystemeFichiers &fichiers, const DemandeGeneration &d)
         return QStringLiteral("Sélectionner une ligne dans la liste des fichier du projet");
     if (d.fichierDepart.isEmpty())
         return QStringLiteral("Sélectionner une ligne dans la liste des Fichiers PICBASIC");
-    if (sansEspaces(d.fichierCible).isEmpty())
+    if (vueSansEspaces(d.fichierCible).isEmpty())
         return QStringLiteral("Sélectionner Fichier à générer.");
     if (!aUneExtension(d.fichierCible))
         return QStringLiteral("Nom de fichier incorrect : ") + natif(d.fichierCible)
@@ -85,9 +86,12 @@ private:
     static constexpr qsizetype Capacite = qsizetype(256) << 10;
     void ajouter(const QString &l, QByteArrayView fin)
     {
-        // One byte per character in Windows-1252; the buffer grows as a
-        // small file needs it, up to its capacity.
+        // One byte per character in Windows-1252; the buffer takes the
+        // room of a small file at once, and doubles for a larger one, up
+        // to its capacity.
         const qsizetype n = tampon_.size();
+        if (tampon_.capacity() < n + l.size() + fin.size())
+            tampon_.reserve(std::max(2 * (n + l.size() + fin.size()), qsizetype(4096)));
         tampon_.resize(n + l.size() + fin.size());
         char *p = tampon_.data() + n;
         if (QtPrivate::isLatin1(l)) {
@@ -188,7 +192,7 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
     // program as read: whether it holds this entry already is seen there.
     MenuEnFlux menu(d.nomFonction);
     EntreeMenuExistante existante(d.nomFonction);
-    const RecepteurLignes versMenu = [&](const QString &x) { menu.ligne(x, Rien); };
+    const RecepteurLignes versMenu = [&](const QString &x) { menu.verifier(x); };
     while (lecteurDepart->lireLigne(l)) {
         if (d.menu) {
             existante.ligne(l);
@@ -200,7 +204,7 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
     if (lecteurDepart->enErreur())
         return refuser(messageLecture(depart, *lecteurDepart));
     lecteurDepart.reset();
-    menu.fin(Rien);
+    menu.finVerifiee();
     // Generating again under the same name leaves the menu as it is.
     const bool avecMenu = d.menu && !retrait.retire() && !existante.trouvee();
     if (avecMenu && menu.faute())

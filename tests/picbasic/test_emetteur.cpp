@@ -171,6 +171,10 @@ void TestEmetteur::retrait_data()
     QTest::newRow("texte après les deux-points: pas l'étiquette")
         << QStringList{"TRAJECTOIRE: ' ancien", "\tReturn"} << QList<bool>{} << QStringList{}
         << QStringList{"TRAJECTOIRE: ' ancien", "\tReturn"} << false;
+    // Lowered as a whole text: a capital I with a dot lowers to two characters.
+    QTest::newRow("lettre hors ASCII: pas l'étiquette")
+        << QStringList{"TRAJECTO\u0130RE:", "\tReturn"} << QList<bool>{} << QStringList{}
+        << QStringList{"TRAJECTO\u0130RE:", "\tReturn"} << false;
     QTest::newRow("deux fois: oui puis non")
         << sous + avant + sous << QList<bool>{true, false} << QStringList{"  Trajectoire:  ", "  Trajectoire:  "}
         << avant + sous << true;
@@ -259,6 +263,10 @@ void TestEmetteur::constanteEntreBlancs_data()
     QTest::newRow("tabulation après =") << "Const NUM_MENU_MAX =\t3";
     QTest::newRow("tabulations autour") << "\tConst NUM_MENU_MAX =\t 3\t";
     QTest::newRow("espaces") << "Const NUM_MENU_MAX =  3 ";
+    // Keys are found in any letter case, in lines of any length and with
+    // letters beyond ASCII.
+    QTest::newRow("casse, longue ligne") << "\tCONST num_MENU_max =" + QString(300, u'\t') + "3";
+    QTest::newRow("casse, espace insécable avant") << "\u00A0const NUM_menu_max = 3";
 }
 
 void TestEmetteur::constanteEntreBlancs()
