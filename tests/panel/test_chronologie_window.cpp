@@ -13,7 +13,6 @@
 #include "support/programme_fenetres.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QTest>
 
 using namespace vel;
@@ -22,19 +21,14 @@ using namespace vel::test;
 class TestChronologieWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        // Never the real user's settings, even when run by hand.
-        QVERIFY(reglages.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
-    }
-    void init() { ControleCourse::reglagesUtilisateur().clear(); }
+    void initTestCase() { QVERIFY(reglages.preparer()); }
+    void init() { reglages.vider(); }
     void chercherMetEnPause();
     void doubleClicDeplacements();
     void rechargementEtFantome();
 
 private:
-    QTemporaryDir reglages;
+    ReglagesDeTest reglages;
 };
 
 namespace {

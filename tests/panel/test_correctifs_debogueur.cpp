@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
-#include <QSettings>
 #include <QTest>
 
 using namespace vel;
@@ -24,19 +23,15 @@ using namespace vel::test;
 class TestCorrectifsDebogueur : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(reglages.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
-    }
-    void init() { ControleCourse::reglagesUtilisateur().clear(); }
+    void initTestCase() { QVERIFY(reglages.preparer()); }
+    void init() { reglages.vider(); }
     void chargerRepartDeZero();
     void compteApresRechargementManque();
     void lignesEntieresEtNommees();
     void robotPiloteALaMain();
 
 private:
-    QTemporaryDir reglages;
+    ReglagesDeTest reglages;
 };
 
 namespace {

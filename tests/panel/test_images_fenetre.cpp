@@ -14,8 +14,6 @@
 
 #include <QPaintEvent>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vel;
@@ -43,17 +41,13 @@ protected:
 class TestImagesFenetre : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(reglages.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
-    }
-    void init() { ControleCourse::reglagesUtilisateur().clear(); }
+    void initTestCase() { QVERIFY(reglages.preparer()); }
+    void init() { reglages.vider(); }
     void changementsRassembles();
     void imageEnAttenteMontree();
 
 private:
-    QTemporaryDir reglages;
+    ReglagesDeTest reglages;
 };
 
 // Two ticks' drawings far apart, held: nothing is painted until shown, then

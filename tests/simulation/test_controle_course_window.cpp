@@ -12,7 +12,6 @@
 #include "support/programme_fenetres.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,20 +21,15 @@ using namespace vel::test;
 class TestControleCourseWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        // Never the real user's settings, even when run by hand.
-        QVERIFY(reglages.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
-    }
-    void init() { ControleCourse::reglagesUtilisateur().clear(); }
+    void initTestCase() { QVERIFY(reglages.preparer()); }
+    void init() { reglages.vider(); }
     void courseSuivie();
     void choixGardesDUnDemarrageALAutre();
     void legendesSuivent();
     void questionSurTroisLignes();
 
 private:
-    QTemporaryDir reglages;
+    ReglagesDeTest reglages;
 };
 
 // On the real timer, several ticks an interval: at each frame the status

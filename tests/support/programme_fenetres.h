@@ -2,11 +2,13 @@
 // The real program's windows over a temporary program directory, with
 // recorded messages: the fixture of the window tests.
 
+#include "panel/controle_course_window.h"
 #include "panel/foption_window.h"
 #include "panel/sim1_window.h"
 #include "support/stand_ins.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -19,6 +21,24 @@ inline void jouer(Simulateur &s, qint32 jusqua)
     while (s.course().Temps_Ecoule < jusqua && s.Timer().intervalle() != 0)
         s.Timer_Timer();
 }
+
+/// The user's settings of a window test in a folder of its own, never the
+/// real user's even when run by hand: `preparer` once, `vider` before each
+/// test.
+class ReglagesDeTest {
+public:
+    bool preparer()
+    {
+        if (!dossier_.isValid())
+            return false;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier_.path());
+        return true;
+    }
+    static void vider() { ControleCourse::reglagesUtilisateur().clear(); }
+
+private:
+    QTemporaryDir dossier_;
+};
 
 struct ProgrammeFenetres {
     QTemporaryDir dossier;
