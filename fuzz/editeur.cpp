@@ -29,6 +29,7 @@
 #include "model/texte.h"
 #include "simulation/simulateur.h"
 #include "bouchons.h"
+#include "lignes_octets.h"
 
 #include <QStringTokenizer>
 #include <array>
@@ -96,20 +97,9 @@ Contenu contenu()
 /// longer than the readers take.
 std::optional<long> lignesLues(const QByteArray &octets)
 {
-    constexpr qsizetype LigneMax = BornesLecture{}.octetsParLigne;
-    if (octets.size() > BornesLecture{}.octetsParFichier)
-        return std::nullopt;
-    const char *p = octets.constData(), *fin = p + octets.size();
     long n = 0;
-    while (p < fin) {
-        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(fin - p)));
-        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>((cr ? cr : fin) - p)));
-        const char *bout = lf ? lf : cr ? cr : fin;
-        if (bout - p > LigneMax)
-            return std::nullopt;
-        ++n;
-        p = bout == cr && bout + 1 < fin && bout[1] == '\n' ? bout + 2 : bout + 1;
-    }
+    if (!fuzz::pourChaqueLigne(octets, [&n](const char *, qsizetype, bool) { ++n; }))
+        return std::nullopt;
     return n;
 }
 

@@ -18,6 +18,7 @@
 #include "picbasic/etiquettes_picbasic.h"
 #include "picbasic/generer_picbasic.h"
 #include "model/texte.h"
+#include "lignes_octets.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -59,9 +60,6 @@ SystemeFichiersMemoire *g_fs = nullptr;
 
 QString chemin(const char *nom) { return QStringLiteral("/picbasic/") + QString::fromUtf8(nom); }
 
-// A line the readers still take: longer ones make the file unreadable.
-constexpr qsizetype LigneMax = BornesLecture{}.octetsParLigne;
-
 /// The bytes a file becomes when it is read line by line and each line
 /// written back ended by CR LF: its own bytes, but for the line ends
 /// (CR LF, LF or CR, and none after the last line), as every byte reads
@@ -69,28 +67,19 @@ constexpr qsizetype LigneMax = BornesLecture{}.octetsParLigne;
 /// or the file is longer than the readers take. Bytes already so are not copied.
 std::optional<QByteArray> enCrLf(const QByteArray &octets)
 {
-    if (octets.size() > BornesLecture{}.octetsParFichier)
-        return std::nullopt;
-    const char *p = octets.constData(), *fin = p + octets.size();
     QByteArray r;
     bool propre = true;
-    while (p < fin) {
-        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(fin - p)));
-        const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>((cr ? cr : fin) - p)));
-        const char *bout = lf ? lf : cr ? cr : fin;
-        if (bout - p > LigneMax)
-            return std::nullopt;
-        const bool crlf = bout == cr && bout + 1 < fin && bout[1] == '\n';
-        const char *suite = crlf ? bout + 2 : bout < fin ? bout + 1 : fin;
+    const bool lu = fuzz::pourChaqueLigne(octets, [&](const char *debut, qsizetype longueur, bool crlf) {
         if (propre && !crlf) {
             propre = false;
-            r.reserve(octets.size() + (fin - p) + 2);
-            r.append(octets.constData(), p - octets.constData());
+            r.reserve(octets.size() + (octets.constEnd() - debut) + 2);
+            r.append(octets.constData(), debut - octets.constData());
         }
         if (!propre)
-            r.append(p, bout - p).append("\r\n", 2);
-        p = suite;
-    }
+            r.append(debut, longueur).append("\r\n", 2);
+    });
+    if (!lu)
+        return std::nullopt;
     return propre ? octets : r;
 }
 
