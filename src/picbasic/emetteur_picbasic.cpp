@@ -141,6 +141,12 @@ std::optional<Entier> valeurGeneration(QStringView texte, QChar separateur)
     const QStringView t = vueSansEspaces(texte);
     if (!formeNombre(t, separateur))
         return std::nullopt;
+    const auto versEntier = [](double v) -> std::optional<Entier> {
+        const double r = arrondiPair(v);
+        if (r < -32768.0 || r > 32767.0)
+            return std::nullopt;
+        return static_cast<Entier>(r);
+    };
     // The usual separators and a short text: read by the C library from a
     // copy on the stack, rounded to the nearest double as the toolkit
     // rounds. Zero (the toolkit refuses a value that underflows to it), an
@@ -152,12 +158,8 @@ std::optional<Entier> valeurGeneration(QStringView texte, QChar separateur)
             octets[n++] = c == separateur ? '.' : static_cast<char>(c.unicode());
         const char *debut = octets + (octets[0] == '+');
         double v = 0.0;
-        if (std::from_chars(debut, octets + n, v).ec == std::errc() && std::isfinite(v) && v != 0.0) {
-            const double r = arrondiPair(v);
-            if (r < -32768.0 || r > 32767.0)
-                return std::nullopt;
-            return static_cast<Entier>(r);
-        }
+        if (std::from_chars(debut, octets + n, v).ec == std::errc() && std::isfinite(v) && v != 0.0)
+            return versEntier(v);
     }
     bool ok = false;
     const double v = separateur != u'.' && t.contains(separateur)
@@ -165,10 +167,7 @@ std::optional<Entier> valeurGeneration(QStringView texte, QChar separateur)
         : t.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
-    const double r = arrondiPair(v);
-    if (r < -32768.0 || r > 32767.0)
-        return std::nullopt;
-    return static_cast<Entier>(r);
+    return versEntier(v);
 }
 
 SousProgrammeEnFlux::SousProgrammeEnFlux(QString nom, QChar separateur)
