@@ -461,6 +461,7 @@ const AvancesLatin &Sim1::avancesMess() const
 
 int Sim1::lignesTenues(int largeur) const
 {
+    // A new font or resolution counts the lines again.
     avancesMess();
     if (lignesTenues_ >= 0 && hauteurTenue_ == hauteurMess_ && largeurTenue_ == largeur)
         return lignesTenues_;
