@@ -417,7 +417,9 @@ int main(int argc, char **argv)
             sim->Timer_Timer();
             sim->surface().terminer();
         });
-        if (boite && (debut - derniereImage) >= std::chrono::duration<double, std::milli>(PeriodeImageMs - 1)) {
+        // As the window: a frame after the last tick of a wake-up.
+        if (boite && minuterie.ticsAVenir() == 0
+            && (debut - derniereImage) >= std::chrono::duration<double, std::milli>(PeriodeImageMs - 1)) {
             derniereImage = debut;
             montrerImage(*boite);
         }
@@ -430,7 +432,7 @@ int main(int argc, char **argv)
             minuterie.fixerIntervalle(0);
             QCoreApplication::exit(0);
         }
-    });
+    }, [] { return static_cast<qint64>(PeriodeImageMs * 1e6); });
     Simulateur s(dossier, messages, minuterie);
     sim = &s;
     s.brancherVue(&vue);

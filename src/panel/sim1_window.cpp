@@ -76,7 +76,10 @@ Sim1::Sim1(const QString &repertoireProgramme, ServiceMessages &messages, System
       messages_(messages)
 {
     setWindowTitle(QStringLiteral("Simulateur Velmora"));
-    minuterie_ = std::make_unique<MinuteriePrecise>([this] { sim_->proteger([this] { Timer_Tic(); }); });
+    // The timer wakes once a screen frame at most; the frame is painted
+    // after the last tick of each wake-up.
+    minuterie_ = std::make_unique<MinuteriePrecise>([this] { sim_->proteger([this] { Timer_Tic(); }); },
+                                                    [this] { return periodeImage(); });
     sim_ = std::make_unique<Simulateur>(repertoireProgramme, messages_, *minuterie_, systeme);
     sim_->brancherVue(this);
     // What was recorded is offered for saving before a fatal error ends the program.
@@ -312,6 +315,9 @@ Sim1::RetenueImage::~RetenueImage()
     // ends shows its last state at once.
     const int intervalle = f_.minuterie_->intervalle();
     const bool arrete = intervalle == 0 || f_.sim_->termine() || f_.cadence_.enPause();
+    // The wake-up's next tick follows at once and shows this one's changes.
+    if (!arrete && f_.minuterie_->ticsAVenir() > 0)
+        return;
     const qint64 reste = arrete || !f_.depuisImage_.isValid()
         ? 0
         : f_.periodeImage() - f_.depuisImage_.nsecsElapsed();
@@ -324,7 +330,7 @@ Sim1::RetenueImage::~RetenueImage()
     // When the next tick will end a frame, the frame waits for it: every
     // frame then shows as many ticks, and no wake-up is added between
     // ticks. The timer shows it should that tick not come.
-    const qint64 prochainTic = qint64(intervalle) * 1'000'000;
+    const qint64 prochainTic = qint64(intervalle) * f_.minuterie_->ticsParReveil() * 1'000'000;
     const qint64 attente = prochainTic >= reste - Tolerance ? prochainTic + 2'000'000 : reste;
     f_.imageSuivante_.start(static_cast<int>((attente + 999'999) / 1'000'000));
 }

@@ -62,6 +62,7 @@ class TestFenetres : public QObject {
     Q_OBJECT
 private slots:
     void aucunTicSousUneQuestion();
+    void ticsGroupesParImage();
     void sauvegardeSurTableTournee();
     void messageEntier();
     void entreeEtEchapDesQuestions();
@@ -104,6 +105,42 @@ void TestFenetres::aucunTicSousUneQuestion()
     const int arret = tics;
     QTest::qWait(50);
     QCOMPARE(tics, arret);
+}
+
+void TestFenetres::ticsGroupesParImage()
+{
+    // A 19 ms frame over 5 ms intervals: after a first tick one interval
+    // after the start, each wake-up plays four ticks back to back, and a
+    // tick that stops the timer drops the ones after it.
+    std::vector<int> aVenir;
+    MinuteriePrecise *m = nullptr;
+    int arreterAu = -1;
+    MinuteriePrecise minuterie(
+        [&] {
+            aVenir.push_back(m->ticsAVenir());
+            if (static_cast<int>(aVenir.size()) == arreterAu)
+                m->fixerIntervalle(0);
+        },
+        [] { return qint64(19'000'000); });
+    m = &minuterie;
+    minuterie.fixerIntervalle(5);
+    QCOMPARE(minuterie.ticsParReveil(), 4);
+    QTRY_VERIFY(aVenir.size() >= 9);
+    minuterie.fixerIntervalle(0);
+    QCOMPARE(std::vector<int>(aVenir.begin(), aVenir.begin() + 9), (std::vector<int>{0, 3, 2, 1, 0, 3, 2, 1, 0}));
+
+    aVenir.clear();
+    arreterAu = 3;
+    minuterie.fixerIntervalle(5);
+    QTRY_COMPARE(aVenir.size(), size_t(3));
+    QTest::qWait(60);
+    QCOMPARE(aVenir, (std::vector<int>{0, 3, 2}));
+    QCOMPARE(minuterie.ticsAVenir(), 0);
+
+    // Intervals as long as a frame keep one tick a wake-up.
+    minuterie.fixerIntervalle(50);
+    QCOMPARE(minuterie.ticsParReveil(), 1);
+    minuterie.fixerIntervalle(0);
 }
 
 void TestFenetres::sauvegardeSurTableTournee()
