@@ -3,8 +3,11 @@
 # Xvfb with the openbox window manager, with the default project and N
 # robots, presses "Démarrer" with the mouse and reads the process's CPU
 # time over S seconds of wall time, from the second second of the match.
-#   bench/cpu_fenetre.sh [--screen WxH] [--robots N] [--seconds S] [--traces] [PATH_TO_VELMORA]
+#   bench/cpu_fenetre.sh [--screen WxH] [--robots N] [--seconds S] [--traces] [--floor] [PATH_TO_VELMORA]
 # Prints `key: value` lines; cpu_percent is the share of one core.
+# --floor then measures, on the same display, fenetre-minimale (beside the
+# program) setting a label and repainting 4 x 4 pixels 50 times a second,
+# the simulator's frame rate: what any Qt window pays for its frames here.
 # Defaults: 1920x1080, 9 robots, 20 s, build/velmora.
 set -uo pipefail
 
@@ -12,6 +15,7 @@ ecran=1920x1080
 robots=9
 secondes=20
 traces=0
+plancher=0
 programme=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -19,6 +23,7 @@ while [ $# -gt 0 ]; do
     --robots) robots="$2"; shift 2 ;;
     --seconds) secondes="$2"; shift 2 ;;
     --traces) traces=1; shift ;;
+    --floor) plancher=1; shift ;;
     --help)
       cat <<'FIN'
 Usage : bench/cpu_fenetre.sh [--screen LxH] [--robots N] [--seconds S] [--traces] [CHEMIN_DE_VELMORA]
@@ -31,6 +36,9 @@ temps processeur du programme pendant S secondes du match.
   --robots N     nombre de robots (9)
   --seconds S    durée de la mesure en secondes (20)
   --traces       coche « Tracer les trajets » avant de démarrer
+  --floor        mesure ensuite fenetre-minimale --repaint 50 sur le même
+                 écran : ce que coûtent à toute fenêtre Qt 50 images par
+                 seconde (floor_cpu_percent)
   CHEMIN         le programme à mesurer (build/velmora)
 
 Affiche des lignes « clé: valeur » ; cpu_percent est la part d'un cœur.
@@ -95,9 +103,36 @@ import -window root "$sortie/pendant.png"
 kill -0 "$velmora_pid" 2>/dev/null || echouer "le programme s'est arrêté pendant la mesure"
 cmp -s "$travail/panneau.png" "$sortie/pendant.png" && echouer "l'écran n'a pas changé : la partie ne tourne pas"
 
+plancher_v=-1
+if [ "$plancher" -eq 1 ]; then
+  kill "$velmora_pid"
+  wait "$velmora_pid" 2>/dev/null
+  minimale="$(dirname "$programme")/fenetre-minimale"
+  [ -x "$minimale" ] || echouer "fenetre-minimale introuvable : $minimale"
+  "$minimale" --repaint 50 >"$sortie/minimale.log" 2>&1 &
+  minimale_pid=$!
+  velmora_pid=$minimale_pid   # the process attendre_fenetre watches
+  attendre_fenetre "Fenetre minimale" >/dev/null || echouer "fenêtre minimale absente"
+  sleep 2
+  debut_m=$(cpu "$minimale_pid")
+  debut_tm=$(date +%s.%N)
+  sleep "$secondes"
+  fin_m=$(cpu "$minimale_pid")
+  fin_tm=$(date +%s.%N)
+  kill "$minimale_pid"
+  wait "$minimale_pid" 2>/dev/null
+  plancher_v=$(awk -v m=$((fin_m - debut_m)) -v t0="$debut_tm" -v t1="$fin_tm" -v hz="$tics" \
+    'BEGIN { printf "%.2f", 100 * m / hz / (t1 - t0) }')
+fi
+
 awk -v v=$((fin_v - debut_v)) -v x=$((fin_x - debut_x)) -v t0="$debut_t" -v t1="$fin_t" -v hz="$tics" \
-    -v ecran="$ecran" -v robots="$robots" -v traces="$traces" 'BEGIN {
+    -v ecran="$ecran" -v robots="$robots" -v traces="$traces" -v plancher="$plancher_v" 'BEGIN {
   duree = t1 - t0
   printf "screen: %s\nrobots: %d\ntraces: %s\nwall_s: %.2f\n", ecran, robots, traces ? "yes" : "no", duree
-  printf "cpu_percent: %.1f\nxvfb_cpu_percent: %.1f\n", 100 * v / hz / duree, 100 * x / hz / duree
+  cpu = 100 * v / hz / duree
+  printf "cpu_percent: %.1f\nxvfb_cpu_percent: %.1f\n", cpu, 100 * x / hz / duree
+  if (plancher >= 0) {
+    printf "floor_cpu_percent: %.1f\n", plancher
+    if (plancher > 0) printf "floor_ratio: %.2f\n", cpu / plancher
+  }
 }'

@@ -3,7 +3,6 @@
 #include "files/fichier_texte.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QStringEncoder>
 #include <cstring>
 
@@ -66,11 +65,27 @@ QString nomTemporaire(qint64 pid, const QString &hasard)
 
 std::optional<qint64> pidTemporaire(const QString &nom)
 {
-    static const QRegularExpression motif(QStringLiteral("^~velmora-([0-9]{1,18})-[A-Za-z0-9]{6}\\.tmp$"));
-    const auto m = motif.match(nom);
-    if (!m.hasMatch())
+    // "~velmora-<1 to 18 digits>-<6 letters or digits>.tmp", read by hand:
+    // a regular expression would load its engine at every start.
+    const QLatin1String debut("~velmora-"), fin(".tmp");
+    if (!nom.startsWith(debut) || !nom.endsWith(fin))
         return std::nullopt;
-    return m.captured(1).toLongLong();
+    const qsizetype chiffres0 = debut.size();
+    qsizetype i = chiffres0;
+    qint64 pid = 0;
+    while (i < nom.size() && nom[i] >= u'0' && nom[i] <= u'9' && i - chiffres0 < 18)
+        pid = pid * 10 + (nom[i++].unicode() - u'0');
+    if (i == chiffres0 || i >= nom.size() || nom[i] != u'-')
+        return std::nullopt;
+    const qsizetype hasard0 = i + 1;
+    if (nom.size() - fin.size() - hasard0 != 6)
+        return std::nullopt;
+    for (qsizetype k = hasard0; k < hasard0 + 6; ++k) {
+        const char16_t c = nom[k].unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return std::nullopt;
+    }
+    return pid;
 }
 
 QString SystemeFichiers::motifLu(const QString &motif)

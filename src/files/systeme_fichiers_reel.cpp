@@ -230,8 +230,9 @@ QString SystemeFichiersReel::creerFichierTemporaire(const QString &repertoire)
 void SystemeFichiersReel::nettoyerTemporaires(const QString &repertoire)
 {
     QDir d(repertoire);
-    const QStringList noms =
-        d.entryList({QStringLiteral("~velmora-*.tmp")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    // Names are picked by pidTemporaire: a name filter would build a
+    // regular expression.
+    const QStringList noms = d.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &nom : noms) {
         const auto pid = pidTemporaire(nom);
         if (!pid || *pid == ::getpid())

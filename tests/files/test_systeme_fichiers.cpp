@@ -365,6 +365,23 @@ void TestSystemeFichiers::temporairesPerimes()
     QVERIFY(!QFileInfo::exists(b.configuration(perime)));
     for (const QString &nom : gardes)
         QVERIFY2(QFileInfo::exists(b.configuration(nom)), qPrintable(nom));
+
+    // Only our own work files' names give a process.
+    const std::pair<const char *, qint64> noms[] = {
+        {"~velmora-42-a1B2c3.tmp", 42},
+        {"~velmora-123456789012345678-zzzzzz.tmp", 123456789012345678},
+        {"~velmora-1234567890123456789-zzzzzz.tmp", -1},
+        {"~velmora--a1B2c3.tmp", -1},
+        {"~velmora-42-a1B2c.tmp", -1},
+        {"~velmora-42-a1B2c34.tmp", -1},
+        {"~velmora-42-a1B-c3.tmp", -1},
+        {"~velmora-4x-a1B2c3.tmp", -1},
+        {"~velmora-42-a1B2c3.tmp~", -1},
+        {"x~velmora-42-a1B2c3.tmp", -1},
+        {"~velmora-42-a1B2é3.tmp", -1},
+    };
+    for (const auto &[nom, pid] : noms)
+        QCOMPARE(pidTemporaire(QString::fromUtf8(nom)).value_or(-1), pid);
 }
 
 // The in-memory listing picks the same names as the disk's for each
