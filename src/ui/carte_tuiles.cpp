@@ -99,8 +99,9 @@ void CarteTuiles::verserDans(ZoneAffichage &zone, size_t tuiles, size_t pixels) 
     }
     // A line's pixels come in runs within one cell: only a new cell is
     // looked up.
-    static_assert(ZoneAffichage::Cote == 32);
-    constexpr std::uint32_t Cellule = ~std::uint32_t(0x001F001F);
+    constexpr std::uint32_t Bas = ZoneAffichage::Cote - 1;
+    static_assert((ZoneAffichage::Cote & Bas) == 0);
+    constexpr std::uint32_t Cellule = ~(Bas << 16 | Bas);
     std::uint32_t derniere = ~std::uint32_t(0);
     for (size_t k = pixels; k < pixels_.size(); ++k) {
         const std::uint32_t n = pixels_[k];
