@@ -4,6 +4,9 @@
 #include "model/texte.h"
 
 #include <QDir>
+#include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace vel {
 
@@ -29,6 +32,40 @@ QString chemin(const QString &programme, QStringView projet, QStringView genre, 
     return QDir::toNativeSeparators(r);
 }
 
+/// A file number's digits, as QString::number writes them, without a text
+/// of their own.
+class Numero {
+public:
+    explicit Numero(int n)
+    {
+        char chiffres[12];
+        char *fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
+        std::copy(chiffres, fin, texte_);
+        taille_ = fin - chiffres;
+    }
+    QStringView vue() const { return QStringView(texte_, taille_); }
+
+private:
+    char16_t texte_[12];
+    qsizetype taille_;
+};
+
+/// The ending of a project's numbered file (" Robot3.ini"): those of the
+/// nine robots are made once, as a new project looks each one up.
+QString finNumerotee(QStringView genre, int n, std::array<QString, 10> &faites)
+{
+    const bool garde = n >= 1 && n < int(faites.size());
+    if (garde && !faites[n].isNull())
+        return faites[n];
+    const Numero numero(n);
+    QString fin;
+    fin.reserve(genre.size() + numero.vue().size() + 4);
+    fin.append(genre).append(numero.vue()).append(u".ini");
+    if (garde)
+        faites[n] = fin;
+    return fin;
+}
+
 } // namespace
 
 QString FichiersProjet::dansConfiguration(const QString &nom) const
@@ -42,12 +79,12 @@ QString FichiersProjet::table(const QString &projet) const { return chemin(progr
 
 QString FichiersProjet::robot(const QString &projet, int n) const
 {
-    return chemin(programme_, projet, u" Robot", QString::number(n));
+    return chemin(programme_, projet, u" Robot", Numero(n).vue());
 }
 
 QString FichiersProjet::trajet(const QString &projet, int n) const
 {
-    return chemin(programme_, projet, u" Trajet", QString::number(n));
+    return chemin(programme_, projet, u" Trajet", Numero(n).vue());
 }
 
 bool FichiersProjet::nomAcceptable(const QString &projet)
@@ -131,12 +168,14 @@ QString FichiersProjet::tableTrouvee(SystemeFichiers &fs, const QString &projet,
 
 QString FichiersProjet::robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms) const
 {
-    return trouver(fs, robot(projet, n), projet, QStringLiteral(" Robot%1.ini").arg(n), noms);
+    static std::array<QString, 10> fins;
+    return trouver(fs, robot(projet, n), projet, finNumerotee(u" Robot", n, fins), noms);
 }
 
 QString FichiersProjet::trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms) const
 {
-    return trouver(fs, trajet(projet, n), projet, QStringLiteral(" Trajet%1.ini").arg(n), noms);
+    static std::array<QString, 10> fins;
+    return trouver(fs, trajet(projet, n), projet, finNumerotee(u" Trajet", n, fins), noms);
 }
 
 } // namespace vel

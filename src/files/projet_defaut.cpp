@@ -1,9 +1,12 @@
 #include "files/projet_defaut.h"
 
 #include "files/auteurs.h"
+#include "files/fichier_texte.h"
 #include "files/parametres.h"
 
+#include <QStringEncoder>
 #include <array>
+#include <cstring>
 
 namespace vel {
 
@@ -126,6 +129,51 @@ QStringList avecEntete(Gardes &gardes, QStringList (*construire)(int), QString e
     return l;
 }
 
+// The same files as bytes, for the installation: the lines after the
+// first are encoded once per file number, the first alone for each project.
+using GardesOctets = std::array<QByteArray, 10>;
+
+QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int), const QString &entete, int n)
+{
+    if (n < 1 || n >= int(gardes.size())) {
+        QStringList l = construire(n);
+        l[0] = entete;
+        return octetsLignes(l);
+    }
+    QByteArray &suite = gardes[n];
+    if (suite.isNull()) {
+        QStringList l = construire(n);
+        l.removeFirst();
+        suite = octetsLignes(l);
+    }
+    // One byte per UTF-16 unit, as octetsLignes writes each line.
+    QByteArray r(entete.size() + 2 + suite.size(), Qt::Uninitialized);
+    char *p = r.data();
+    if (QtPrivate::isLatin1(entete)) {
+        p = QStringEncoder(QStringConverter::Latin1).appendToBuffer(p, entete);
+    } else {
+        const QByteArray o = versWindows1252(entete);
+        std::memcpy(p, o.constData(), static_cast<size_t>(o.size()));
+        p += o.size();
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    std::memcpy(p, suite.constData(), static_cast<size_t>(suite.size()));
+    return r;
+}
+
+QByteArray octetsRobot(const QString &projet, int n)
+{
+    static GardesOctets gardes;
+    return octetsAvecEntete(gardes, construireRobot, entete(projet, QLatin1StringView(" Robot"), n), n);
+}
+
+QByteArray octetsTrajet(const QString &projet, int n)
+{
+    static GardesOctets gardes;
+    return octetsAvecEntete(gardes, construireTrajet, entete(projet, QLatin1StringView(" Trajet"), n), n);
+}
+
 } // namespace
 
 QStringList tableParDefaut()
@@ -161,17 +209,18 @@ void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, c
     if (!systeme.existe(table)) {
         if (rappels.avantTable)
             rappels.avantTable();
-        systeme.ecrireLignes(table, tableParDefaut());
+        static const QByteArray octetsTable = octetsLignes(tableParDefaut());
+        systeme.ecrireOctets(table, octetsTable);
     }
     for (int n = 1; n <= 9; ++n) {
         const QString robot = fichiers.robotTrouve(systeme, projet, n, &noms);
         if (!systeme.existe(robot))
-            systeme.ecrireLignes(robot, robotParDefaut(projet, n));
+            systeme.ecrireOctets(robot, octetsRobot(projet, n));
         const QString trajet = fichiers.trajetTrouve(systeme, projet, n, &noms);
         if (!systeme.existe(trajet)) {
             if (rappels.avantTrajet)
                 rappels.avantTrajet();
-            systeme.ecrireLignes(trajet, trajetParDefaut(projet, n));
+            systeme.ecrireOctets(trajet, octetsTrajet(projet, n));
         }
     }
 }

@@ -33,6 +33,12 @@ bool SystemeFichiers::ecrireLignes(const QString &chemin, const QStringList &lig
     return ecriture && ecriture->ecrire(octetsLignes(lignes)) && ecriture->vider() && ecriture->remplacer();
 }
 
+bool SystemeFichiers::ecrireOctets(const QString &chemin, const QByteArray &octets)
+{
+    auto ecriture = ouvrirEcriture(chemin);
+    return ecriture && ecriture->ecrire(octets) && ecriture->vider() && ecriture->remplacer();
+}
+
 QByteArray octetsLignes(const QStringList &lignes)
 {
     // One byte per UTF-16 unit: the whole is sized once, and a line of
