@@ -130,34 +130,41 @@ QStringList avecEntete(Gardes &gardes, QStringList (*construire)(int), QString e
 }
 
 // The same files as bytes, for the installation: the lines after the
-// first are encoded once per file number, the first alone for each project.
+// first are encoded once per file number, and so are the first's fixed
+// parts; only the project's name is encoded for each project. One byte
+// per UTF-16 unit, as octetsLignes writes each line.
 using GardesOctets = std::array<QByteArray, 10>;
 
-QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int), const QString &entete, int n)
+char *encoder(char *p, const QString &texte)
+{
+    if (QtPrivate::isLatin1(texte))
+        return QStringEncoder(QStringConverter::Latin1).appendToBuffer(p, texte);
+    const QByteArray o = versWindows1252(texte);
+    std::memcpy(p, o.constData(), static_cast<size_t>(o.size()));
+    return p + o.size();
+}
+
+QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int), const QString &projet,
+                            QLatin1StringView genre, int n)
 {
     if (n < 1 || n >= int(gardes.size())) {
         QStringList l = construire(n);
-        l[0] = entete;
+        l[0] = entete(projet, genre, n);
         return octetsLignes(l);
     }
     QByteArray &suite = gardes[n];
     if (suite.isNull()) {
+        // What follows the project's name in the first line, and the
+        // other lines.
         QStringList l = construire(n);
-        l.removeFirst();
+        l[0] = entete(QString(), genre, n).sliced(QStringLiteral("# Fichier ").size());
         suite = octetsLignes(l);
     }
-    // One byte per UTF-16 unit, as octetsLignes writes each line.
-    QByteArray r(entete.size() + 2 + suite.size(), Qt::Uninitialized);
+    static const QByteArray debut = versWindows1252(QStringLiteral("# Fichier "));
+    QByteArray r(debut.size() + projet.size() + suite.size(), Qt::Uninitialized);
     char *p = r.data();
-    if (QtPrivate::isLatin1(entete)) {
-        p = QStringEncoder(QStringConverter::Latin1).appendToBuffer(p, entete);
-    } else {
-        const QByteArray o = versWindows1252(entete);
-        std::memcpy(p, o.constData(), static_cast<size_t>(o.size()));
-        p += o.size();
-    }
-    *p++ = '\r';
-    *p++ = '\n';
+    std::memcpy(p, debut.constData(), static_cast<size_t>(debut.size()));
+    p = encoder(p + debut.size(), projet);
     std::memcpy(p, suite.constData(), static_cast<size_t>(suite.size()));
     return r;
 }
@@ -165,13 +172,13 @@ QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int)
 QByteArray octetsRobot(const QString &projet, int n)
 {
     static GardesOctets gardes;
-    return octetsAvecEntete(gardes, construireRobot, entete(projet, QLatin1StringView(" Robot"), n), n);
+    return octetsAvecEntete(gardes, construireRobot, projet, QLatin1StringView(" Robot"), n);
 }
 
 QByteArray octetsTrajet(const QString &projet, int n)
 {
     static GardesOctets gardes;
-    return octetsAvecEntete(gardes, construireTrajet, entete(projet, QLatin1StringView(" Trajet"), n), n);
+    return octetsAvecEntete(gardes, construireTrajet, projet, QLatin1StringView(" Trajet"), n);
 }
 
 } // namespace
