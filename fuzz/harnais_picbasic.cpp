@@ -20,6 +20,7 @@
 #include "model/texte.h"
 #include "lignes_octets.h"
 
+#include <QStringEncoder>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -116,10 +117,11 @@ void ajouterLigne(QByteArray &octets, const QString &l)
         octets.append(versWindows1252(l)).append("\r\n", 2);
         return;
     }
+    // The toolkit's encoder, not a loop of ours: this runs for every byte.
+    static QStringEncoder latin1(QStringConverter::Latin1);
     octets.resize(n + l.size() + 2);
-    char *p = octets.data() + n;
-    std::transform(l.utf16(), l.utf16() + l.size(), p, [](char16_t c) { return static_cast<char>(c); });
-    std::memcpy(p + l.size(), "\r\n", 2);
+    char *p = latin1.appendToBuffer(octets.data() + n, l);
+    std::memcpy(p, "\r\n", 2);
 }
 
 /// The subroutine made from the generation file read again a line at a

@@ -4,9 +4,9 @@
 #include "picbasic/emetteur_picbasic.h"
 
 #include "files/fichier_texte.h"
+#include "files/sortie_tamponnee.h"
 
 #include <QDir>
-#include <QStringEncoder>
 #include <algorithm>
 #include <vector>
 
@@ -66,55 +66,6 @@ QString premiereFaute(SystemeFichiers &fichiers, const DemandeGeneration &d)
                              "accent), suivie de lettres, de chiffres ou de « _ », sans espace.");
     return {};
 }
-
-/// Lines on their way to a work file, in pieces of a few hundred
-/// kilobytes: Windows-1252 and CR LF, as every file is written.
-class SortieTamponnee {
-public:
-    explicit SortieTamponnee(EcritureFichier *ecriture) : ecriture_(ecriture) {}
-    void ligne(const QString &l) { ajouter(l, "\r\n"); }
-    /// A line as the file held it: its bytes and its own end.
-    void ligneTelleQuelle(const QString &l, QByteArrayView fin) { ajouter(l, fin); }
-    /// Everything written and put on the disk.
-    bool terminer()
-    {
-        vider();
-        return ok_ && ecriture_->vider();
-    }
-
-private:
-    static constexpr qsizetype Capacite = qsizetype(256) << 10;
-    void ajouter(const QString &l, QByteArrayView fin)
-    {
-        // One byte per character in Windows-1252; the buffer takes the
-        // room of a small file at once, and doubles for a larger one, up
-        // to its capacity.
-        const qsizetype n = tampon_.size();
-        if (tampon_.capacity() < n + l.size() + fin.size())
-            tampon_.reserve(std::max(2 * (n + l.size() + fin.size()), qsizetype(4096)));
-        tampon_.resize(n + l.size() + fin.size());
-        char *p = tampon_.data() + n;
-        if (QtPrivate::isLatin1(l)) {
-            p = latin1_.appendToBuffer(p, l);
-        } else {
-            const QByteArray o = versWindows1252(l);
-            p = std::copy(o.cbegin(), o.cend(), p);
-        }
-        std::copy(fin.begin(), fin.end(), p);
-        if (tampon_.size() >= Capacite)
-            vider();
-    }
-    void vider()
-    {
-        if (ok_ && !tampon_.isEmpty())
-            ok_ = ecriture_->ecrire(tampon_);
-        tampon_.resize(0);
-    }
-    EcritureFichier *ecriture_;
-    QStringEncoder latin1_{QStringConverter::Latin1};
-    QByteArray tampon_;
-    bool ok_ = true;
-};
 
 const RecepteurLignes Rien = [](const QString &) {};
 
