@@ -135,9 +135,12 @@ std::optional<QString> FichiersProjet::projetDuNom(const QString &nomFichier, QS
 }
 
 QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const QString &projet,
-                                const QString &fin, Noms *noms) const
+                                const QString &fin, Noms *noms, bool *present) const
 {
-    if (fs.existe(exact))
+    const bool existe = fs.existe(exact);
+    if (present)
+        *present = existe;
+    if (existe)
         return exact;
     // The names that the list shows for this project, from the first in
     // the listing's order.
@@ -155,27 +158,49 @@ QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const
             nom = nom.sliced(1);
         return nom.startsWith(projet);
     };
+    // The start first: the ending, letter case ignored, is the dearer test.
     for (const QString &nom : liste)
-        if ((!noms || nom.endsWith(fin, Qt::CaseInsensitive)) && commencePar(nom) && projetDuNom(nom, fin) == projet)
-            return QDir::toNativeSeparators(QDir(repertoire).filePath(nom));
+        if (commencePar(nom) && (!noms || nom.endsWith(fin, Qt::CaseInsensitive)) && projetDuNom(nom, fin) == projet) {
+            const QString chemin = QDir::toNativeSeparators(QDir(repertoire).filePath(nom));
+            if (present)
+                *present = fs.existe(chemin);
+            return chemin;
+        }
     return exact;
 }
 
 QString FichiersProjet::tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms) const
 {
-    return trouver(fs, table(projet), projet, QStringLiteral(" Table.ini"), noms);
+    return tableTrouvee(fs, projet, noms, nullptr);
 }
 
 QString FichiersProjet::robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms) const
 {
-    static std::array<QString, 10> fins;
-    return trouver(fs, robot(projet, n), projet, finNumerotee(u" Robot", n, fins), noms);
+    return robotTrouve(fs, projet, n, noms, nullptr);
 }
 
 QString FichiersProjet::trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms) const
 {
+    return trajetTrouve(fs, projet, n, noms, nullptr);
+}
+
+QString FichiersProjet::tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms, bool *present) const
+{
+    return trouver(fs, table(projet), projet, QStringLiteral(" Table.ini"), noms, present);
+}
+
+QString FichiersProjet::robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms,
+                                    bool *present) const
+{
     static std::array<QString, 10> fins;
-    return trouver(fs, trajet(projet, n), projet, finNumerotee(u" Trajet", n, fins), noms);
+    return trouver(fs, robot(projet, n), projet, finNumerotee(u" Robot", n, fins), noms, present);
+}
+
+QString FichiersProjet::trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms,
+                                     bool *present) const
+{
+    static std::array<QString, 10> fins;
+    return trouver(fs, trajet(projet, n), projet, finNumerotee(u" Trajet", n, fins), noms, present);
 }
 
 } // namespace vel

@@ -212,19 +212,20 @@ void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, c
     // A file of the project under another letter case is the project's.
     // Configuration is listed once for the nineteen lookups.
     FichiersProjet::Noms noms;
-    const QString table = fichiers.tableTrouvee(systeme, projet, &noms);
-    if (!systeme.existe(table)) {
+    bool present = false;
+    const QString table = fichiers.tableTrouvee(systeme, projet, &noms, &present);
+    if (!present) {
         if (rappels.avantTable)
             rappels.avantTable();
         static const QByteArray octetsTable = octetsLignes(tableParDefaut());
         systeme.ecrireOctets(table, octetsTable);
     }
     for (int n = 1; n <= 9; ++n) {
-        const QString robot = fichiers.robotTrouve(systeme, projet, n, &noms);
-        if (!systeme.existe(robot))
+        const QString robot = fichiers.robotTrouve(systeme, projet, n, &noms, &present);
+        if (!present)
             systeme.ecrireOctets(robot, octetsRobot(projet, n));
-        const QString trajet = fichiers.trajetTrouve(systeme, projet, n, &noms);
-        if (!systeme.existe(trajet)) {
+        const QString trajet = fichiers.trajetTrouve(systeme, projet, n, &noms, &present);
+        if (!present) {
             if (rappels.avantTrajet)
                 rappels.avantTrajet();
             systeme.ecrireOctets(trajet, octetsTrajet(projet, n));

@@ -23,7 +23,7 @@ void SortieTamponnee::ajouter(const QString &l, QByteArrayView fin)
     // capacity.
     const qsizetype n = tampon_.size();
     if (tampon_.capacity() < n + l.size() + fin.size())
-        tampon_.reserve(std::max(2 * (n + l.size() + fin.size()), qsizetype(4096)));
+        tampon_.reserve(std::max(2 * (n + l.size() + fin.size()), qsizetype(1024)));
     tampon_.resize(n + l.size() + fin.size());
     char *p = tampon_.data() + n;
     if (QtPrivate::isLatin1(l)) {
@@ -41,7 +41,12 @@ void SortieTamponnee::vider()
 {
     if (ok_ && !tampon_.isEmpty())
         ok_ = ecriture_->ecrire(tampon_);
-    tampon_.resize(0);
+    // A writer that keeps the bytes (in memory) shares the buffer: it is
+    // left to it rather than copied to be emptied.
+    if (tampon_.isDetached())
+        tampon_.resize(0);
+    else
+        tampon_ = QByteArray();
 }
 
 } // namespace vel
