@@ -1,5 +1,6 @@
 #include "files/fichier_texte.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -74,6 +75,10 @@ void depuisWindows1252(const QByteArray &octets, QString &texte)
     // Latin-1 bytes only (most lines): the toolkit's conversion, into the
     // text's own room when it has enough.
     if (n > 0 && !horsLatin1(octets.constData(), n)) {
+        // Room for a line of common length at the first, so that the lines
+        // after it fit without another allocation.
+        if (texte.capacity() < n)
+            texte.reserve(std::max<qsizetype>(n, 120));
         texte = QLatin1String(octets.constData(), n);
         return;
     }

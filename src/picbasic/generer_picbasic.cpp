@@ -71,9 +71,10 @@ const RecepteurLignes Rien = [](const QString &) {};
 
 /// Makes the subroutine from the generation file, read a line at a time,
 /// into `sortie` (or only checks it when there is none): the message of
-/// the first fault, empty when there is none.
+/// the first fault, empty when there is none. Each line is read into `l`,
+/// whose room serves every reading.
 QString sousProgrammeDuFichier(SystemeFichiers &fichiers, const QString &generation, const QString &nom,
-                               const RecepteurLignes *sortie)
+                               const RecepteurLignes *sortie, QString &l)
 {
     auto lecteur = fichiers.ouvrirLecture(generation);
     if (!lecteur)
@@ -81,7 +82,6 @@ QString sousProgrammeDuFichier(SystemeFichiers &fichiers, const QString &generat
     SousProgrammeEnFlux sous(nom);
     if (sortie)
         sous.debut(*sortie);
-    QString l;
     while (lecteur->lireLigne(l)) {
         if (sortie)
             sous.ligne(l, *sortie);
@@ -131,9 +131,9 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
     auto lecteurDepart = fichiers.ouvrirLecture(depart);
     if (!lecteurDepart)
         return refuser(messageLecture(depart));
-    if (const QString faute = sousProgrammeDuFichier(fichiers, generation, d.nomFonction, nullptr); !faute.isEmpty())
-        return refuser(faute);
     QString l;
+    if (const QString faute = sousProgrammeDuFichier(fichiers, generation, d.nomFonction, nullptr, l); !faute.isEmpty())
+        return refuser(faute);
     std::vector<bool> reponses;
     RetraitEnFlux retrait(d.nomFonction, [&](const QString &q) {
         reponses.push_back(messages.question(q));
@@ -211,7 +211,7 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
             return refuser(messageLigne(depart, *menuEcrit.faute()));
     }
     const RecepteurLignes versCible = [&](const QString &x) { sortieCible.ligne(x); };
-    if (const QString faute = sousProgrammeDuFichier(fichiers, generation, d.nomFonction, &versCible); !faute.isEmpty())
+    if (const QString faute = sousProgrammeDuFichier(fichiers, generation, d.nomFonction, &versCible, l); !faute.isEmpty())
         return refuser(faute);
     if (!sortieCible.terminer())
         return refuser(messageEcriture(cible, fichiers.dernierEchec()));
