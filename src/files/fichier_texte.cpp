@@ -1,5 +1,6 @@
 #include "files/fichier_texte.h"
 
+#include <QStringEncoder>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -105,6 +106,19 @@ QByteArray versWindows1252(const QString &texte)
         cible[i] = u < 0x100 ? static_cast<char>(u) : octetDe(u);
     }
     return r;
+}
+
+char *versWindows1252(QStringView texte, char *cible)
+{
+    // Latin-1 alone (nearly every line): the toolkit's encoder; otherwise
+    // as above, without a buffer of its own.
+    if (QtPrivate::isLatin1(texte))
+        return QStringEncoder(QStringConverter::Latin1).appendToBuffer(cible, texte);
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        *cible++ = u < 0x100 ? static_cast<char>(u) : octetDe(u);
+    }
+    return cible;
 }
 
 } // namespace vel

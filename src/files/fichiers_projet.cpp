@@ -12,7 +12,8 @@ namespace vel {
 
 FichiersProjet::FichiersProjet(QString repertoireProgramme)
     : programme_(std::move(repertoireProgramme)),
-      configuration_(QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration")))
+      configuration_(QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration"))),
+      general_(dansConfiguration(QStringLiteral("Velmora.ini")))
 {
 }
 
@@ -73,7 +74,7 @@ QString FichiersProjet::dansConfiguration(const QString &nom) const
     return QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration/") + nom);
 }
 
-QString FichiersProjet::general() const { return dansConfiguration(QStringLiteral("Velmora.ini")); }
+QString FichiersProjet::general() const { return general_; }
 
 QString FichiersProjet::table(const QString &projet) const { return chemin(programme_, projet, u" Table", {}); }
 

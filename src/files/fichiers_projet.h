@@ -59,6 +59,7 @@ private:
                     Noms *noms, bool *present) const;
     QString programme_;
     QString configuration_;
+    QString general_;   // asked for at every reading of the settings
 };
 
 /// "Le nom « X » ne peut pas servir de nom de projet : " and why; empty

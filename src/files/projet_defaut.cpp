@@ -4,7 +4,6 @@
 #include "files/fichier_texte.h"
 #include "files/parametres.h"
 
-#include <QStringEncoder>
 #include <array>
 #include <cstring>
 
@@ -135,15 +134,6 @@ QStringList avecEntete(Gardes &gardes, QStringList (*construire)(int), QString e
 // per UTF-16 unit, as octetsLignes writes each line.
 using GardesOctets = std::array<QByteArray, 10>;
 
-char *encoder(char *p, const QString &texte)
-{
-    if (QtPrivate::isLatin1(texte))
-        return QStringEncoder(QStringConverter::Latin1).appendToBuffer(p, texte);
-    const QByteArray o = versWindows1252(texte);
-    std::memcpy(p, o.constData(), static_cast<size_t>(o.size()));
-    return p + o.size();
-}
-
 QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int), const QString &projet,
                             QLatin1StringView genre, int n)
 {
@@ -164,7 +154,7 @@ QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int)
     QByteArray r(debut.size() + projet.size() + suite.size(), Qt::Uninitialized);
     char *p = r.data();
     std::memcpy(p, debut.constData(), static_cast<size_t>(debut.size()));
-    p = encoder(p + debut.size(), projet);
+    p = versWindows1252(projet, p + debut.size());
     std::memcpy(p, suite.constData(), static_cast<size_t>(suite.size()));
     return r;
 }

@@ -25,13 +25,7 @@ void SortieTamponnee::ajouter(const QString &l, QByteArrayView fin)
     if (tampon_.capacity() < n + l.size() + fin.size())
         tampon_.reserve(std::max(2 * (n + l.size() + fin.size()), qsizetype(1024)));
     tampon_.resize(n + l.size() + fin.size());
-    char *p = tampon_.data() + n;
-    if (QtPrivate::isLatin1(l)) {
-        p = latin1_.appendToBuffer(p, l);
-    } else {
-        const QByteArray o = versWindows1252(l);
-        p = std::copy(o.cbegin(), o.cend(), p);
-    }
+    char *p = versWindows1252(l, tampon_.data() + n);
     std::copy(fin.begin(), fin.end(), p);
     if (tampon_.size() >= Capacite)
         vider();

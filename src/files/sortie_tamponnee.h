@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringEncoder>
 
 namespace vel {
 
@@ -26,7 +25,6 @@ private:
     void ajouter(const QString &l, QByteArrayView fin);
     void vider();
     EcritureFichier *ecriture_;
-    QStringEncoder latin1_{QStringConverter::Latin1};
     QByteArray tampon_;
     bool ok_ = true;
 };

@@ -3,7 +3,6 @@
 #include "files/fichier_texte.h"
 
 #include <QDir>
-#include <QStringEncoder>
 #include <cstring>
 
 namespace vel {
@@ -48,16 +47,9 @@ QByteArray octetsLignes(const QStringList &lignes)
     for (const QString &l : lignes)
         taille += l.size() + 2;
     QByteArray r(taille, Qt::Uninitialized);
-    QStringEncoder latin1(QStringConverter::Latin1);
     char *p = r.data();
     for (const QString &l : lignes) {
-        if (QtPrivate::isLatin1(l)) {
-            p = latin1.appendToBuffer(p, l);
-        } else {
-            const QByteArray o = versWindows1252(l);
-            std::memcpy(p, o.constData(), static_cast<size_t>(o.size()));
-            p += o.size();
-        }
+        p = versWindows1252(l, p);
         *p++ = '\r';
         *p++ = '\n';
     }

@@ -248,8 +248,16 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
     // Two pieces of text joined in the kept line: this runs for every line,
     // and a receiver that does not keep the line leaves its room to the next.
     auto joindre = [this](QStringView a, QStringView b) -> const QString & {
-        ligne_.resize(0);
-        ligne_.reserve(a.size() + b.size());
+        // Room for a line of common length at once: reserve() makes a new
+        // buffer even for the capacity it has, and a kept line is left to
+        // its receiver.
+        const qsizetype n = a.size() + b.size();
+        if (!ligne_.isDetached() || ligne_.capacity() < n) {
+            ligne_ = QString();
+            ligne_.reserve(std::max<qsizetype>(n, 120));
+        } else {
+            ligne_.resize(0);
+        }
         ligne_.append(a).append(b);
         return ligne_;
     };
