@@ -122,9 +122,10 @@ void charger(Simulateur &s)
     if (s.reglages().Nom_Projet == QLatin1String("Defaut"))
         return;
     // Installe wrote the new project's files, and nothing beside Configuration.
-    const QString configuration = g_dossier + QStringLiteral("/Configuration");
+    static const QString configuration = g_dossier + QStringLiteral("/Configuration");
+    static const QString dansConfiguration = configuration + u'/';
     for (const QString &c : g_fs->chemins())
-        if (c != configuration && !c.startsWith(configuration + u'/') && !g_dossier.startsWith(c))
+        if (c != configuration && !c.startsWith(dansConfiguration) && !g_dossier.startsWith(c))
             faute("fichier écrit hors du répertoire Configuration", c.size());
 }
 

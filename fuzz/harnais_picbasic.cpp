@@ -20,6 +20,7 @@
 #include "model/texte.h"
 #include "lignes_octets.h"
 
+#include <QStringEncoder>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -116,21 +117,23 @@ void ajouterLigne(QByteArray &octets, const QString &l)
         octets.append(versWindows1252(l)).append("\r\n", 2);
         return;
     }
+    // The toolkit's encoder, not a loop of ours: this runs for every byte.
+    static QStringEncoder latin1(QStringConverter::Latin1);
     octets.resize(n + l.size() + 2);
-    char *p = octets.data() + n;
-    std::transform(l.utf16(), l.utf16() + l.size(), p, [](char16_t c) { return static_cast<char>(c); });
-    std::memcpy(p + l.size(), "\r\n", 2);
+    char *p = latin1.appendToBuffer(octets.data() + n, l);
+    std::memcpy(p, "\r\n", 2);
 }
 
 /// The subroutine made from the generation file read again a line at a
-/// time, as its bytes; a line at fault is one.
-[[maybe_unused]] QByteArray sousProgrammeRelu(const QString &generation, const QString &nom)
+/// time, as its bytes; a line at fault is one. `taille`: the room to take
+/// at once, what the target should hold of it.
+[[maybe_unused]] QByteArray sousProgrammeRelu(const QString &generation, const QString &nom, qsizetype taille)
 {
     auto lecteur = g_fs->ouvrirLecture(generation);
     if (!lecteur)
         faute("fichier illisible après la génération", 0);
     QByteArray octets;
-    octets.reserve(4096);
+    octets.reserve(std::max<qsizetype>(taille, 256));
     const RecepteurLignes ajouter = [&octets](const QString &l) { ajouterLigne(octets, l); };
     SousProgrammeEnFlux flux(nom);
     flux.debut(ajouter);
@@ -207,8 +210,9 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
         faute("fichier illisible après la génération", 0);
     // The generation file is as it was (checked above): a fixed one's
     // subroutine is made once, the input's again from its lines.
+    const QByteArray ecrit = lire(cible);
 #if defined(VELMORA_CIBLE_GENERATION)
-    const QByteArray sousOctets = sousProgrammeRelu(generation, d.nomFonction);
+    const QByteArray sousOctets = sousProgrammeRelu(generation, d.nomFonction, ecrit.size() - departCrLf->size());
 #else
     static const SousProgramme sous = sousProgrammeGenere(GenerationFixe, d.nomFonction);
     if (sous.faute)
@@ -219,7 +223,6 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
     // subroutine's, each ended by CR LF, encoded here on their own: equal
     // bytes give back these very lines when read (every line is one that
     // was read, or the emitter's own text).
-    const QByteArray ecrit = lire(cible);
     const QByteArrayView vue(ecrit);
     if (vue.size() != departCrLf->size() + sousOctets.size() || !vue.startsWith(*departCrLf)
         || !vue.endsWith(sousOctets)) {

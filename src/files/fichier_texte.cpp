@@ -1,5 +1,7 @@
 #include "files/fichier_texte.h"
 
+#include <QStringEncoder>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -74,6 +76,10 @@ void depuisWindows1252(const QByteArray &octets, QString &texte)
     // Latin-1 bytes only (most lines): the toolkit's conversion, into the
     // text's own room when it has enough.
     if (n > 0 && !horsLatin1(octets.constData(), n)) {
+        // Room for a line of common length at the first, so that the lines
+        // after it fit without another allocation.
+        if (texte.capacity() < n)
+            texte.reserve(std::max<qsizetype>(n, 120));
         texte = QLatin1String(octets.constData(), n);
         return;
     }
@@ -100,6 +106,19 @@ QByteArray versWindows1252(const QString &texte)
         cible[i] = u < 0x100 ? static_cast<char>(u) : octetDe(u);
     }
     return r;
+}
+
+char *versWindows1252(QStringView texte, char *cible)
+{
+    // Latin-1 alone (nearly every line): the toolkit's encoder; otherwise
+    // as above, without a buffer of its own.
+    if (QtPrivate::isLatin1(texte))
+        return QStringEncoder(QStringConverter::Latin1).appendToBuffer(cible, texte);
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        *cible++ = u < 0x100 ? static_cast<char>(u) : octetDe(u);
+    }
+    return cible;
 }
 
 } // namespace vel

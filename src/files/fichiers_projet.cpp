@@ -4,12 +4,16 @@
 #include "model/texte.h"
 
 #include <QDir>
+#include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace vel {
 
 FichiersProjet::FichiersProjet(QString repertoireProgramme)
     : programme_(std::move(repertoireProgramme)),
-      configuration_(QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration")))
+      configuration_(QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration"))),
+      general_(dansConfiguration(QStringLiteral("Velmora.ini")))
 {
 }
 
@@ -29,6 +33,40 @@ QString chemin(const QString &programme, QStringView projet, QStringView genre, 
     return QDir::toNativeSeparators(r);
 }
 
+/// A file number's digits, as QString::number writes them, without a text
+/// of their own.
+class Numero {
+public:
+    explicit Numero(int n)
+    {
+        char chiffres[12];
+        char *fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
+        std::copy(chiffres, fin, texte_);
+        taille_ = fin - chiffres;
+    }
+    QStringView vue() const { return QStringView(texte_, taille_); }
+
+private:
+    char16_t texte_[12];
+    qsizetype taille_;
+};
+
+/// The ending of a project's numbered file (" Robot3.ini"): those of the
+/// nine robots are made once, as a new project looks each one up.
+QString finNumerotee(QStringView genre, int n, std::array<QString, 10> &faites)
+{
+    const bool garde = n >= 1 && n < int(faites.size());
+    if (garde && !faites[n].isNull())
+        return faites[n];
+    const Numero numero(n);
+    QString fin;
+    fin.reserve(genre.size() + numero.vue().size() + 4);
+    fin.append(genre).append(numero.vue()).append(u".ini");
+    if (garde)
+        faites[n] = fin;
+    return fin;
+}
+
 } // namespace
 
 QString FichiersProjet::dansConfiguration(const QString &nom) const
@@ -36,18 +74,18 @@ QString FichiersProjet::dansConfiguration(const QString &nom) const
     return QDir::toNativeSeparators(programme_ + QStringLiteral("/Configuration/") + nom);
 }
 
-QString FichiersProjet::general() const { return dansConfiguration(QStringLiteral("Velmora.ini")); }
+QString FichiersProjet::general() const { return general_; }
 
 QString FichiersProjet::table(const QString &projet) const { return chemin(programme_, projet, u" Table", {}); }
 
 QString FichiersProjet::robot(const QString &projet, int n) const
 {
-    return chemin(programme_, projet, u" Robot", QString::number(n));
+    return chemin(programme_, projet, u" Robot", Numero(n).vue());
 }
 
 QString FichiersProjet::trajet(const QString &projet, int n) const
 {
-    return chemin(programme_, projet, u" Trajet", QString::number(n));
+    return chemin(programme_, projet, u" Trajet", Numero(n).vue());
 }
 
 bool FichiersProjet::nomAcceptable(const QString &projet)
@@ -98,9 +136,12 @@ std::optional<QString> FichiersProjet::projetDuNom(const QString &nomFichier, QS
 }
 
 QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const QString &projet,
-                                const QString &fin, Noms *noms) const
+                                const QString &fin, Noms *noms, bool *present) const
 {
-    if (fs.existe(exact))
+    const bool existe = fs.existe(exact);
+    if (present)
+        *present = existe;
+    if (existe)
         return exact;
     // The names that the list shows for this project, from the first in
     // the listing's order.
@@ -118,25 +159,49 @@ QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const
             nom = nom.sliced(1);
         return nom.startsWith(projet);
     };
+    // The start first: the ending, letter case ignored, is the dearer test.
     for (const QString &nom : liste)
-        if ((!noms || nom.endsWith(fin, Qt::CaseInsensitive)) && commencePar(nom) && projetDuNom(nom, fin) == projet)
-            return QDir::toNativeSeparators(QDir(repertoire).filePath(nom));
+        if (commencePar(nom) && (!noms || nom.endsWith(fin, Qt::CaseInsensitive)) && projetDuNom(nom, fin) == projet) {
+            const QString chemin = QDir::toNativeSeparators(QDir(repertoire).filePath(nom));
+            if (present)
+                *present = fs.existe(chemin);
+            return chemin;
+        }
     return exact;
 }
 
 QString FichiersProjet::tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms) const
 {
-    return trouver(fs, table(projet), projet, QStringLiteral(" Table.ini"), noms);
+    return tableTrouvee(fs, projet, noms, nullptr);
 }
 
 QString FichiersProjet::robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms) const
 {
-    return trouver(fs, robot(projet, n), projet, QStringLiteral(" Robot%1.ini").arg(n), noms);
+    return robotTrouve(fs, projet, n, noms, nullptr);
 }
 
 QString FichiersProjet::trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms) const
 {
-    return trouver(fs, trajet(projet, n), projet, QStringLiteral(" Trajet%1.ini").arg(n), noms);
+    return trajetTrouve(fs, projet, n, noms, nullptr);
+}
+
+QString FichiersProjet::tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms, bool *present) const
+{
+    return trouver(fs, table(projet), projet, QStringLiteral(" Table.ini"), noms, present);
+}
+
+QString FichiersProjet::robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms,
+                                    bool *present) const
+{
+    static std::array<QString, 10> fins;
+    return trouver(fs, robot(projet, n), projet, finNumerotee(u" Robot", n, fins), noms, present);
+}
+
+QString FichiersProjet::trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms,
+                                     bool *present) const
+{
+    static std::array<QString, 10> fins;
+    return trouver(fs, trajet(projet, n), projet, finNumerotee(u" Trajet", n, fins), noms, present);
 }
 
 } // namespace vel

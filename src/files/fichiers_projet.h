@@ -47,13 +47,19 @@ public:
     QString tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms = nullptr) const;
     QString robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms = nullptr) const;
     QString trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms = nullptr) const;
+    /// The same, telling in `present` whether something exists at the path
+    /// returned.
+    QString tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms, bool *present) const;
+    QString robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms, bool *present) const;
+    QString trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms, bool *present) const;
 
 private:
     QString dansConfiguration(const QString &nom) const;
     QString trouver(SystemeFichiers &fs, const QString &exact, const QString &projet, const QString &fin,
-                    Noms *noms) const;
+                    Noms *noms, bool *present) const;
     QString programme_;
     QString configuration_;
+    QString general_;   // asked for at every reading of the settings
 };
 
 /// "Le nom « X » ne peut pas servir de nom de projet : " and why; empty

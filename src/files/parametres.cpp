@@ -5,6 +5,8 @@
 #include "files/ligne_config.h"
 #include "model/texte.h"
 
+#include <array>
+
 namespace vel {
 
 namespace {
@@ -36,8 +38,16 @@ LectureParametres lireParametres(SystemeFichiers &systeme, const QString &chemin
             r.nomProjet = nom;
             return true;
         }
-        for (const CleOption &c : ClesOptions) {
-            if (l.cle != QString::fromLatin1(c.cle).toUpper())
+        // The keys as the lines give them, upper-cased once.
+        static const auto cles = [] {
+            std::array<QString, std::size(ClesOptions)> k;
+            for (std::size_t i = 0; i < k.size(); ++i)
+                k[i] = QString::fromLatin1(ClesOptions[i].cle).toUpper();
+            return k;
+        }();
+        for (std::size_t i = 0; i < cles.size(); ++i) {
+            const CleOption &c = ClesOptions[i];
+            if (l.cle != cles[i])
                 continue;
             auto v = lireEntier16(l.reste);
             if (!v)

@@ -1,9 +1,11 @@
 #include "files/projet_defaut.h"
 
 #include "files/auteurs.h"
+#include "files/fichier_texte.h"
 #include "files/parametres.h"
 
 #include <array>
+#include <cstring>
 
 namespace vel {
 
@@ -126,6 +128,49 @@ QStringList avecEntete(Gardes &gardes, QStringList (*construire)(int), QString e
     return l;
 }
 
+// The same files as bytes, for the installation: the lines after the
+// first are encoded once per file number, and so are the first's fixed
+// parts; only the project's name is encoded for each project. One byte
+// per UTF-16 unit, as octetsLignes writes each line.
+using GardesOctets = std::array<QByteArray, 10>;
+
+QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int), const QString &projet,
+                            QLatin1StringView genre, int n)
+{
+    if (n < 1 || n >= int(gardes.size())) {
+        QStringList l = construire(n);
+        l[0] = entete(projet, genre, n);
+        return octetsLignes(l);
+    }
+    QByteArray &suite = gardes[n];
+    if (suite.isNull()) {
+        // What follows the project's name in the first line, and the
+        // other lines.
+        QStringList l = construire(n);
+        l[0] = entete(QString(), genre, n).sliced(QStringLiteral("# Fichier ").size());
+        suite = octetsLignes(l);
+    }
+    static const QByteArray debut = versWindows1252(QStringLiteral("# Fichier "));
+    QByteArray r(debut.size() + projet.size() + suite.size(), Qt::Uninitialized);
+    char *p = r.data();
+    std::memcpy(p, debut.constData(), static_cast<size_t>(debut.size()));
+    p = versWindows1252(projet, p + debut.size());
+    std::memcpy(p, suite.constData(), static_cast<size_t>(suite.size()));
+    return r;
+}
+
+QByteArray octetsRobot(const QString &projet, int n)
+{
+    static GardesOctets gardes;
+    return octetsAvecEntete(gardes, construireRobot, projet, QLatin1StringView(" Robot"), n);
+}
+
+QByteArray octetsTrajet(const QString &projet, int n)
+{
+    static GardesOctets gardes;
+    return octetsAvecEntete(gardes, construireTrajet, projet, QLatin1StringView(" Trajet"), n);
+}
+
 } // namespace
 
 QStringList tableParDefaut()
@@ -157,21 +202,23 @@ void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, c
     // A file of the project under another letter case is the project's.
     // Configuration is listed once for the nineteen lookups.
     FichiersProjet::Noms noms;
-    const QString table = fichiers.tableTrouvee(systeme, projet, &noms);
-    if (!systeme.existe(table)) {
+    bool present = false;
+    const QString table = fichiers.tableTrouvee(systeme, projet, &noms, &present);
+    if (!present) {
         if (rappels.avantTable)
             rappels.avantTable();
-        systeme.ecrireLignes(table, tableParDefaut());
+        static const QByteArray octetsTable = octetsLignes(tableParDefaut());
+        systeme.ecrireOctets(table, octetsTable);
     }
     for (int n = 1; n <= 9; ++n) {
-        const QString robot = fichiers.robotTrouve(systeme, projet, n, &noms);
-        if (!systeme.existe(robot))
-            systeme.ecrireLignes(robot, robotParDefaut(projet, n));
-        const QString trajet = fichiers.trajetTrouve(systeme, projet, n, &noms);
-        if (!systeme.existe(trajet)) {
+        const QString robot = fichiers.robotTrouve(systeme, projet, n, &noms, &present);
+        if (!present)
+            systeme.ecrireOctets(robot, octetsRobot(projet, n));
+        const QString trajet = fichiers.trajetTrouve(systeme, projet, n, &noms, &present);
+        if (!present) {
             if (rappels.avantTrajet)
                 rappels.avantTrajet();
-            systeme.ecrireLignes(trajet, trajetParDefaut(projet, n));
+            systeme.ecrireOctets(trajet, octetsTrajet(projet, n));
         }
     }
 }

@@ -18,6 +18,7 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ligne_config.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parametres.cpp
   ${CMAKE_CURRENT_LIST_DIR}/projet_defaut.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sortie_tamponnee.cpp
   ${CMAKE_CURRENT_LIST_DIR}/surveillance_fichiers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/surveillance_fichiers.h
   ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers.cpp
@@ -45,6 +46,7 @@ target_sources(velmora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ligne_config.h
   ${CMAKE_CURRENT_LIST_DIR}/parametres.h
   ${CMAKE_CURRENT_LIST_DIR}/projet_defaut.h
+  ${CMAKE_CURRENT_LIST_DIR}/sortie_tamponnee.h
   ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers.h
   ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers_en_panne.h
   ${CMAKE_CURRENT_LIST_DIR}/systeme_fichiers_memoire.h

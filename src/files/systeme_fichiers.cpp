@@ -3,7 +3,6 @@
 #include "files/fichier_texte.h"
 
 #include <QDir>
-#include <QStringEncoder>
 #include <cstring>
 
 namespace vel {
@@ -33,6 +32,12 @@ bool SystemeFichiers::ecrireLignes(const QString &chemin, const QStringList &lig
     return ecriture && ecriture->ecrire(octetsLignes(lignes)) && ecriture->vider() && ecriture->remplacer();
 }
 
+bool SystemeFichiers::ecrireOctets(const QString &chemin, const QByteArray &octets)
+{
+    auto ecriture = ouvrirEcriture(chemin);
+    return ecriture && ecriture->ecrire(octets) && ecriture->vider() && ecriture->remplacer();
+}
+
 QByteArray octetsLignes(const QStringList &lignes)
 {
     // One byte per UTF-16 unit: the whole is sized once, and a line of
@@ -42,16 +47,9 @@ QByteArray octetsLignes(const QStringList &lignes)
     for (const QString &l : lignes)
         taille += l.size() + 2;
     QByteArray r(taille, Qt::Uninitialized);
-    QStringEncoder latin1(QStringConverter::Latin1);
     char *p = r.data();
     for (const QString &l : lignes) {
-        if (QtPrivate::isLatin1(l)) {
-            p = latin1.appendToBuffer(p, l);
-        } else {
-            const QByteArray o = versWindows1252(l);
-            std::memcpy(p, o.constData(), static_cast<size_t>(o.size()));
-            p += o.size();
-        }
+        p = versWindows1252(l, p);
         *p++ = '\r';
         *p++ = '\n';
     }

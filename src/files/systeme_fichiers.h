@@ -33,6 +33,9 @@ public:
     /// FIFO, a device, a directory) is never written through nor replaced,
     /// nor is a file that the user may not write.
     virtual bool ecrireLignes(const QString &chemin, const QStringList &lignes);
+    /// The same with the lines' bytes already made (octetsLignes), through
+    /// ouvrirEcriture.
+    bool ecrireOctets(const QString &chemin, const QByteArray &octets);
     /// Adds lines at the end of the file, creating it when missing. On
     /// failure the file is cut back to its former length.
     virtual bool ajouterLignes(const QString &chemin, const QStringList &lignes) = 0;

@@ -36,10 +36,18 @@ QString SystemeFichiersMemoire::cle(const QString &chemin)
 
 QString SystemeFichiersMemoire::parent(const QString &cle)
 {
+    // Every write asks for its directory: no copy of the key's start, which
+    // outlives the answer wherever it is used. What keeps one (an entry, a
+    // failure's path) takes its own copy.
     const qsizetype barre = cle.lastIndexOf(u'/');
     if (barre < 0)
         return QStringLiteral(".");
-    return barre == 0 ? QStringLiteral("/") : cle.left(barre);
+    return barre == 0 ? QStringLiteral("/") : QString::fromRawData(cle.constData(), barre);
+}
+
+QString SystemeFichiersMemoire::possede(const QString &texte)
+{
+    return texte.data_ptr().isMutable() ? texte : QString(texte.constData(), texte.size());
 }
 
 const SystemeFichiersMemoire::Entree *SystemeFichiersMemoire::trouver(const QString &chemin) const
@@ -78,11 +86,11 @@ bool SystemeFichiersMemoire::remplacable(const QString &c)
     const auto d = entrees_.constFind(dossier);
     const bool racine = dossier == QLatin1String("/") || dossier == QLatin1String(".");
     if (!racine && (d == fin || d->genre != Genre::Repertoire)) {
-        noterEchec(G::RepertoireAbsent, dossier);
+        noterEchec(G::RepertoireAbsent, possede(dossier));
         return false;
     }
     if (d != fin && d->lectureSeule) {
-        noterEchec(G::PermissionRepertoire, dossier);
+        noterEchec(G::PermissionRepertoire, possede(dossier));
         return false;
     }
     return true;
@@ -92,7 +100,7 @@ QHash<QString, SystemeFichiersMemoire::Entree>::iterator SystemeFichiersMemoire:
 {
     if (cle.contains(u"~velmora-"))
         nomsTemporaires_ = true;
-    return entrees_.insert(cle, std::move(entree));
+    return entrees_.insert(possede(cle), std::move(entree));
 }
 
 bool SystemeFichiersMemoire::repertoireExiste(const QString &c) const
@@ -170,7 +178,8 @@ std::unique_ptr<EcritureFichier> SystemeFichiersMemoire::ouvrirEcriture(const QS
     const QString c = cle(chemin);
     if (!remplacable(c))
         return nullptr;
-    nettoyerTemporaires(parent(c));
+    if (nomsTemporaires_)
+        nettoyerTemporaires(parent(c));
     return std::make_unique<EcritureMemoire>(*this, c);
 }
 

@@ -56,7 +56,10 @@ private:
     };
     friend class EcritureMemoire;
     static QString cle(const QString &chemin);
+    /// The key's directory; it may point into the key (see possede).
     static QString parent(const QString &cle);
+    /// The text, or a copy of it when it only points into another's.
+    static QString possede(const QString &texte);
     const Entree *trouver(const QString &chemin) const;
     /// The entry, through links.
     const Entree *suivre(const QString &chemin) const;

@@ -14,7 +14,18 @@ namespace {
 
 const QString Tab = QStringLiteral("\t");
 
-QString nombre(Entier v) { return QString::number(v); }
+/// A text, a number's digits as QString::number writes them, and a text
+/// after them, made in one string.
+QString avecNombre(QStringView debut, Entier v, QStringView fin = {})
+{
+    char chiffres[8];
+    const char *finChiffres = std::to_chars(chiffres, chiffres + sizeof chiffres, int(v)).ptr;
+    const QLatin1StringView nombre(chiffres, finChiffres - chiffres);
+    QString r;
+    r.reserve(debut.size() + nombre.size() + fin.size());
+    r.append(debut).append(nombre).append(fin);
+    return r;
+}
 
 /// Spaces and tabs removed at both ends: labels and "return" lines of a
 /// PICBASIC program are often indented with tabs, and the emitter's own
@@ -80,6 +91,30 @@ private:
     QString long_;
     QStringView vue_;
 };
+
+// Each ASCII character's upper-case one.
+struct TableMajuscules {
+    char16_t c[128];
+    constexpr TableMajuscules() : c{}
+    {
+        for (int i = 0; i < 128; ++i)
+            c[i] = char16_t(i >= 'a' && i <= 'z' ? i - ('a' - 'A') : i);
+    }
+};
+constexpr TableMajuscules MajusculesAscii;
+
+/// Whether the text upper-cased as majuscules() does holds `motif`. An
+/// ASCII text of a line's length is upper-cased into a buffer of its own,
+/// as EnMinuscules lowers one: no allocation.
+bool contientEnMajuscules(const QString &t, QStringView motif)
+{
+    char16_t court[256];
+    if (t.size() <= qsizetype(std::size(court)) && QtPrivate::isAscii(t)) {
+        std::transform(t.utf16(), t.utf16() + t.size(), court, [](char16_t c) { return MajusculesAscii.c[c]; });
+        return QStringView(court, t.size()).contains(motif);
+    }
+    return majuscules(t).contains(motif);
+}
 
 bool egalEnMinuscules(QStringView t, QStringView motif)
 {
@@ -213,8 +248,16 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
     // Two pieces of text joined in the kept line: this runs for every line,
     // and a receiver that does not keep the line leaves its room to the next.
     auto joindre = [this](QStringView a, QStringView b) -> const QString & {
-        ligne_.resize(0);
-        ligne_.reserve(a.size() + b.size());
+        // Room for a line of common length at once: reserve() makes a new
+        // buffer even for the capacity it has, and a kept line is left to
+        // its receiver.
+        const qsizetype n = a.size() + b.size();
+        if (!ligne_.isDetached() || ligne_.capacity() < n) {
+            ligne_ = QString();
+            ligne_.reserve(std::max<qsizetype>(n, 120));
+        } else {
+            ligne_.resize(0);
+        }
         ligne_.append(a).append(b);
         return ligne_;
     };
@@ -375,7 +418,7 @@ void MenuEnFlux::brancheAction(const RecepteurLignes *sortie)
     if (sortie) {
         const RecepteurLignes &s = *sortie;
         s(DebutBranche);
-        s(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
+        s(avecNombre(u"\tElseIf i_menu = ", num_menu_, u" Then"));
         s(AfficherResultat);
         s(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
         s(AfficherLcd);
@@ -391,7 +434,7 @@ void MenuEnFlux::brancheAffichage(const RecepteurLignes *sortie)
     if (sortie) {
         const RecepteurLignes &s = *sortie;
         s(DebutBranche);
-        s(Tab + QStringLiteral("ElseIf i_menu = ") + nombre(num_menu_) + QStringLiteral(" Then"));
+        s(avecNombre(u"\tElseIf i_menu = ", num_menu_, u" Then"));
         s(QStringLiteral("\t\tAFF_CHAR = \"") + nom_ + u'"');
         s(FinBranche);
     }
@@ -416,7 +459,7 @@ void MenuEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
         [[fallthrough]];
     case Etat::ActionFin:
         emettre(sortie, l);
-        if (l.contains(u'_') && majuscules(l).contains(u"CHGT_AFFICHAGE"))
+        if (l.contains(u'_') && contientEnMajuscules(l, u"CHGT_AFFICHAGE"))
             brancheAction(sortie);
         return;
     case Etat::AffichageCle:
@@ -461,16 +504,16 @@ void MenuEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
             return;
         }
         num_menu_ = Entier(*v + 1);
-        const QString nouvelle = QStringLiteral("Const NUM_MENU_MAX = ") + nombre(num_menu_);
+        const QString nouvelle = avecNombre(u"Const NUM_MENU_MAX = ", num_menu_);
         modifie_ = modifie_ || nouvelle != l;
         emettre(sortie, nouvelle);
     } else if (t.contains(u"action_selectionnee:")) {
         emettre(sortie, l);
-        cle_ = QStringLiteral("i_menu = ") + nombre(Entier(num_menu_ - 1));
+        cle_ = avecNombre(u"i_menu = ", Entier(num_menu_ - 1));
         etat_ = Etat::ActionCle;
     } else if (t.contains(u"affichage_menu")) {
         emettre(sortie, l);
-        cle_ = QStringLiteral("i_menu = ") + nombre(Entier(num_menu_ - 1));
+        cle_ = avecNombre(u"i_menu = ", Entier(num_menu_ - 1));
         etat_ = Etat::AffichageCle;
     } else {
         emettre(sortie, l);

@@ -4,9 +4,9 @@
 #include "picbasic/emetteur_picbasic.h"
 
 #include "files/fichier_texte.h"
+#include "files/sortie_tamponnee.h"
 
 #include <QDir>
-#include <QStringEncoder>
 #include <algorithm>
 #include <vector>
 
@@ -67,62 +67,14 @@ QString premiereFaute(SystemeFichiers &fichiers, const DemandeGeneration &d)
     return {};
 }
 
-/// Lines on their way to a work file, in pieces of a few hundred
-/// kilobytes: Windows-1252 and CR LF, as every file is written.
-class SortieTamponnee {
-public:
-    explicit SortieTamponnee(EcritureFichier *ecriture) : ecriture_(ecriture) {}
-    void ligne(const QString &l) { ajouter(l, "\r\n"); }
-    /// A line as the file held it: its bytes and its own end.
-    void ligneTelleQuelle(const QString &l, QByteArrayView fin) { ajouter(l, fin); }
-    /// Everything written and put on the disk.
-    bool terminer()
-    {
-        vider();
-        return ok_ && ecriture_->vider();
-    }
-
-private:
-    static constexpr qsizetype Capacite = qsizetype(256) << 10;
-    void ajouter(const QString &l, QByteArrayView fin)
-    {
-        // One byte per character in Windows-1252; the buffer takes the
-        // room of a small file at once, and doubles for a larger one, up
-        // to its capacity.
-        const qsizetype n = tampon_.size();
-        if (tampon_.capacity() < n + l.size() + fin.size())
-            tampon_.reserve(std::max(2 * (n + l.size() + fin.size()), qsizetype(4096)));
-        tampon_.resize(n + l.size() + fin.size());
-        char *p = tampon_.data() + n;
-        if (QtPrivate::isLatin1(l)) {
-            p = latin1_.appendToBuffer(p, l);
-        } else {
-            const QByteArray o = versWindows1252(l);
-            p = std::copy(o.cbegin(), o.cend(), p);
-        }
-        std::copy(fin.begin(), fin.end(), p);
-        if (tampon_.size() >= Capacite)
-            vider();
-    }
-    void vider()
-    {
-        if (ok_ && !tampon_.isEmpty())
-            ok_ = ecriture_->ecrire(tampon_);
-        tampon_.resize(0);
-    }
-    EcritureFichier *ecriture_;
-    QStringEncoder latin1_{QStringConverter::Latin1};
-    QByteArray tampon_;
-    bool ok_ = true;
-};
-
 const RecepteurLignes Rien = [](const QString &) {};
 
 /// Makes the subroutine from the generation file, read a line at a time,
 /// into `sortie` (or only checks it when there is none): the message of
-/// the first fault, empty when there is none.
+/// the first fault, empty when there is none. Each line is read into `l`,
+/// whose room serves every reading.
 QString sousProgrammeDuFichier(SystemeFichiers &fichiers, const QString &generation, const QString &nom,
-                               const RecepteurLignes *sortie)
+                               const RecepteurLignes *sortie, QString &l)
 {
     auto lecteur = fichiers.ouvrirLecture(generation);
     if (!lecteur)
@@ -130,7 +82,6 @@ QString sousProgrammeDuFichier(SystemeFichiers &fichiers, const QString &generat
     SousProgrammeEnFlux sous(nom);
     if (sortie)
         sous.debut(*sortie);
-    QString l;
     while (lecteur->lireLigne(l)) {
         if (sortie)
             sous.ligne(l, *sortie);
@@ -180,9 +131,9 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
     auto lecteurDepart = fichiers.ouvrirLecture(depart);
     if (!lecteurDepart)
         return refuser(messageLecture(depart));
-    if (const QString faute = sousProgrammeDuFichier(fichiers, generation, d.nomFonction, nullptr); !faute.isEmpty())
-        return refuser(faute);
     QString l;
+    if (const QString faute = sousProgrammeDuFichier(fichiers, generation, d.nomFonction, nullptr, l); !faute.isEmpty())
+        return refuser(faute);
     std::vector<bool> reponses;
     RetraitEnFlux retrait(d.nomFonction, [&](const QString &q) {
         reponses.push_back(messages.question(q));
@@ -260,7 +211,7 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
             return refuser(messageLigne(depart, *menuEcrit.faute()));
     }
     const RecepteurLignes versCible = [&](const QString &x) { sortieCible.ligne(x); };
-    if (const QString faute = sousProgrammeDuFichier(fichiers, generation, d.nomFonction, &versCible); !faute.isEmpty())
+    if (const QString faute = sousProgrammeDuFichier(fichiers, generation, d.nomFonction, &versCible, l); !faute.isEmpty())
         return refuser(faute);
     if (!sortieCible.terminer())
         return refuser(messageEcriture(cible, fichiers.dernierEchec()));

@@ -200,6 +200,30 @@ private slots:
         QCOMPARE(octetsFichier(b.configuration("Essai Trajet7.ini")), trajet7);
     }
 
+    // A new project's files are written as its lines encode, whatever the
+    // characters of its name (a second project in the same run too).
+    void nomsDeProjetEncodes_data()
+    {
+        QTest::addColumn<QString>("projet");
+        QTest::newRow("ASCII") << QStringLiteral("Essai");
+        QTest::newRow("Latin-1") << QStringLiteral("Été à Noël");
+        QTest::newRow("Windows-1252") << QStringLiteral("Œuvre €");
+        QTest::newRow("hors Windows-1252") << QStringLiteral("Łódź \U0001F600");
+        QTest::newRow("vide") << QString();
+    }
+    void nomsDeProjetEncodes()
+    {
+        QFETCH(QString, projet);
+        SystemeFichiersMemoire fs;
+        const FichiersProjet f(QStringLiteral("/p"));
+        installerProjet(fs, f, projet);
+        for (int n = 1; n <= 9; ++n) {
+            QCOMPARE(fs.octets(f.robot(projet, n)).value_or("<absent>"), octetsLignes(robotParDefaut(projet, n)));
+            QCOMPARE(fs.octets(f.trajet(projet, n)).value_or("<absent>"), octetsLignes(trajetParDefaut(projet, n)));
+        }
+        QCOMPARE(fs.octets(f.table(projet)).value_or("<absent>"), octetsLignes(tableParDefaut()));
+    }
+
     // The files of a project listed from « Casse TABLE.INI » are those of
     // that letter case and spacing: read, and never doubled by a default.
     void fichiersSousUneAutreCasse()

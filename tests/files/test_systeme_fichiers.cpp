@@ -3,6 +3,7 @@
 // kernel refuses midway, and entries that are not regular files (links,
 // FIFOs, directories), which are never written through nor replaced.
 
+#include "files/fichier_texte.h"
 #include "files/projet_defaut.h"
 #include "files/systeme_fichiers.h"
 #include "files/systeme_fichiers_en_panne.h"
@@ -72,6 +73,8 @@ class TestSystemeFichiers : public QObject {
     Q_OBJECT
 
 private slots:
+    void encodageLignes_data();
+    void encodageLignes();
     void decoupageLignes_data();
     void decoupageLignes();
     void bornes_data();
@@ -93,6 +96,31 @@ private slots:
     void temporairesPerimesAilleurs();
     void lectureSeuleSurDisque();
 };
+
+void TestSystemeFichiers::encodageLignes_data()
+{
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<QByteArray>("octets");
+
+    QTest::newRow("ASCII") << QStringLiteral("R, 0, 0,20, 0") << QByteArray("R, 0, 0,20, 0");
+    QTest::newRow("Latin-1") << QStringLiteral("été ÿ") << QByteArray("\xE9t\xE9 \xFF");
+    QTest::newRow("Windows-1252") << QStringLiteral("€\u201C\u0153 x") << QByteArray("\x80\x93\x9C x");
+    // The five unassigned bytes read as the control of the same code.
+    QTest::newRow("contrôle C1") << QStringLiteral("a\u0081\u009D") << QByteArray("a\x81\x9D");
+    QTest::newRow("hors Windows-1252") << QStringLiteral("Łódź") << QByteArray("?\xF3" "d?");
+    QTest::newRow("paire de substitution") << QStringLiteral("a\U0001F600b") << QByteArray("a??b");
+    QTest::newRow("point d'interrogation") << QStringLiteral("?€?") << QByteArray("?\x80?");
+    QTest::newRow("vide") << QString() << QByteArray();
+}
+
+// A line's bytes are the same encoded alone or among the lines of a file.
+void TestSystemeFichiers::encodageLignes()
+{
+    QFETCH(QString, ligne);
+    QFETCH(QByteArray, octets);
+    QCOMPARE(versWindows1252(ligne), octets);
+    QCOMPARE(octetsLignes({QStringLiteral("é"), ligne}), "\xE9\r\n" + octets + "\r\n");
+}
 
 void TestSystemeFichiers::decoupageLignes_data()
 {
