@@ -39,6 +39,7 @@ void SurfaceDessin::redimensionner(QSize pixels) { redimensionner(pixels, QColor
 void SurfaceDessin::redimensionner(QSize pixels, const QColor &fond)
 {
     avantDessin();
+    finirPeintre();
     terminer();
     pixels = pixels.expandedTo(QSize(1, 1));
     // An image of that size held by no one else is only filled again: the
@@ -88,6 +89,7 @@ void SurfaceDessin::fixerPersistance(bool active)
     if (active == persistance_)
         return;
     avantDessin();
+    finirPeintre();
     terminer();
     persistance_ = active;
     if (!active)
@@ -108,13 +110,13 @@ QPointF SurfaceDessin::versPixels(double x, double y) const
 
 QPainter &SurfaceDessin::peintre()
 {
-    if (!peintre_) {
-        peintre_ = std::make_unique<QPainter>(&cible());
-        peintre_->setRenderHint(QPainter::Antialiasing, false);
+    if (!peintre_.isActive()) {
+        peintre_.begin(&cible());
+        peintre_.setRenderHint(QPainter::Antialiasing, false);
         clePeintre_ = CleStylo{};
     }
     modifie_ = true;
-    return *peintre_;
+    return peintre_;
 }
 
 void SurfaceDessin::appliquerStylo(QPainter &p, Couleur c)
@@ -241,6 +243,7 @@ void SurfaceDessin::rafraichir()
     if (persistance_)
         return;
     avantDessin();
+    finirPeintre();
     terminer();
     copierVersEcran();
     modifie_ = true;
@@ -258,7 +261,7 @@ void SurfaceDessin::copierVersEcran()
 SurfaceDessin::AccesDirect SurfaceDessin::accesDirect()
 {
     avantDessin();
-    peintre_.reset();
+    finirPeintre();
     modifie_ = true;
     if (persistance_)
         return {persistante_, tuilesPersistante_, jetonPersistante_};
@@ -460,7 +463,8 @@ PixelsLigne MemoireLignes::pixels(QPoint ecart)
 
 void SurfaceDessin::ligneMemorisee(QPoint a, QPoint b, Couleur c)
 {
-    peintre_.reset();
+    // The painter writes straight into the image as it draws: it may stay
+    // open while these pixels are written beside its own.
     modifie_ = true;
     const PixelsLigne pixels = memoireLignes().pixels(b - a);
     QImage &image = cible();
@@ -483,6 +487,7 @@ void SurfaceDessin::ligneMemorisee(QPoint a, QPoint b, Couleur c)
 const QImage &SurfaceDessin::imageAffichee()
 {
     ecrireEnAttente();
+    finirPeintre();
     terminer();
     return persistance_ ? persistante_ : ecran_;
 }
@@ -490,6 +495,7 @@ const QImage &SurfaceDessin::imageAffichee()
 const QImage &SurfaceDessin::imagePersistante()
 {
     ecrireEnAttente();
+    finirPeintre();
     terminer();
     return persistante_;
 }
@@ -518,9 +524,14 @@ void SurfaceDessin::finLignes(const std::vector<LigneRobot> &lignes)
     lignesIntactes_ = true;
 }
 
+void SurfaceDessin::finirPeintre()
+{
+    if (peintre_.isActive())
+        peintre_.end();
+}
+
 void SurfaceDessin::terminer()
 {
-    peintre_.reset();
     if (modifie_) {
         modifie_ = false;
         tuilesCible().montrer();
