@@ -162,7 +162,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString texte = depuisWindows1252(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    // The input's bytes read in place: only the text is made.
+    const QString texte =
+        depuisWindows1252(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     const qsizetype finNom = texte.indexOf(u'\n');
     const QString nom = finNom < 0 ? texte : texte.left(finNom);
     const bool table = nom.endsWith(QLatin1String(" Table"));
@@ -246,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         attendues += static_cast<long>(elements.size()) - fichierTable(nom, elements, aire).omis;
     } else {
         for (const ElementDessin &e : elements)
-            attendues += static_cast<long>(segmentsElement(e, aire.h).size());
+            attendues += nbSegmentsElement(e);
         DonneesRobots robots;
         EtatRobots etat;
         PoleRobot pole;

@@ -39,12 +39,14 @@ void SurfaceDessin::redimensionner(QSize pixels) { redimensionner(pixels, QColor
 void SurfaceDessin::redimensionner(QSize pixels, const QColor &fond)
 {
     avantDessin();
-    finirPeintre();
     terminer();
     pixels = pixels.expandedTo(QSize(1, 1));
     // An image of that size held by no one else is only filled again: the
-    // same pixels, without a new image.
-    if (persistante_.size() != pixels || !persistante_.isDetached()) {
+    // same pixels, without a new image, and the painter on them stays open.
+    const bool nouvelle = persistante_.size() != pixels || !persistante_.isDetached();
+    if (nouvelle || !persistance_)
+        finirPeintre();
+    if (nouvelle) {
         persistante_ = QImage();
         const size_t besoin = size_t(pixels.width()) * size_t(pixels.height()) * 4;
         if (besoin > OctetsGardes) {
@@ -125,16 +127,20 @@ void SurfaceDessin::appliquerStylo(QPainter &p, Couleur c)
     const CleStylo cle{c, l, styleTrait_ == StyleTrait::Pointille && l == 1};
     if (cle == clePeintre_)
         return;
-    if (!(cle == cleStylo_)) {
-        stylo_ = QPen(versQColor(c));
-        stylo_.setWidth(l);
+    auto stylo = std::find_if(stylos_.begin(), stylos_.end(), [&](const Stylo &s) { return s.cle == cle; });
+    if (stylo == stylos_.end()) {
+        // A drawing in a few colours builds each pen once.
+        stylo = stylos_.begin() + prochainStylo_;
+        prochainStylo_ = (prochainStylo_ + 1) % stylos_.size();
+        QPen pen(versQColor(c));
+        pen.setWidth(l);
         if (cle.pointille)
-            stylo_.setStyle(Qt::DotLine);
-        stylo_.setCapStyle(l > 1 ? Qt::RoundCap : Qt::SquareCap);
-        stylo_.setJoinStyle(Qt::RoundJoin);
-        cleStylo_ = cle;
+            pen.setStyle(Qt::DotLine);
+        pen.setCapStyle(l > 1 ? Qt::RoundCap : Qt::SquareCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        *stylo = {cle, std::move(pen)};
     }
-    p.setPen(stylo_);
+    p.setPen(stylo->stylo);
     clePeintre_ = cle;
 }
 

@@ -182,16 +182,21 @@ private:
     CarteTuiles tuilesPersistante_, tuilesEcran_;
     ZoneAffichage zone_;
     std::uint64_t jetonPersistante_ = 0, jetonEcran_ = 0;
-    // The pen last built and the one the painter holds (colour, width,
-    // dotted); -1 when none.
+    // A pen by its colour, width and dotting; -1 when none.
     struct CleStylo {
         Couleur couleur = -1;
         int largeur = -1;
         bool pointille = false;
         bool operator==(const CleStylo &) const = default;
     };
-    QPen stylo_;
-    CleStylo cleStylo_, clePeintre_;
+    // The pens last built, and the one the painter holds.
+    struct Stylo {
+        CleStylo cle;
+        QPen stylo;
+    };
+    std::array<Stylo, 8> stylos_;
+    size_t prochainStylo_ = 0;
+    CleStylo clePeintre_;
     bool modifie_ = false;
     std::function<void()> rappel_;
 
