@@ -245,7 +245,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // or the speeds and the centre.
     long attendues = 8;
     if (table) {
-        attendues += static_cast<long>(elements.size()) - fichierTable(nom, elements, aire).omis;
+        for (const ElementDessin &e : elements)
+            attendues += ecritDansTable(e, aire.h);
     } else {
         for (const ElementDessin &e : elements)
             attendues += nbSegmentsElement(e);

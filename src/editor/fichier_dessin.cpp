@@ -139,6 +139,9 @@ bool lisible(const EnregistrementTable &r)
     return x1 >= 0 && y1 >= 0 && x2 <= EtendueTableMax && y2 <= EtendueTableMax;
 }
 
+/// Whether the table file holds the record.
+bool ecrit(const EnregistrementTable &r) { return !r.cle.isEmpty() && lisible(r); }
+
 QString texte(const EnregistrementTable &r)
 {
     if (r.cle.isEmpty())
@@ -188,6 +191,8 @@ int nbSegmentsElement(const ElementDessin &e)
 
 QString ligneElement(const ElementDessin &e, std::int32_t h) { return texte(enregistrement(e, h)); }
 
+bool ecritDansTable(const ElementDessin &e, std::int32_t h) { return ecrit(enregistrement(e, h)); }
+
 
 FichierDessin fichierTable(const QString &nomProjet, const std::vector<ElementDessin> &elements, AireDessin aire)
 {
@@ -200,7 +205,7 @@ FichierDessin fichierTable(const QString &nomProjet, const std::vector<ElementDe
     std::int64_t largeur = aire.w, longueur = aire.h;
     for (const ElementDessin &e : elements) {
         const EnregistrementTable r = enregistrement(e, aire.h);
-        if (r.cle.isEmpty() || !lisible(r)) {
+        if (!ecrit(r)) {
             ++f.omis;
             continue;
         }

@@ -34,6 +34,9 @@ AireDessin aireEnUnites(QSizeF tailleTwips);
 /// h - y), or an empty text for an element that has none (a blue
 /// rectangle).
 QString ligneElement(const ElementDessin &e, std::int32_t h);
+/// Whether the table file of an area h units high holds a record for the
+/// element: fichierTable leaves out the others.
+bool ecritDansTable(const ElementDessin &e, std::int32_t h);
 
 /// One outline segment, in the robot's frame.
 struct SegmentRobot {
