@@ -193,7 +193,6 @@ QString ligneElement(const ElementDessin &e, std::int32_t h) { return texte(enre
 
 bool ecritDansTable(const ElementDessin &e, std::int32_t h) { return ecrit(enregistrement(e, h)); }
 
-
 FichierDessin fichierTable(const QString &nomProjet, const std::vector<ElementDessin> &elements, AireDessin aire)
 {
     FichierDessin f;
