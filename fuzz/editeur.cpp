@@ -31,7 +31,6 @@
 #include "bouchons.h"
 #include "lignes_octets.h"
 
-#include <QStringTokenizer>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -137,15 +136,25 @@ struct Champs {
     static double finiOuZero(double v) { return std::isfinite(v) ? v : 0.0; }
 };
 
+/// The part of a text from `debut` to the next separator or its end, as
+/// the toolkit's tokenizer cuts it (empty parts kept, an empty text is one
+/// empty part), without its iterator's steps; `debut` moves past it, beyond
+/// the text after the last part.
+QStringView partie(QStringView texte, char16_t separateur, qsizetype &debut)
+{
+    qsizetype fin = texte.indexOf(QChar(separateur), debut);
+    if (fin < 0)
+        fin = texte.size();
+    const QStringView r = texte.sliced(debut, fin - debut);
+    debut = fin + 1;
+    return r;
+}
+
 Champs couper(QStringView ligne)
 {
     Champs c;
-    size_t i = 0;
-    for (QStringView champ : QStringTokenizer(ligne, u';')) {
-        c.vues[i] = champ;
-        if (++i == c.vues.size())
-            break;
-    }
+    for (qsizetype debut = 0, i = 0; debut <= ligne.size() && i < qsizetype(c.vues.size()); ++i)
+        c.vues[size_t(i)] = partie(ligne, u';', debut);
     return c;
 }
 
@@ -162,7 +171,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString texte = depuisWindows1252(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    // The input's bytes read in place: only the text is made.
+    const QString texte =
+        depuisWindows1252(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     const qsizetype finNom = texte.indexOf(u'\n');
     const QString nom = finNom < 0 ? texte : texte.left(finNom);
     const bool table = nom.endsWith(QLatin1String(" Table"));
@@ -184,9 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int tailles = 0;
     // The lines after the name, if any.
     const QStringView actions = QStringView(texte).sliced(finNom < 0 ? texte.size() : finNom + 1);
-    for (QStringView ligne : QStringTokenizer(actions, u'\n')) {
-        if (finNom < 0)
-            break;   // a name alone: no action
+    // A name alone: no action.
+    for (qsizetype debut = 0; finNom >= 0 && debut <= actions.size();) {
+        const QStringView ligne = partie(actions, u'\n', debut);
         const Champs c = couper(ligne);
         if (c.vues[0] == QLatin1String("A")) {
             // A few new sizes are enough; each one redraws every shape.
@@ -243,10 +254,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // or the speeds and the centre.
     long attendues = 8;
     if (table) {
-        attendues += static_cast<long>(elements.size()) - fichierTable(nom, elements, aire).omis;
+        for (const ElementDessin &e : elements)
+            attendues += ecritDansTable(e, aire.h);
     } else {
         for (const ElementDessin &e : elements)
-            attendues += static_cast<long>(segmentsElement(e, aire.h).size());
+            attendues += nbSegmentsElement(e);
         DonneesRobots robots;
         EtatRobots etat;
         PoleRobot pole;

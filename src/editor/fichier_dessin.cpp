@@ -16,11 +16,12 @@ namespace {
 
 /// A record's key, then its numbers between commas, made in one text:
 /// this runs for every record written.
-QString champs(QStringView cle, std::initializer_list<std::int64_t> valeurs)
+QString champs(QStringView cle, std::initializer_list<std::int64_t> valeurs, QStringView apresCle = {})
 {
     QString r;
-    r.reserve(cle.size() + 21 * static_cast<qsizetype>(valeurs.size()));
+    r.reserve(cle.size() + apresCle.size() + 21 * static_cast<qsizetype>(valeurs.size()));
     r.append(cle);
+    r.append(apresCle);
     bool premier = true;
     for (std::int64_t v : valeurs) {
         if (!premier)
@@ -33,20 +34,25 @@ QString champs(QStringView cle, std::initializer_list<std::int64_t> valeurs)
     return r;
 }
 
-/// The first lines of both files; `description` names what the file holds.
-QStringList entete(const QString &nomProjet, const QString &description)
+/// The first lines of both files; `description` names what the file holds,
+/// and that many records follow.
+QStringList entete(const QString &nomProjet, const QString &description, qsizetype enregistrements)
 {
-    // The name sits in a comment line, which a line break would end.
-    QString nom = nomProjet;
-    nom.replace(u'\r', u' ').replace(u'\n', u' ');
-    return {
-        QStringLiteral("# Fichier ") + nom + QStringLiteral(".iniréalisé par ") + AdresseCourriel,
-        QStringLiteral("# Projet Brelandine. Equipe Kestrane"),
-        QStringLiteral("# Site : ") + SiteWeb,
-        QString(),
-        description,
-        QStringLiteral("# "),
-    };
+    // The first line in one text, the name's line breaks (which would end
+    // its comment) made spaces; the site's line is the same in every file.
+    QString premiere;
+    const QStringView debut = u"# Fichier ", fin = u".iniréalisé par ";
+    premiere.reserve(debut.size() + nomProjet.size() + fin.size() + AdresseCourriel.size());
+    premiere.append(debut).append(nomProjet).append(fin).append(AdresseCourriel);
+    const auto nom = premiere.begin() + debut.size();
+    std::replace_if(nom, nom + nomProjet.size(), [](QChar c) { return c == u'\r' || c == u'\n'; }, u' ');
+    static const QString site = QStringLiteral("# Site : ") + SiteWeb;
+    QStringList lignes;
+    // Room for the records that follow.
+    lignes.reserve(8 + enregistrements);
+    lignes << premiere << QStringLiteral("# Projet Brelandine. Equipe Kestrane") << site << QString() << description
+           << QStringLiteral("# ");
+    return lignes;
 }
 
 /// The record that gives the table the area's size: a floor-coloured
@@ -133,14 +139,42 @@ bool lisible(const EnregistrementTable &r)
     return x1 >= 0 && y1 >= 0 && x2 <= EtendueTableMax && y2 <= EtendueTableMax;
 }
 
+/// Whether the table file holds the record.
+bool ecrit(const EnregistrementTable &r) { return !r.cle.isEmpty() && lisible(r); }
+
 QString texte(const EnregistrementTable &r)
 {
     if (r.cle.isEmpty())
         return {};
     const auto &v = r.v;
-    const QString cle = r.cle + QStringLiteral(", ");
-    return r.n == 3 ? champs(cle, {v[0], v[1], v[2]}) : champs(cle, {v[0], v[1], v[2], v[3]});
+    return r.n == 3 ? champs(r.cle, {v[0], v[1], v[2]}, u", ") : champs(r.cle, {v[0], v[1], v[2], v[3]}, u", ");
 }
+
+/// Appends the segments of one element on an area h units high: one for a
+/// line, the four sides of a rectangle clockwise from the corner dropped
+/// on, none for a circle or a beacon.
+void ajouterSegments(const ElementDessin &e, std::int32_t h, std::vector<SegmentRobot> &segments)
+{
+    const std::int64_t x = e.X, y = std::int64_t(h) - e.Y;
+    switch (e.Val_type) {
+    case types_item::LigneVerticale:
+        segments.push_back({x, y, x, y - e.L});
+        break;
+    case types_item::LigneHorizontale:
+        segments.push_back({x, y, x + e.L, y});
+        break;
+    case types_item::Rectangle: {
+        // Clockwise as seen on the surface: top, right, bottom, left.
+        const std::int64_t x2 = x + e.L, y2 = y - e.larg;
+        segments.insert(segments.end(), {{x, y, x2, y}, {x2, y, x2, y2}, {x2, y2, x, y2}, {x, y2, x, y}});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
 
 int nbSegmentsElement(const ElementDessin &e)
 {
@@ -155,39 +189,22 @@ int nbSegmentsElement(const ElementDessin &e)
     }
 }
 
-} // namespace
-
 QString ligneElement(const ElementDessin &e, std::int32_t h) { return texte(enregistrement(e, h)); }
 
-std::vector<SegmentRobot> segmentsElement(const ElementDessin &e, std::int32_t h)
-{
-    const std::int64_t x = e.X, y = std::int64_t(h) - e.Y;
-    switch (e.Val_type) {
-    case types_item::LigneVerticale:
-        return {{x, y, x, y - e.L}};
-    case types_item::LigneHorizontale:
-        return {{x, y, x + e.L, y}};
-    case types_item::Rectangle: {
-        // Clockwise as seen on the surface: top, right, bottom, left.
-        const std::int64_t x2 = x + e.L, y2 = y - e.larg;
-        return {{x, y, x2, y}, {x2, y, x2, y2}, {x2, y2, x, y2}, {x, y2, x, y}};
-    }
-    default:
-        return {};
-    }
-}
+bool ecritDansTable(const ElementDessin &e, std::int32_t h) { return ecrit(enregistrement(e, h)); }
 
 FichierDessin fichierTable(const QString &nomProjet, const std::vector<ElementDessin> &elements, AireDessin aire)
 {
     FichierDessin f;
-    f.lignes = entete(nomProjet, QStringLiteral("# Fichier de description de l'aire de jeu"));
+    f.lignes = entete(nomProjet, QStringLiteral("# Fichier de description de l'aire de jeu"),
+                      static_cast<qsizetype>(elements.size()));
     f.lignes << QStringLiteral("M, Généré avec le simulateur") << ligneSol(aire);
     // The loader wants a table that something extends: the floor, unless
     // the area has no size, or a rectangle.
     std::int64_t largeur = aire.w, longueur = aire.h;
     for (const ElementDessin &e : elements) {
         const EnregistrementTable r = enregistrement(e, aire.h);
-        if (r.cle.isEmpty() || !lisible(r)) {
+        if (!ecrit(r)) {
             ++f.omis;
             continue;
         }
@@ -204,12 +221,16 @@ FichierDessin fichierTable(const QString &nomProjet, const std::vector<ElementDe
 FichierDessin fichierRobot(const QString &nomProjet, const std::vector<ElementDessin> &elements, AireDessin aire)
 {
     std::vector<SegmentRobot> segments;
+    size_t n = 0;
+    for (const ElementDessin &e : elements)
+        n += static_cast<size_t>(nbSegmentsElement(e));
+    segments.reserve(n);
     FichierDessin f;
     for (const ElementDessin &e : elements) {
-        const std::vector<SegmentRobot> s = segmentsElement(e, aire.h);
-        if (s.empty())
+        const size_t avant = segments.size();
+        ajouterSegments(e, aire.h, segments);
+        if (segments.size() == avant)
             ++f.omis;
-        segments.insert(segments.end(), s.begin(), s.end());
     }
     // The robot turns about the middle of its outline.
     double cx = 0, cy = 0;
@@ -224,7 +245,8 @@ FichierDessin fichierRobot(const QString &nomProjet, const std::vector<ElementDe
         cx = arrondiPair((x1 + x2) / 2.0);
         cy = arrondiPair((y1 + y2) / 2.0);
     }
-    f.lignes = entete(nomProjet, QStringLiteral("# Fichier de description du robot"));
+    f.lignes = entete(nomProjet, QStringLiteral("# Fichier de description du robot"),
+                      static_cast<qsizetype>(segments.size()));
     f.lignes << QStringLiteral("V,100,90")
              << champs(u"A,", {std::int64_t(cx), std::int64_t(cy), 10});
     for (const SegmentRobot &s : segments)

@@ -34,16 +34,18 @@ AireDessin aireEnUnites(QSizeF tailleTwips);
 /// h - y), or an empty text for an element that has none (a blue
 /// rectangle).
 QString ligneElement(const ElementDessin &e, std::int32_t h);
+/// Whether the table file of an area h units high holds a record for the
+/// element: fichierTable leaves out the others.
+bool ecritDansTable(const ElementDessin &e, std::int32_t h);
 
 /// One outline segment, in the robot's frame.
 struct SegmentRobot {
     std::int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool operator==(const SegmentRobot &) const = default;
 };
-/// The segments of one element on an area h units high: one for a line,
-/// the four sides of a rectangle clockwise from the corner dropped on,
-/// none for a circle or a beacon.
-std::vector<SegmentRobot> segmentsElement(const ElementDessin &e, std::int32_t h);
+/// The outline segments of one element in the robot file: one for a line,
+/// four for a rectangle, none for a circle or a beacon.
+int nbSegmentsElement(const ElementDessin &e);
 
 /// The lines of a file, the number of elements it leaves out, and whether
 /// its loader reads it (a table needs an extent).

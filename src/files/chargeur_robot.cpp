@@ -1,5 +1,6 @@
 #include "files/chargeur_robot.h"
 
+#include "files/champs_entiers.h"
 #include "files/ligne_config.h"
 
 #include <array>
@@ -53,13 +54,13 @@ LectureFichier lireFichierRobot(SystemeFichiers &systeme, const QString &chemin,
     int nbSegments = 0;
     r = lireFichierConfig(systeme, chemin, [&](const LigneConfig &l) {
         if (l.cle == QLatin1String("R")) {
-            auto v = lireChampsEntiers(l.reste, 4);
+            auto v = champsEntiers<4>(l.reste);
             if (!v || nbSegments >= SegmentsLusMax)
                 return false;
             ++nbSegments;
             segments[nbSegments] = {(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
         } else if (l.cle == QLatin1String("I")) {
-            auto v = lireChampsEntiers(l.reste, 3);
+            auto v = champsEntiers<3>(l.reste);
             if (!v)
                 return false;
             robots.x_init[n] = (*v)[0];
@@ -68,13 +69,13 @@ LectureFichier lireFichierRobot(SystemeFichiers &systeme, const QString &chemin,
             robots.ligne_init[n] = l.numero;
             robots.init_du_trajet[n] = false;
         } else if (l.cle == QLatin1String("V")) {
-            auto v = lireChampsEntiers(l.reste, 2);
+            auto v = champsEntiers<2>(l.reste);
             if (!v)
                 return false;
             robots.vitesse_lineaire[n] = static_cast<float>((*v)[0] / 100.0);
             robots.vitesse_rotation[n] = static_cast<float>((*v)[1] / 100.0);
         } else if (l.cle == QLatin1String("A")) {
-            auto v = lireChampsEntiers(l.reste, 3);
+            auto v = champsEntiers<3>(l.reste);
             if (!v)
                 return false;
             robots.centre_x_fichier[n] = (*v)[0];
@@ -85,7 +86,7 @@ LectureFichier lireFichierRobot(SystemeFichiers &systeme, const QString &chemin,
             pole.cx = (*v)[0];
             pole.cy = (*v)[1];
         } else if (l.cle == QLatin1String("E")) {
-            auto v = lireChampsEntiers(l.reste, 3);
+            auto v = champsEntiers<3>(l.reste);
             if (!v)
                 return false;
             robots.extr_x_fichier[n] = (*v)[0];

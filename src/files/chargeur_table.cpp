@@ -1,5 +1,6 @@
 #include "files/chargeur_table.h"
 
+#include "files/champs_entiers.h"
 #include "files/ligne_config.h"
 
 #include <array>
@@ -25,7 +26,7 @@ bool etendre(Entier &etendue, Entier v)
 /// must not be negative.
 std::optional<CoinsTable> lireCoins(const QString &reste, ModeleTable &m)
 {
-    auto v = lireChampsEntiers(reste, 4);
+    auto v = champsEntiers<4>(reste);
     if (!v)
         return std::nullopt;
     CoinsTable c{(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
@@ -81,7 +82,7 @@ bool lireEnregistrement(const QString &cle, const QString &reste, ModeleTable &m
         return ajouter(m.ellipse, m.nb_ellipses, EllipseTable{*c});
     }
     if (estDisque(cle)) {
-        auto v = lireChampsEntiers(reste, 3);
+        auto v = champsEntiers<3>(reste);
         if (!v)
             return false;
         DisqueTable d{(*v)[0], (*v)[1], (*v)[2], cle};
@@ -95,7 +96,7 @@ bool lireEnregistrement(const QString &cle, const QString &reste, ModeleTable &m
         return true;
     }
     if (cle == QLatin1String("LN")) {
-        auto v = lireChampsEntiers(reste, 4);
+        auto v = champsEntiers<4>(reste);
         if (!v)
             return false;
         const LigneTable l{(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
@@ -107,7 +108,7 @@ bool lireEnregistrement(const QString &cle, const QString &reste, ModeleTable &m
                && ajouter(m.ligne, m.nb_lignes, l);
     }
     if (cle == QLatin1String("DR")) {
-        auto v = lireChampsEntiers(reste, 3);
+        auto v = champsEntiers<3>(reste);
         if (!v)
             return false;
         const Entier x = (*v)[0], y = (*v)[1], r = (*v)[2];

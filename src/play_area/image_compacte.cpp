@@ -151,12 +151,25 @@ void ImageCompacte::copierTuile(uchar *debut, qsizetype ligne, int tuile, std::u
 std::uint64_t ImageCompacte::memes(const QImage &image, int tuile) const
 {
     const Boite b = boiteTuile(tuile, colonnes_, taille_);
+    // The tile's entry read once, not at each pixel.
+    const std::uint32_t e = tuiles_[size_t(tuile)];
     std::uint64_t m = 0;
     for (int y = 0; y < b.hauteur; ++y) {
         const auto *a = reinterpret_cast<const QRgb *>(image.constScanLine(b.y + y)) + b.x;
-        for (int x = 0; x < b.largeur; ++x)
-            if (a[x] == pixel(b.x + x, b.y + y))
-                m |= std::uint64_t(1) << (y * Cote + x);
+        std::uint64_t r = 0;
+        if (e & Uni) {
+            const QRgb v = palette_[e & 0xFF];
+            for (int x = 0; x < b.largeur; ++x)
+                r |= std::uint64_t(a[x] == v) << x;
+        } else if (e & Hors) {
+            for (int x = 0; x < b.largeur; ++x)
+                r |= std::uint64_t(a[x] == pixel(b.x + x, b.y + y)) << x;
+        } else {
+            const std::uint8_t *p = blocs_[e].px + y * Cote;
+            for (int x = 0; x < b.largeur; ++x)
+                r |= std::uint64_t(a[x] == palette_[p[x]]) << x;
+        }
+        m |= r << (y * Cote);
     }
     return m;
 }

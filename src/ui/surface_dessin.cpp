@@ -42,8 +42,11 @@ void SurfaceDessin::redimensionner(QSize pixels, const QColor &fond)
     terminer();
     pixels = pixels.expandedTo(QSize(1, 1));
     // An image of that size held by no one else is only filled again: the
-    // same pixels, without a new image.
-    if (persistante_.size() != pixels || !persistante_.isDetached()) {
+    // same pixels, without a new image, and the painter on them stays open.
+    const bool nouvelle = persistante_.size() != pixels || !persistante_.isDetached();
+    if (nouvelle || !persistance_)
+        finirPeintre();
+    if (nouvelle) {
         persistante_ = QImage();
         const size_t besoin = size_t(pixels.width()) * size_t(pixels.height()) * 4;
         if (besoin > OctetsGardes) {
@@ -88,6 +91,7 @@ void SurfaceDessin::fixerPersistance(bool active)
     if (active == persistance_)
         return;
     avantDessin();
+    finirPeintre();
     terminer();
     persistance_ = active;
     if (!active)
@@ -108,13 +112,13 @@ QPointF SurfaceDessin::versPixels(double x, double y) const
 
 QPainter &SurfaceDessin::peintre()
 {
-    if (!peintre_) {
-        peintre_ = std::make_unique<QPainter>(&cible());
-        peintre_->setRenderHint(QPainter::Antialiasing, false);
+    if (!peintre_.isActive()) {
+        peintre_.begin(&cible());
+        peintre_.setRenderHint(QPainter::Antialiasing, false);
         clePeintre_ = CleStylo{};
     }
     modifie_ = true;
-    return *peintre_;
+    return peintre_;
 }
 
 void SurfaceDessin::appliquerStylo(QPainter &p, Couleur c)
@@ -123,16 +127,20 @@ void SurfaceDessin::appliquerStylo(QPainter &p, Couleur c)
     const CleStylo cle{c, l, styleTrait_ == StyleTrait::Pointille && l == 1};
     if (cle == clePeintre_)
         return;
-    if (!(cle == cleStylo_)) {
-        stylo_ = QPen(versQColor(c));
-        stylo_.setWidth(l);
+    auto stylo = std::find_if(stylos_.begin(), stylos_.end(), [&](const Stylo &s) { return s.cle == cle; });
+    if (stylo == stylos_.end()) {
+        // A drawing in a few colours builds each pen once.
+        stylo = stylos_.begin() + prochainStylo_;
+        prochainStylo_ = (prochainStylo_ + 1) % stylos_.size();
+        QPen pen(versQColor(c));
+        pen.setWidth(l);
         if (cle.pointille)
-            stylo_.setStyle(Qt::DotLine);
-        stylo_.setCapStyle(l > 1 ? Qt::RoundCap : Qt::SquareCap);
-        stylo_.setJoinStyle(Qt::RoundJoin);
-        cleStylo_ = cle;
+            pen.setStyle(Qt::DotLine);
+        pen.setCapStyle(l > 1 ? Qt::RoundCap : Qt::SquareCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        *stylo = {cle, std::move(pen)};
     }
-    p.setPen(stylo_);
+    p.setPen(stylo->stylo);
     clePeintre_ = cle;
 }
 
@@ -241,6 +249,7 @@ void SurfaceDessin::rafraichir()
     if (persistance_)
         return;
     avantDessin();
+    finirPeintre();
     terminer();
     copierVersEcran();
     modifie_ = true;
@@ -258,7 +267,7 @@ void SurfaceDessin::copierVersEcran()
 SurfaceDessin::AccesDirect SurfaceDessin::accesDirect()
 {
     avantDessin();
-    peintre_.reset();
+    finirPeintre();
     modifie_ = true;
     if (persistance_)
         return {persistante_, tuilesPersistante_, jetonPersistante_};
@@ -460,7 +469,8 @@ PixelsLigne MemoireLignes::pixels(QPoint ecart)
 
 void SurfaceDessin::ligneMemorisee(QPoint a, QPoint b, Couleur c)
 {
-    peintre_.reset();
+    // The painter writes straight into the image as it draws: it may stay
+    // open while these pixels are written beside its own.
     modifie_ = true;
     const PixelsLigne pixels = memoireLignes().pixels(b - a);
     QImage &image = cible();
@@ -483,6 +493,7 @@ void SurfaceDessin::ligneMemorisee(QPoint a, QPoint b, Couleur c)
 const QImage &SurfaceDessin::imageAffichee()
 {
     ecrireEnAttente();
+    finirPeintre();
     terminer();
     return persistance_ ? persistante_ : ecran_;
 }
@@ -490,6 +501,7 @@ const QImage &SurfaceDessin::imageAffichee()
 const QImage &SurfaceDessin::imagePersistante()
 {
     ecrireEnAttente();
+    finirPeintre();
     terminer();
     return persistante_;
 }
@@ -518,9 +530,14 @@ void SurfaceDessin::finLignes(const std::vector<LigneRobot> &lignes)
     lignesIntactes_ = true;
 }
 
+void SurfaceDessin::finirPeintre()
+{
+    if (peintre_.isActive())
+        peintre_.end();
+}
+
 void SurfaceDessin::terminer()
 {
-    peintre_.reset();
     if (modifie_) {
         modifie_ = false;
         tuilesCible().montrer();

@@ -82,6 +82,8 @@ public:
     QRect boitePixels(double x1, double y1, double x2, double y2) const;
 
     /// Ends the drawing batch under way and tells the display what changed.
+    /// The painter stays open for the next batch: opening one costs more
+    /// than most shapes; whatever reads or replaces the images ends it.
     void terminer();
     void surChangement(std::function<void()> rappel) { rappel_ = std::move(rappel); }
     /// The parts of the shown image changed since this was last asked,
@@ -144,6 +146,8 @@ public:
 
 private:
     QPainter &peintre();
+    /// Ends the painter, if open, before the images are read or replaced.
+    void finirPeintre();
     QImage &cible() { return persistance_ ? persistante_ : ecran_; }
     CarteTuiles &tuilesCible() { return persistance_ ? tuilesPersistante_ : tuilesEcran_; }
     /// The screen image becomes a copy of the persistent one.
@@ -174,20 +178,25 @@ private:
     StyleRemplissage styleRemplissage_ = StyleRemplissage::Transparent;
     StyleTrait styleTrait_ = StyleTrait::Plein;
     int epaisseur_ = 1;
-    std::unique_ptr<QPainter> peintre_;
+    QPainter peintre_;
     CarteTuiles tuilesPersistante_, tuilesEcran_;
     ZoneAffichage zone_;
     std::uint64_t jetonPersistante_ = 0, jetonEcran_ = 0;
-    // The pen last built and the one the painter holds (colour, width,
-    // dotted); -1 when none.
+    // A pen by its colour, width and dotting; -1 when none.
     struct CleStylo {
         Couleur couleur = -1;
         int largeur = -1;
         bool pointille = false;
         bool operator==(const CleStylo &) const = default;
     };
-    QPen stylo_;
-    CleStylo cleStylo_, clePeintre_;
+    // The pens last built, and the one the painter holds.
+    struct Stylo {
+        CleStylo cle;
+        QPen stylo;
+    };
+    std::array<Stylo, 8> stylos_;
+    size_t prochainStylo_ = 0;
+    CleStylo clePeintre_;
     bool modifie_ = false;
     std::function<void()> rappel_;
 

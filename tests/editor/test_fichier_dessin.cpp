@@ -132,6 +132,11 @@ private slots:
         const FichierDessin f = fichierTable(QStringLiteral("Essai Table"), elements, aire);
         QCOMPARE(f.lignes, enteteTable(QStringLiteral("Essai Table")) + enregistrements);
         QCOMPARE(f.omis, omis);
+        // The elements said to have a record are those written.
+        int ecrits = 0;
+        for (const ElementDessin &e : elements)
+            ecrits += ecritDansTable(e, aire.h);
+        QCOMPARE(ecrits, static_cast<int>(elements.size()) - omis);
     }
 
     // Segments in the robot's frame (y flipped, forward up), the centre in
@@ -175,6 +180,11 @@ private slots:
         QCOMPARE(f.lignes, entete(QStringLiteral("Essai Robot1"), QStringLiteral("# Fichier de description du robot"))
                                + QStringList{QStringLiteral("V,100,90")} + enregistrements);
         QCOMPARE(f.omis, omis);
+        // The counts of segments are the segments written, after the centre.
+        int segments = 0;
+        for (const ElementDessin &e : elements)
+            segments += nbSegmentsElement(e);
+        QCOMPARE(segments, static_cast<int>(enregistrements.size()) - 1);
     }
 
     // What a drop may not add: a record the loader refuses, a colour

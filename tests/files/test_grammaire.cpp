@@ -2,6 +2,7 @@
 
 #include "files/fichier_texte.h"
 #include "files/systeme_fichiers_reel.h"
+#include "files/champs_entiers.h"
 #include "files/ligne_config.h"
 #include "files/fichiers_projet.h"
 
@@ -72,6 +73,15 @@ private slots:
                 lu << e;
             QCOMPARE(lu, valeurs);
         }
+        // The loaders' fixed-size reading gives the same.
+        const auto fixes = [&]<int N>() -> std::optional<QList<int>> {
+            const auto a = champsEntiers<N>(reste);
+            return a ? std::optional(QList<int>(a->begin(), a->end())) : std::nullopt;
+        };
+        const auto f = n == 2 ? fixes.operator()<2>() : n == 3 ? fixes.operator()<3>() : fixes.operator()<4>();
+        QCOMPARE(f.has_value(), valide);
+        if (valide)
+            QCOMPARE(*f, valeurs);
     }
 
     void finsDeLigneEtWindows1252()

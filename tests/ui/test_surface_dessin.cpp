@@ -1,4 +1,5 @@
-// Thin lines drawn from their remembered pixels are the painter's lines.
+// Thin lines drawn from their remembered pixels are the painter's lines;
+// a painter kept open across batches draws what fresh ones draw.
 
 #include "ui/surface_dessin.h"
 
@@ -82,6 +83,51 @@ private slots:
             QCOMPARE(s.imagePersistante().bytesPerLine(), neuve.imagePersistante().bytesPerLine());
         }
         QCOMPARE(gardee, avant);
+    }
+
+    // Batches of lines, boxes and circles in more colours than the pens
+    // kept, ended one by one (the painter stays open) and through resizes,
+    // give the pixels of the same shapes each drawn on a
+    // freshly opened painter; a copy of the image taken between batches
+    // keeps its pixels.
+    void peintreGardeEntreLesLots()
+    {
+        const QSize t(97, 61);
+        auto lot = [](SurfaceDessin &s, int k) {
+            const Couleur c = rgb(20 * k, 255 - 20 * k, 7 * k);
+            s.fixerEpaisseur(k % 3);
+            s.fixerStyleTrait(k % 4 == 1 ? SurfaceDessin::StyleTrait::Pointille : SurfaceDessin::StyleTrait::Plein);
+            s.fixerStyleRemplissage(k % 2 ? SurfaceDessin::StyleRemplissage::Plein
+                                          : SurfaceDessin::StyleRemplissage::Transparent);
+            s.fixerCouleurRemplissage(rgb(255 - 9 * k, 40, 9 * k));
+            s.ligne(3 + k, 4, 80 - k, 50, c);
+            s.cadre(5 + 2 * k, 6 + k, 60, 40 + k, c);
+            s.cercle(40 + k, 30, 8 + k, c);
+            s.cercle(50, 25, 12, c, 0.5, 2.5 + 0.1 * k);
+        };
+        SurfaceDessin gardee, reouverte;
+        for (SurfaceDessin *s : {&gardee, &reouverte}) {
+            s->redimensionner(t);
+            s->fixerEchelle(0, 0, t.width(), t.height());
+        }
+        QImage copie, copieAvant;
+        for (int k = 0; k < 12; ++k) {
+            if (k == 3) {
+                copie = gardee.imageAffichee();
+                copieAvant = copie.copy();
+            }
+            // The same size again (the pixels are only filled), then another.
+            if (k == 6 || k == 9)
+                for (SurfaceDessin *s : {&gardee, &reouverte})
+                    s->redimensionner(k == 6 ? t : QSize(83, 70), QColor(128, 255, 128));
+            lot(gardee, k);
+            gardee.terminer();
+            lot(reouverte, k);
+            // Reading the image ends the painter: the next shapes open another.
+            reouverte.imageAffichee();
+        }
+        QCOMPARE(gardee.imageAffichee(), reouverte.imageAffichee());
+        QCOMPARE(copie, copieAvant);
     }
 };
 
