@@ -25,7 +25,7 @@ public:
             c_[i] = nom[i];
     }
     /// Cuts the text to ten characters or pads it with spaces (no case change).
-    static CodeAction depuis(const QString &texte)
+    static CodeAction depuis(QStringView texte)
     {
         CodeAction code;
         for (int i = 0; i < Longueur && i < texte.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -91,6 +92,22 @@ QString texteGeneral(double v, int chiffres, QChar separateur)
     return avecSeparateur(s, separateur);
 }
 
+void ajouterGeneral(QString &texte, double v, int chiffres, QChar separateur)
+{
+    if (v == 0.0 || std::isnan(v)) {
+        texte.append(u'0');
+        return;
+    }
+    char tampon[64];
+    const int n = std::snprintf(tampon, sizeof tampon, "%.*G", chiffres, v);
+    const qsizetype debut = texte.size();
+    texte.append(QLatin1StringView(tampon, n));
+    if (separateur != u'.')
+        for (qsizetype k = debut; k < texte.size(); ++k)
+            if (texte[k] == u'.')
+                texte[k] = separateur;
+}
+
 } // namespace
 
 std::optional<double> lireDecimal(const QString &texte) { return lireDecimal(QStringView(texte)); }
@@ -157,6 +174,13 @@ QChar separateurDecimal()
 QString texteFloat(float v, QChar separateur) { return texteGeneral(static_cast<double>(v), 7, separateur); }
 
 QString texteDouble(double v, QChar separateur) { return texteGeneral(v, 15, separateur); }
+
+void ajouterTexteFloat(QString &texte, float v, QChar separateur)
+{
+    ajouterGeneral(texte, static_cast<double>(v), 7, separateur);
+}
+
+void ajouterTexteDouble(QString &texte, double v, QChar separateur) { ajouterGeneral(texte, v, 15, separateur); }
 
 namespace {
 
@@ -230,10 +254,28 @@ QString texteAffichable(const QString &texte, qsizetype caracteresMax, int ligne
 
 QString majuscules(const QString &texte)
 {
+    // Qt's own scans where they give the same characters: a text already in
+    // upper case is shared, an ASCII one upper-cased letter for letter.
+    if (texte.isUpper())
+        return texte;
+    if (QtPrivate::isAscii(texte))
+        return texte.toUpper();
     QString r = texte;
     for (QChar &c : r)
         c = c.toUpper();
     return r;
+}
+
+void majuscules(QStringView texte, QString &resultat)
+{
+    resultat.truncate(0);
+    resultat.append(texte);
+    if (QtPrivate::isAscii(texte)) {
+        resultat = std::move(resultat).toUpper();
+        return;
+    }
+    for (QChar &c : resultat)
+        c = c.toUpper();
 }
 
 QStringView vueSansEspaces(QStringView texte)
@@ -249,7 +291,9 @@ QStringView vueSansEspaces(QStringView texte)
 
 QString sansEspaces(const QString &texte) { return vueSansEspaces(texte).toString(); }
 
-bool contientLettreOuChiffre(const QString &texte)
+bool contientLettreOuChiffre(const QString &texte) { return contientLettreOuChiffre(QStringView(texte)); }
+
+bool contientLettreOuChiffre(QStringView texte)
 {
     for (QChar c : texte) {
         char16_t u = c.unicode();
@@ -350,7 +394,21 @@ private:
 
 int comparerFrancais(QStringView a, QStringView b)
 {
-    Lettres la(a), lb(b);
+    // An ASCII character is one letter, its lower case: the common start
+    // of two texts in ASCII is compared without folding.
+    const qsizetype commun = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    for (; i < commun; ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            break;
+        if (x != y) {
+            const char16_t px = x >= u'A' && x <= u'Z' ? x + 32 : x, py = y >= u'A' && y <= u'Z' ? y + 32 : y;
+            if (px != py)
+                return px < py ? -1 : 1;
+        }
+    }
+    Lettres la(a.sliced(i)), lb(b.sliced(i));
     for (;;) {
         const int x = la.suivante();
         const int y = lb.suivante();

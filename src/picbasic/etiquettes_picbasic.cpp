@@ -31,20 +31,21 @@ CodesEtiquettes::CodesEtiquettes(const QStringList &lignes)
     qsizetype taille = 0;
     for (const QString &l : lignes)
         taille += saut.size() + l.size();
-    // The text as shown, every line after a line break: a code is one piece of it.
+    // The text as shown, every line after a line break: a code is one piece
+    // of it. Upper-casing keeps every character's place: the lines' upper
+    // case is the same pieces of one upper-cased copy.
     texte_.reserve(taille);
     debuts_.reserve(static_cast<size_t>(n) + 1);
-    majuscules_.reserve(n);
     for (const QString &l : lignes) {
         debuts_.push_back(texte_.size());
         texte_.append(saut).append(l);
-        majuscules_ << majuscules(l);
     }
     debuts_.push_back(texte_.size());
+    majuscules_ = vel::majuscules(texte_);
     // From the last line up: where a code that starts on each line ends.
     finCode_.resize(static_cast<size_t>(n));
     for (qsizetype i = n - 1; i >= 0; --i)
-        finCode_[static_cast<size_t>(i)] = majuscules_[i].contains(u"RETURN") || i == n - 1
+        finCode_[static_cast<size_t>(i)] = majuscules(i).contains(u"RETURN") || i == n - 1
             ? i
             : finCode_[static_cast<size_t>(i + 1)];
     // The lines by their upper-case text, each text's lines in file order:
@@ -53,7 +54,7 @@ CodesEtiquettes::CodesEtiquettes(const QStringList &lignes)
     for (qsizetype i = 0; i < n; ++i)
         ordre_[static_cast<size_t>(i)] = i;
     std::stable_sort(ordre_.begin(), ordre_.end(),
-                     [this](qsizetype a, qsizetype b) { return majuscules_[a] < majuscules_[b]; });
+                     [this](qsizetype a, qsizetype b) { return avant(majuscules(a), majuscules(b)); });
 }
 
 QString CodesEtiquettes::code(const QString &entree) const
@@ -62,7 +63,7 @@ QString CodesEtiquettes::code(const QString &entree) const
     // before, and the search goes on after that code's last line: a label
     // met inside a code is part of it.
     const auto [premier, dernier] = std::equal_range(
-        ordre_.begin(), ordre_.end(), entree, Inferieur{majuscules_});
+        ordre_.begin(), ordre_.end(), entree, Inferieur{*this});
     qsizetype debut = -1, fin = -1;
     for (auto it = premier; it != dernier; ++it) {
         if (*it <= fin)
