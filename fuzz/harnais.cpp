@@ -255,9 +255,13 @@ QString fichierCible(const FichiersProjet &f) { return f.trajet(QStringLiteral("
 
 bool ligneGenerationConnue(const QString &l)
 {
-    static const char *prefixes[] = {"AVANCE:", "RECULE:", "GAUCHE:", "DROITE:", "DELAY :", "CARREAUX:"};
-    for (const char *p : prefixes)
-        if (l.startsWith(QLatin1String(p)))
+    static constexpr QLatin1StringView prefixes[] = {QLatin1StringView("AVANCE:"), QLatin1StringView("RECULE:"),
+                                                     QLatin1StringView("GAUCHE:"), QLatin1StringView("DROITE:"),
+                                                     QLatin1StringView("DELAY :"), QLatin1StringView("CARREAUX:")};
+    // Their first letters differ but for DROITE and DELAY: most are not
+    // compared at all.
+    for (const QLatin1StringView p : prefixes)
+        if (!l.isEmpty() && l.front() == p.front() && l.startsWith(p))
             return true;
     return l == QLatin1String("BALDROITE") || l == QLatin1String("BALGAUCHE")
         || l == QLatin1String("'*** PB remplissage fichier");

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -320,14 +321,9 @@ struct Pli {
     int n = 0;
 };
 
-Pli plier(char16_t c)
+Pli plierHorsAscii(char16_t c)
 {
     Pli p;
-    if (c < 0x80) {
-        p.u[0] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
-        p.n = 1;
-        return p;
-    }
     auto deux = [&p](char16_t a, char16_t b) {
         p.u[0] = a;
         p.u[1] = b;
@@ -365,6 +361,38 @@ Pli plier(char16_t c)
         p.u[p.n++] = d.toCaseFolded().unicode();
     }
     return p;
+}
+
+/// The folds of the characters that the files' Windows-1252 text gives
+/// beside ASCII (Latin letters, punctuation, currency, "™"), worked out
+/// once: a decomposition is a string of its own.
+struct PlisCourants {
+    static constexpr char16_t Latin = 0x80, FinLatin = 0x300, Ponctuation = 0x2000, FinPonctuation = 0x2130;
+    std::array<Pli, FinLatin - Latin> latin;
+    std::array<Pli, FinPonctuation - Ponctuation> ponctuation;
+    PlisCourants()
+    {
+        for (char16_t c = Latin; c < FinLatin; ++c)
+            latin[c - Latin] = plierHorsAscii(c);
+        for (char16_t c = Ponctuation; c < FinPonctuation; ++c)
+            ponctuation[c - Ponctuation] = plierHorsAscii(c);
+    }
+};
+
+Pli plier(char16_t c)
+{
+    if (c < 0x80) {
+        Pli p;
+        p.u[0] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+        p.n = 1;
+        return p;
+    }
+    static const PlisCourants plis;
+    if (c < PlisCourants::FinLatin)
+        return plis.latin[c - PlisCourants::Latin];
+    if (c >= PlisCourants::Ponctuation && c < PlisCourants::FinPonctuation)
+        return plis.ponctuation[c - PlisCourants::Ponctuation];
+    return plierHorsAscii(c);
 }
 
 /// Reads a text's first-level letters one at a time.

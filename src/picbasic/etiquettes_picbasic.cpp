@@ -3,6 +3,7 @@
 #include "model/texte.h"
 
 #include <QDir>
+#include <QHashFunctions>
 #include <algorithm>
 
 namespace vel {
@@ -48,13 +49,12 @@ CodesEtiquettes::CodesEtiquettes(const QStringList &lignes)
         finCode_[static_cast<size_t>(i)] = majuscules(i).contains(u"RETURN") || i == n - 1
             ? i
             : finCode_[static_cast<size_t>(i + 1)];
-    // The lines by their upper-case text, each text's lines in file order:
-    // a label's occurrences are found without going through the file.
+    // Hashed by Qt, the lines are sorted as numbers; each text's lines stay
+    // in file order.
     ordre_.resize(static_cast<size_t>(n));
     for (qsizetype i = 0; i < n; ++i)
-        ordre_[static_cast<size_t>(i)] = i;
-    std::stable_sort(ordre_.begin(), ordre_.end(),
-                     [this](qsizetype a, qsizetype b) { return avant(majuscules(a), majuscules(b)); });
+        ordre_[static_cast<size_t>(i)] = {qHash(majuscules(i)), i};
+    std::sort(ordre_.begin(), ordre_.end());
 }
 
 QString CodesEtiquettes::code(const QString &entree) const
@@ -62,13 +62,14 @@ QString CodesEtiquettes::code(const QString &entree) const
     // Reading down the file, a match starts a code that replaces the one
     // before, and the search goes on after that code's last line: a label
     // met inside a code is part of it.
-    const auto [premier, dernier] = std::equal_range(
-        ordre_.begin(), ordre_.end(), entree, Inferieur{*this});
+    const size_t h = qHash(QStringView(entree));
+    const auto [premier, dernier] = std::equal_range(ordre_.begin(), ordre_.end(), std::pair<size_t, qsizetype>(h, 0),
+                                                     [](const auto &a, const auto &b) { return a.first < b.first; });
     qsizetype debut = -1, fin = -1;
     for (auto it = premier; it != dernier; ++it) {
-        if (*it <= fin)
+        if (it->second <= fin || majuscules(it->second) != entree)
             continue;
-        debut = *it;
+        debut = it->second;
         fin = finCode_[static_cast<size_t>(debut)];
     }
     if (debut < 0)

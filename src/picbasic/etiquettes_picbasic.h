@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace vel {
@@ -38,24 +39,13 @@ private:
         const qsizetype de = debuts_[static_cast<size_t>(i)] + 2;
         return QStringView(majuscules_).sliced(de, debuts_[static_cast<size_t>(i) + 1] - de);
     }
-    // Orders texts by length, then by their characters: only equal texts
-    // need to meet, and most lines differ in length.
-    static bool avant(QStringView a, QStringView b)
-    {
-        return a.size() != b.size() ? a.size() < b.size() : a.compare(b) < 0;
-    }
-    // Compares a line's upper-case text, by its index, with a label.
-    struct Inferieur {
-        const CodesEtiquettes &codes;
-        bool operator()(qsizetype ligne, const QString &e) const { return avant(codes.majuscules(ligne), e); }
-        bool operator()(const QString &e, qsizetype ligne) const { return avant(e, codes.majuscules(ligne)); }
-    };
-
     QString texte_;                    // "\r\n" and a line, for every line
     QString majuscules_;               // the same upper-cased
     std::vector<qsizetype> debuts_;    // where each line's piece starts, then the end
     std::vector<qsizetype> finCode_;   // the last line of a code that starts here
-    std::vector<qsizetype> ordre_;     // line indexes by upper-case text, then by index
+    // The lines' upper-case texts hashed, with their indexes, in order: the
+    // few lines of a label's hash are found without going through the file.
+    std::vector<std::pair<size_t, qsizetype>> ordre_;
 };
 
 struct LectureEtiquettes {
