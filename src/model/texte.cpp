@@ -256,10 +256,11 @@ QString texteAffichable(const QString &texte, qsizetype caracteresMax, int ligne
 QString majuscules(const QString &texte)
 {
     // Qt's own scans where they give the same characters: a text already in
-    // upper case is shared, an ASCII one upper-cased letter for letter.
+    // upper case is shared, a Latin-1 one upper-cased letter for letter but
+    // for "ß", which Qt alone makes "SS".
     if (texte.isUpper())
         return texte;
-    if (QtPrivate::isAscii(texte))
+    if (QtPrivate::isLatin1(texte) && !texte.contains(QChar(0xDF)))
         return texte.toUpper();
     QString r = texte;
     for (QChar &c : r)
@@ -271,7 +272,7 @@ void majuscules(QStringView texte, QString &resultat)
 {
     resultat.truncate(0);
     resultat.append(texte);
-    if (QtPrivate::isAscii(texte)) {
+    if (QtPrivate::isLatin1(texte) && !texte.contains(QChar(0xDF))) {
         resultat = std::move(resultat).toUpper();
         return;
     }
@@ -422,19 +423,20 @@ private:
 
 int comparerFrancais(QStringView a, QStringView b)
 {
-    // An ASCII character is one letter, its lower case: the common start
-    // of two texts in ASCII is compared without folding.
+    // While each character of both is one letter, the letters are compared
+    // in place, an equal character without folding.
     const qsizetype commun = std::min(a.size(), b.size());
+    const char16_t *pa = a.utf16(), *pb = b.utf16();
     qsizetype i = 0;
     for (; i < commun; ++i) {
-        const char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x >= 0x80 || y >= 0x80)
+        const char16_t x = pa[i], y = pb[i];
+        if (x == y && x < 0x80)
+            continue;
+        const Pli px = plier(x), py = plier(y);
+        if (px.n != 1 || py.n != 1)
             break;
-        if (x != y) {
-            const char16_t px = x >= u'A' && x <= u'Z' ? x + 32 : x, py = y >= u'A' && y <= u'Z' ? y + 32 : y;
-            if (px != py)
-                return px < py ? -1 : 1;
-        }
+        if (px.u[0] != py.u[0])
+            return px.u[0] < py.u[0] ? -1 : 1;
     }
     Lettres la(a.sliced(i)), lb(b.sliced(i));
     for (;;) {
