@@ -255,16 +255,22 @@ QString fichierCible(const FichiersProjet &f) { return f.trajet(QStringLiteral("
 
 bool ligneGenerationConnue(const QString &l)
 {
-    static constexpr QLatin1StringView prefixes[] = {QLatin1StringView("AVANCE:"), QLatin1StringView("RECULE:"),
-                                                     QLatin1StringView("GAUCHE:"), QLatin1StringView("DROITE:"),
-                                                     QLatin1StringView("DELAY :"), QLatin1StringView("CARREAUX:")};
-    // Their first letters differ but for DROITE and DELAY: most are not
-    // compared at all.
-    for (const QLatin1StringView p : prefixes)
-        if (!l.isEmpty() && l.front() == p.front() && l.startsWith(p))
-            return true;
-    return l == QLatin1String("BALDROITE") || l == QLatin1String("BALGAUCHE")
-        || l == QLatin1String("'*** PB remplissage fichier");
+    // The first letter leaves one prefix or two, or one whole line, that
+    // the line can be.
+    if (l.isEmpty())
+        return false;
+    QLatin1StringView prefixe;
+    switch (l.front().unicode()) {
+    case u'A': prefixe = QLatin1StringView("AVANCE:"); break;
+    case u'R': prefixe = QLatin1StringView("RECULE:"); break;
+    case u'G': prefixe = QLatin1StringView("GAUCHE:"); break;
+    case u'C': prefixe = QLatin1StringView("CARREAUX:"); break;
+    case u'D': return l.startsWith(QLatin1StringView("DROITE:")) || l.startsWith(QLatin1StringView("DELAY :"));
+    case u'B': return l == QLatin1StringView("BALDROITE") || l == QLatin1StringView("BALGAUCHE");
+    case u'\'': return l == QLatin1StringView("'*** PB remplissage fichier");
+    default: return false;
+    }
+    return l.startsWith(prefixe);
 }
 
 void charger(Simulateur &s)

@@ -56,16 +56,19 @@ LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin
         return r;
     };
 
-    // Each line is upper-cased into one buffer kept from line to line and
-    // read through views of it: no string of its own for a line or a field.
-    // The comment is cut first: upper-casing keeps every character's place
-    // and gives "#" from "#" only.
+    // Each line is read through a view: of the line itself when it is
+    // already in upper case, else of one buffer kept from line to line: no
+    // string of its own for a line or a field. The comment is cut first:
+    // upper-casing keeps every character's place and gives "#" from "#" only.
     QString brute, majuscule;
     while (lecteur->lireLigne(brute)) {
         ++compteur;
         const qsizetype diese = brute.indexOf(u'#');
-        majuscules(diese < 0 ? QStringView(brute) : QStringView(brute).left(diese), majuscule);
-        const QStringView ligne(majuscule);
+        QStringView ligne = brute;
+        if (diese >= 0 || !brute.isUpper()) {
+            majuscules(diese < 0 ? ligne : ligne.left(diese), majuscule);
+            ligne = majuscule;
+        }
         if (!contientLettreOuChiffre(ligne))
             continue;
 
