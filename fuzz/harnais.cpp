@@ -283,6 +283,7 @@ void charger(Simulateur &s)
     // What a recording can hold: moves, "FIN" only last, room for the "FIN"
     // the writer adds.
     QList<int> mouvements;
+    mouvements.reserve(lu.nb_actions[1]);
     for (int k = 1; k <= lu.nb_actions[1]; ++k)
         if (lu.action_code[1][k] != codes::Fin)
             mouvements << k;

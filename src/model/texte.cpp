@@ -423,6 +423,10 @@ private:
 
 int comparerFrancais(QStringView a, QStringView b)
 {
+    // Equal texts come out equal at every level below (a list of labels
+    // often holds one many times).
+    if (a == b)
+        return 0;
     // While each character of both is one letter, the letters are compared
     // in place, an equal character without folding.
     const qsizetype commun = std::min(a.size(), b.size());
