@@ -287,7 +287,8 @@ void charger(Simulateur &s)
     for (int k = 1; k <= lu.nb_actions[1]; ++k)
         if (lu.action_code[1][k] != codes::Fin)
             mouvements << k;
-    const QString chemin = s.fichiers().trajet(QStringLiteral("Defaut"), 1);
+    // Every simulator here has the same program directory.
+    static const QString chemin = s.fichiers().trajet(QStringLiteral("Defaut"), 1);
     const QStringList lignes = lignesTrajet(QStringLiteral("Defaut"), 1, x, y, a, lu);
     if (lignes.size() != 8 + 1 + mouvements.size() + 1)
         faute("lignes du fichier de trajet", lignes.size());
