@@ -252,7 +252,8 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
         const QString &e = l.etiquettes[i];
         if (!e.endsWith(u':') || majuscules(e) != e)
             faute("étiquette mal formée", i);
-        const QString code = codes.code(e);
+        // The code as a view of the scan's text: code() is that view copied.
+        const QStringView code = codes.vue(e);
         if (!code.startsWith(QStringLiteral("\r\n")))
             faute("code qui ne commence pas par son étiquette", i);
         // Its first line alone, upper-cased into a buffer kept from label

@@ -57,7 +57,7 @@ CodesEtiquettes::CodesEtiquettes(const QStringList &lignes)
     std::sort(ordre_.begin(), ordre_.end());
 }
 
-QString CodesEtiquettes::code(const QString &entree) const
+QStringView CodesEtiquettes::vue(const QString &entree) const
 {
     // Reading down the file, a match starts a code that replaces the one
     // before, and the search goes on after that code's last line: a label
@@ -75,7 +75,7 @@ QString CodesEtiquettes::code(const QString &entree) const
     if (debut < 0)
         return {};
     const qsizetype de = debuts_[static_cast<size_t>(debut)];
-    return texte_.sliced(de, debuts_[static_cast<size_t>(fin) + 1] - de);
+    return QStringView(texte_).sliced(de, debuts_[static_cast<size_t>(fin) + 1] - de);
 }
 
 QString codeEtiquette(const QStringList &lignes, const QString &entree) { return CodesEtiquettes(lignes).code(entree); }

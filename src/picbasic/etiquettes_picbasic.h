@@ -30,7 +30,10 @@ class CodesEtiquettes {
 public:
     explicit CodesEtiquettes(const QStringList &lignes);
     /// As codeEtiquette.
-    QString code(const QString &entree) const;
+    QString code(const QString &entree) const { return vue(entree).toString(); }
+    /// The same text, as a view of this scan's own: empty when the label is
+    /// not there.
+    QStringView vue(const QString &entree) const;
 
 private:
     /// Line i upper-cased: a piece of majuscules_.
