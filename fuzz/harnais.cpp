@@ -256,12 +256,22 @@ QString fichierCible(const FichiersProjet &f) { return f.trajet(QStringLiteral("
 
 bool ligneGenerationConnue(const QString &l)
 {
-    static const char *prefixes[] = {"AVANCE:", "RECULE:", "GAUCHE:", "DROITE:", "DELAY :", "CARREAUX:"};
-    for (const char *p : prefixes)
-        if (l.startsWith(QLatin1String(p)))
-            return true;
-    return l == QLatin1String("BALDROITE") || l == QLatin1String("BALGAUCHE")
-        || l == QLatin1String("'*** PB remplissage fichier");
+    // The first letter leaves one prefix or two, or one whole line, that
+    // the line can be.
+    if (l.isEmpty())
+        return false;
+    QLatin1StringView prefixe;
+    switch (l.front().unicode()) {
+    case u'A': prefixe = QLatin1StringView("AVANCE:"); break;
+    case u'R': prefixe = QLatin1StringView("RECULE:"); break;
+    case u'G': prefixe = QLatin1StringView("GAUCHE:"); break;
+    case u'C': prefixe = QLatin1StringView("CARREAUX:"); break;
+    case u'D': return l.startsWith(QLatin1StringView("DROITE:")) || l.startsWith(QLatin1StringView("DELAY :"));
+    case u'B': return l == QLatin1StringView("BALDROITE") || l == QLatin1StringView("BALGAUCHE");
+    case u'\'': return l == QLatin1StringView("'*** PB remplissage fichier");
+    default: return false;
+    }
+    return l.startsWith(prefixe);
 }
 
 void charger(Simulateur &s)
@@ -274,10 +284,12 @@ void charger(Simulateur &s)
     // What a recording can hold: moves, "FIN" only last, room for the "FIN"
     // the writer adds.
     QList<int> mouvements;
+    mouvements.reserve(lu.nb_actions[1]);
     for (int k = 1; k <= lu.nb_actions[1]; ++k)
         if (lu.action_code[1][k] != codes::Fin)
             mouvements << k;
-    const QString chemin = s.fichiers().trajet(QStringLiteral("Defaut"), 1);
+    // Every simulator here has the same program directory.
+    static const QString chemin = s.fichiers().trajet(QStringLiteral("Defaut"), 1);
     const QStringList lignes = lignesTrajet(QStringLiteral("Defaut"), 1, x, y, a, lu);
     if (lignes.size() != 8 + 1 + mouvements.size() + 1)
         faute("lignes du fichier de trajet", lignes.size());

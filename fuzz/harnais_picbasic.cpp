@@ -242,7 +242,7 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
 
 [[maybe_unused]] void scanner(const uint8_t *data, size_t size)
 {
-    const QString fichier = chemin("vu.bas");
+    static const QString fichier = chemin("vu.bas");
     ecrire(fichier, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     const LectureEtiquettes l = lireEtiquettes((*g_fs), fichier);
     const auto tout = (*g_fs).lireLignes(fichier);
@@ -255,13 +255,16 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
         const QString &e = l.etiquettes[i];
         if (!e.endsWith(u':') || majuscules(e) != e)
             faute("étiquette mal formée", i);
-        const QString code = codes.code(e);
+        // The code as a view of the scan's text: code() is that view copied.
+        const QStringView code = codes.vue(e);
         if (!code.startsWith(QStringLiteral("\r\n")))
             faute("code qui ne commence pas par son étiquette", i);
-        // Its first line alone, without a copy of the rest.
+        // Its first line alone, upper-cased into a buffer kept from label
+        // to label.
         const qsizetype fin = code.indexOf(QStringLiteral("\r\n"), 2);
-        const QString premiere = QStringView(code).sliced(2, (fin < 0 ? code.size() : fin) - 2).toString();
-        if (majuscules(premiere) != e)
+        static QString premiere;
+        majuscules(QStringView(code).sliced(2, (fin < 0 ? code.size() : fin) - 2), premiere);
+        if (premiere != e)
             faute("code qui ne commence pas par son étiquette", i);
     }
 }

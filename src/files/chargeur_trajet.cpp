@@ -3,7 +3,32 @@
 #include "files/ligne_config.h"
 #include "model/texte.h"
 
+#include <array>
+
 namespace vel {
+
+namespace {
+
+// The fields as lireChampsEntiers cuts and reads them, into an array: no
+// list for each line.
+template <std::size_t N>
+bool lireChamps(QStringView reste, std::array<Entier, N> &valeurs)
+{
+    qsizetype debut = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const qsizetype virgule = i + 1 < N ? reste.indexOf(u',', debut) : reste.size();
+        if (virgule < 0)
+            return false;
+        const auto v = lireEntier16(reste.sliced(debut, virgule - debut));
+        if (!v)
+            return false;
+        valeurs[i] = *v;
+        debut = virgule + 1;
+    }
+    return true;
+}
+
+} // namespace
 
 LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin, int n, ListesActions &listes,
                                  DonneesRobots &robots,
@@ -31,18 +56,25 @@ LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin
         return r;
     };
 
-    QString brute;
+    // Each line is read through a view: of the line itself when it is
+    // already in upper case, else of one buffer kept from line to line: no
+    // string of its own for a line or a field. The comment is cut first:
+    // upper-casing keeps every character's place and gives "#" from "#" only.
+    QString brute, majuscule;
     while (lecteur->lireLigne(brute)) {
         ++compteur;
-        // An ASCII line (nearly every one) goes to Qt's own upper-casing,
-        // which gives the same letters there, without a loop of ours.
-        const QString ligne = sansCommentaire(QtPrivate::isAscii(brute) ? brute.toUpper() : majuscules(brute));
+        const qsizetype diese = brute.indexOf(u'#');
+        QStringView ligne = brute;
+        if (diese >= 0 || !brute.isUpper()) {
+            majuscules(diese < 0 ? ligne : ligne.left(diese), majuscule);
+            ligne = majuscule;
+        }
         if (!contientLettreOuChiffre(ligne))
             continue;
 
         const qsizetype virgule = ligne.indexOf(u',');
         const CodeAction code = CodeAction::depuis(virgule < 0 ? ligne : ligne.left(virgule));
-        const QString reste = virgule < 0 ? QString() : ligne.mid(virgule + 1);
+        const QStringView reste = virgule < 0 ? QStringView() : ligne.sliced(virgule + 1);
         Entier secondeValeur = 0;
 
         switch (genreAction(code).enregistrement) {
@@ -59,22 +91,22 @@ LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin
             break;
         }
         case EnregistrementTrajet::DeuxParametres: {
-            auto v = virgule < 0 ? std::nullopt : lireChampsEntiers(reste, 2);
-            if (!v)
+            std::array<Entier, 2> v;
+            if (virgule < 0 || !lireChamps(reste, v))
                 return echec();
-            premiereValeur = (*v)[0];
-            secondeValeur = (*v)[1];
+            premiereValeur = v[0];
+            secondeValeur = v[1];
             break;
         }
         case EnregistrementTrajet::Balise:
             break;
         case EnregistrementTrajet::PoseDepart: {
-            auto v = virgule < 0 ? std::nullopt : lireChampsEntiers(reste, 3);
-            if (!v)
+            std::array<Entier, 3> v;
+            if (virgule < 0 || !lireChamps(reste, v))
                 return echec();
-            robots.x_init[n] = (*v)[0];
-            robots.y_init[n] = (*v)[1];
-            robots.angle_init[n] = (*v)[2];
+            robots.x_init[n] = v[0];
+            robots.y_init[n] = v[1];
+            robots.angle_init[n] = v[2];
             robots.ligne_init[n] = compteur;
             robots.init_du_trajet[n] = true;
             continue;

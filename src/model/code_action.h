@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -25,7 +26,7 @@ public:
             c_[i] = nom[i];
     }
     /// Cuts the text to ten characters or pads it with spaces (no case change).
-    static CodeAction depuis(const QString &texte)
+    static CodeAction depuis(QStringView texte)
     {
         CodeAction code;
         for (int i = 0; i < Longueur && i < texte.size(); ++i)
@@ -43,7 +44,14 @@ public:
     QString sansEspaces() const { return texte().trimmed(); }
     constexpr bool estVide() const { return *this == CodeAction(); }
 
-    friend constexpr bool operator==(const CodeAction &a, const CodeAction &b) { return a.c_ == b.c_; }
+    friend constexpr bool operator==(const CodeAction &a, const CodeAction &b)
+    {
+        // As five words, without a call to memcmp: codes are compared for
+        // every line read and every move played.
+        using Mots = std::array<std::uint32_t, Longueur / 2>;
+        const Mots x = std::bit_cast<Mots>(a.c_), y = std::bit_cast<Mots>(b.c_);
+        return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3]) | (x[4] ^ y[4])) == 0;
+    }
     friend constexpr bool operator!=(const CodeAction &a, const CodeAction &b) { return !(a == b); }
 
 private:
@@ -114,37 +122,60 @@ constexpr GenreAction genreAction(const CodeAction &c)
     using E = EnregistrementTrajet;
     using R = RegleAction;
     using U = UniteAction;
-    if (c == codes::Fin)
-        return {E::SansParametre, R::Aucune, U::Aucune};
-    if (c == codes::Pause)
-        return {E::UnParametre, R::Pause, U::Millisecondes};
-    if (c == codes::Avance)
-        return {E::UnParametre, R::Droit, U::Centimetres, 1};
-    if (c == codes::Recule)
-        return {E::UnParametre, R::Droit, U::Centimetres, -1};
-    if (c == codes::Droite)
-        return {E::UnParametre, R::Rotation, U::Degres, -1};
-    if (c == codes::Gauche)
-        return {E::UnParametre, R::Rotation, U::Degres, 1};
-    if (c == codes::VirAvDr)
-        return {E::DeuxParametres, R::Virage, U::Aucune, -1, 90};
-    if (c == codes::VirAvGa)
-        return {E::DeuxParametres, R::Virage, U::Aucune, 1, -90};
-    if (c == codes::VirArDr)
-        return {E::DeuxParametres, R::Virage, U::Aucune, -1, -90};
-    if (c == codes::VirArGa)
-        return {E::DeuxParametres, R::Virage, U::Aucune, 1, 90};
-    if (c == codes::BaliseDroite)
-        return {E::Balise, R::Balise, U::Degres, 1, 0, 1};
-    if (c == codes::BaliseGauche)
-        return {E::Balise, R::Balise, U::Degres, 1, 0, 2};
-    // The short beacon codes are played but never read from a file.
-    if (c == codes::BD)
-        return {E::Refuse, R::Balise, U::Degres, 1, 0, 1};
-    if (c == codes::BG)
-        return {E::Refuse, R::Balise, U::Degres, 1, 0, 2};
-    if (c == codes::Init)
-        return {E::PoseDepart, R::Aucune, U::Aucune};
+    // The first letter leaves one code or a few to compare with.
+    switch (c.vue()[0]) {
+    case u'F':
+        if (c == codes::Fin)
+            return {E::SansParametre, R::Aucune, U::Aucune};
+        break;
+    case u'P':
+        if (c == codes::Pause)
+            return {E::UnParametre, R::Pause, U::Millisecondes};
+        break;
+    case u'A':
+        if (c == codes::Avance)
+            return {E::UnParametre, R::Droit, U::Centimetres, 1};
+        break;
+    case u'R':
+        if (c == codes::Recule)
+            return {E::UnParametre, R::Droit, U::Centimetres, -1};
+        break;
+    case u'D':
+        if (c == codes::Droite)
+            return {E::UnParametre, R::Rotation, U::Degres, -1};
+        break;
+    case u'G':
+        if (c == codes::Gauche)
+            return {E::UnParametre, R::Rotation, U::Degres, 1};
+        break;
+    case u'V':
+        if (c == codes::VirAvDr)
+            return {E::DeuxParametres, R::Virage, U::Aucune, -1, 90};
+        if (c == codes::VirAvGa)
+            return {E::DeuxParametres, R::Virage, U::Aucune, 1, -90};
+        if (c == codes::VirArDr)
+            return {E::DeuxParametres, R::Virage, U::Aucune, -1, -90};
+        if (c == codes::VirArGa)
+            return {E::DeuxParametres, R::Virage, U::Aucune, 1, 90};
+        break;
+    case u'B':
+        if (c == codes::BaliseDroite)
+            return {E::Balise, R::Balise, U::Degres, 1, 0, 1};
+        if (c == codes::BaliseGauche)
+            return {E::Balise, R::Balise, U::Degres, 1, 0, 2};
+        // The short beacon codes are played but never read from a file.
+        if (c == codes::BD)
+            return {E::Refuse, R::Balise, U::Degres, 1, 0, 1};
+        if (c == codes::BG)
+            return {E::Refuse, R::Balise, U::Degres, 1, 0, 2};
+        break;
+    case u'I':
+        if (c == codes::Init)
+            return {E::PoseDepart, R::Aucune, U::Aucune};
+        break;
+    default:
+        break;
+    }
     return {};
 }
 

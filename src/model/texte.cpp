@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -91,6 +93,22 @@ QString texteGeneral(double v, int chiffres, QChar separateur)
     return avecSeparateur(s, separateur);
 }
 
+void ajouterGeneral(QString &texte, double v, int chiffres, QChar separateur)
+{
+    if (v == 0.0 || std::isnan(v)) {
+        texte.append(u'0');
+        return;
+    }
+    char tampon[64];
+    const int n = std::snprintf(tampon, sizeof tampon, "%.*G", chiffres, v);
+    const qsizetype debut = texte.size();
+    texte.append(QLatin1StringView(tampon, n));
+    if (separateur != u'.')
+        for (qsizetype k = debut; k < texte.size(); ++k)
+            if (texte[k] == u'.')
+                texte[k] = separateur;
+}
+
 } // namespace
 
 std::optional<double> lireDecimal(const QString &texte) { return lireDecimal(QStringView(texte)); }
@@ -157,6 +175,13 @@ QChar separateurDecimal()
 QString texteFloat(float v, QChar separateur) { return texteGeneral(static_cast<double>(v), 7, separateur); }
 
 QString texteDouble(double v, QChar separateur) { return texteGeneral(v, 15, separateur); }
+
+void ajouterTexteFloat(QString &texte, float v, QChar separateur)
+{
+    ajouterGeneral(texte, static_cast<double>(v), 7, separateur);
+}
+
+void ajouterTexteDouble(QString &texte, double v, QChar separateur) { ajouterGeneral(texte, v, 15, separateur); }
 
 namespace {
 
@@ -230,10 +255,29 @@ QString texteAffichable(const QString &texte, qsizetype caracteresMax, int ligne
 
 QString majuscules(const QString &texte)
 {
+    // Qt's own scans where they give the same characters: a text already in
+    // upper case is shared, a Latin-1 one upper-cased letter for letter but
+    // for "ß", which Qt alone makes "SS".
+    if (texte.isUpper())
+        return texte;
+    if (QtPrivate::isLatin1(texte) && !texte.contains(QChar(0xDF)))
+        return texte.toUpper();
     QString r = texte;
     for (QChar &c : r)
         c = c.toUpper();
     return r;
+}
+
+void majuscules(QStringView texte, QString &resultat)
+{
+    resultat.truncate(0);
+    resultat.append(texte);
+    if (QtPrivate::isLatin1(texte) && !texte.contains(QChar(0xDF))) {
+        resultat = std::move(resultat).toUpper();
+        return;
+    }
+    for (QChar &c : resultat)
+        c = c.toUpper();
 }
 
 QStringView vueSansEspaces(QStringView texte)
@@ -249,7 +293,9 @@ QStringView vueSansEspaces(QStringView texte)
 
 QString sansEspaces(const QString &texte) { return vueSansEspaces(texte).toString(); }
 
-bool contientLettreOuChiffre(const QString &texte)
+bool contientLettreOuChiffre(const QString &texte) { return contientLettreOuChiffre(QStringView(texte)); }
+
+bool contientLettreOuChiffre(QStringView texte)
 {
     for (QChar c : texte) {
         char16_t u = c.unicode();
@@ -276,14 +322,9 @@ struct Pli {
     int n = 0;
 };
 
-Pli plier(char16_t c)
+Pli plierHorsAscii(char16_t c)
 {
     Pli p;
-    if (c < 0x80) {
-        p.u[0] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
-        p.n = 1;
-        return p;
-    }
     auto deux = [&p](char16_t a, char16_t b) {
         p.u[0] = a;
         p.u[1] = b;
@@ -323,6 +364,38 @@ Pli plier(char16_t c)
     return p;
 }
 
+/// The folds of the characters that the files' Windows-1252 text gives
+/// beside ASCII (Latin letters, punctuation, currency, "™"), worked out
+/// once: a decomposition is a string of its own.
+struct PlisCourants {
+    static constexpr char16_t Latin = 0x80, FinLatin = 0x300, Ponctuation = 0x2000, FinPonctuation = 0x2130;
+    std::array<Pli, FinLatin - Latin> latin;
+    std::array<Pli, FinPonctuation - Ponctuation> ponctuation;
+    PlisCourants()
+    {
+        for (char16_t c = Latin; c < FinLatin; ++c)
+            latin[c - Latin] = plierHorsAscii(c);
+        for (char16_t c = Ponctuation; c < FinPonctuation; ++c)
+            ponctuation[c - Ponctuation] = plierHorsAscii(c);
+    }
+};
+
+Pli plier(char16_t c)
+{
+    if (c < 0x80) {
+        Pli p;
+        p.u[0] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+        p.n = 1;
+        return p;
+    }
+    static const PlisCourants plis;
+    if (c < PlisCourants::FinLatin)
+        return plis.latin[c - PlisCourants::Latin];
+    if (c >= PlisCourants::Ponctuation && c < PlisCourants::FinPonctuation)
+        return plis.ponctuation[c - PlisCourants::Ponctuation];
+    return plierHorsAscii(c);
+}
+
 /// Reads a text's first-level letters one at a time.
 class Lettres {
 public:
@@ -350,7 +423,26 @@ private:
 
 int comparerFrancais(QStringView a, QStringView b)
 {
-    Lettres la(a), lb(b);
+    // Equal texts come out equal at every level below (a list of labels
+    // often holds one many times).
+    if (a == b)
+        return 0;
+    // While each character of both is one letter, the letters are compared
+    // in place, an equal character without folding.
+    const qsizetype commun = std::min(a.size(), b.size());
+    const char16_t *pa = a.utf16(), *pb = b.utf16();
+    qsizetype i = 0;
+    for (; i < commun; ++i) {
+        const char16_t x = pa[i], y = pb[i];
+        if (x == y && x < 0x80)
+            continue;
+        const Pli px = plier(x), py = plier(y);
+        if (px.n != 1 || py.n != 1)
+            break;
+        if (px.u[0] != py.u[0])
+            return px.u[0] < py.u[0] ? -1 : 1;
+    }
+    Lettres la(a.sliced(i)), lb(b.sliced(i));
     for (;;) {
         const int x = la.suivante();
         const int y = lb.suivante();

@@ -44,6 +44,10 @@ std::optional<Entier> saisieEntier16(const QString &texte, QChar separateur = se
 QString texteFloat(float v, QChar separateur = separateurDecimal());
 /// The same for a 64-bit value: up to 15 significant digits.
 QString texteDouble(double v, QChar separateur = separateurDecimal());
+/// Append those forms to a text: a line built in one piece needs no string
+/// of its own for each number.
+void ajouterTexteFloat(QString &texte, float v, QChar separateur = separateurDecimal());
+void ajouterTexteDouble(QString &texte, double v, QChar separateur = separateurDecimal());
 
 /// Format pattern "0" (nearest whole number, no padding) and "00" (at least
 /// two digits); a minus sign when the value is negative.
@@ -68,6 +72,8 @@ QString surUneLigne(QString texte);
 
 /// Upper-cases character by character, keeping the length ("é" -> "É").
 QString majuscules(const QString &texte);
+/// The same into `resultat`, whose storage is kept from one call to the next.
+void majuscules(QStringView texte, QString &resultat);
 
 /// Removes spaces (only spaces) at both ends.
 QString sansEspaces(const QString &texte);
@@ -84,5 +90,6 @@ inline bool avantFrancais(QStringView a, QStringView b) { return comparerFrancai
 
 /// True when the text holds an ASCII "A" to "Z" or "0" to "9".
 bool contientLettreOuChiffre(const QString &texte);
+bool contientLettreOuChiffre(QStringView texte);
 
 } // namespace vel

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace vel {
@@ -29,21 +30,25 @@ class CodesEtiquettes {
 public:
     explicit CodesEtiquettes(const QStringList &lignes);
     /// As codeEtiquette.
-    QString code(const QString &entree) const;
+    QString code(const QString &entree) const { return vue(entree).toString(); }
+    /// The same text, as a view of this scan's own: empty when the label is
+    /// not there.
+    QStringView vue(const QString &entree) const;
 
 private:
-    // Compares a line's upper-case text, by its index, with a label.
-    struct Inferieur {
-        const QStringList &majuscules;
-        bool operator()(qsizetype ligne, const QString &e) const { return majuscules[ligne] < e; }
-        bool operator()(const QString &e, qsizetype ligne) const { return e < majuscules[ligne]; }
-    };
-
+    /// Line i upper-cased: a piece of majuscules_.
+    QStringView majuscules(qsizetype i) const
+    {
+        const qsizetype de = debuts_[static_cast<size_t>(i)] + 2;
+        return QStringView(majuscules_).sliced(de, debuts_[static_cast<size_t>(i) + 1] - de);
+    }
     QString texte_;                    // "\r\n" and a line, for every line
+    QString majuscules_;               // the same upper-cased
     std::vector<qsizetype> debuts_;    // where each line's piece starts, then the end
-    QStringList majuscules_;
     std::vector<qsizetype> finCode_;   // the last line of a code that starts here
-    std::vector<qsizetype> ordre_;     // line indexes by upper-case text, then by index
+    // The lines' upper-case texts hashed, with their indexes, in order: the
+    // few lines of a label's hash are found without going through the file.
+    std::vector<std::pair<size_t, qsizetype>> ordre_;
 };
 
 struct LectureEtiquettes {

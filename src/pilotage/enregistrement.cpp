@@ -88,21 +88,38 @@ public:
         t_.append(QLatin1StringView(chiffres, fin - chiffres));
         return *this;
     }
+    Ligne &flottant(float v)
+    {
+        ajouterTexteFloat(t_, v);
+        return *this;
+    }
+    Ligne &reel(double v)
+    {
+        ajouterTexteDouble(t_, v);
+        return *this;
+    }
     operator QString() && { return std::move(t_); }
 
 private:
     QString t_;
 };
 
-/// The three header lines naming the file and its makers, then the empty line.
-QStringList entete(const QString &nomFichier)
+/// The three header lines naming the file and its makers, then the empty
+/// line, in a list with room for `lignes` lines. The file is named
+/// "<projet><suite><numero>.ini", the number when there is one.
+QStringList entete(const QString &projet, QStringView suite, std::optional<int> numero, qsizetype lignes)
 {
-    return {
-        QStringLiteral("# Fichier ") + nomFichier + QStringLiteral("réalisé par ") + AdresseCourriel,
-        QStringLiteral("# Projet Brelandine. Equipe Kestrane"),
-        QStringLiteral("# Site : ") + SiteWeb,
-        QString(),
-    };
+    const QStringView realise = u"réalisé par ";
+    Ligne premiere(26 + projet.size() + suite.size() + realise.size() + AdresseCourriel.size());
+    premiere << u"# Fichier " << projet << suite;
+    if (numero)
+        premiere.nombre(*numero);
+    premiere << u".ini" << realise << AdresseCourriel;
+    static const QString site = QStringLiteral("# Site : ") + SiteWeb;
+    QStringList l;
+    l.reserve(lignes);
+    l << QString(std::move(premiere)) << QStringLiteral("# Projet Brelandine. Equipe Kestrane") << site << QString();
+    return l;
 }
 
 void signalerEchec(ServiceMessages &messages, SystemeFichiers &fs, const QString &chemin)
@@ -202,27 +219,35 @@ void enregistrerPourGeneration(TableauAGenerer &tableau, Entier &n, const QStrin
 
 QStringList lignesTrajet(const QString &projet, int I, float x, float y, float angle, const ListesActions &listes)
 {
-    QStringList l = entete(projet + QStringLiteral(" Trajet") + QString::number(I) + QStringLiteral(".ini"));
-    l << QStringLiteral("# Fichier de description du déplacement du robot.") << QStringLiteral("#")
-      << QStringLiteral("# Description du fichier dans le document Word") << QStringLiteral("#");
-    l << QStringLiteral("Init,") + texteFloat(x) + u',' + texteFloat(y) + u',' + texteFloat(angle);
     using namespace codes;
     const int nb = std::clamp<int>(listes.nb_actions[I], 0, ActionsMax);
-    l.reserve(l.size() + nb + 1);
+    QStringList l = entete(projet, u" Trajet", I, 8 + 1 + nb + 1);
+    l << QStringLiteral("# Fichier de description du déplacement du robot.") << QStringLiteral("#")
+      << QStringLiteral("# Description du fichier dans le document Word") << QStringLiteral("#");
+    Ligne init(5 + 3 * 16);
+    init << u"Init,";
+    init.flottant(x) << u',';
+    init.flottant(y) << u',';
+    init.flottant(angle);
+    l << QString(std::move(init));
+    // The beacons' lines are always the same two.
+    static const QString baliseDroite = BaliseDroite.texte(), baliseGauche = BaliseGauche.texte();
     for (int k = 1; k <= nb; ++k) {
         const CodeAction &c = listes.action_code[I][k];
         const bool deux = c == VirAvDr || c == VirAvGa || c == VirArDr || c == VirArGa;
         if (deux || c == Pause || c == Avance || c == Recule || c == Droite || c == Gauche) {
             Ligne t(CodeAction::Longueur + 14);
-            t << c.texte() << u',';
+            t << QStringView(c.vue().data(), c.vue().size()) << u',';
             t.nombre(listes.action_p1[I][k]);
             if (deux) {
                 t << u',';
                 t.nombre(listes.action_p2[I][k]);
             }
             l << QString(std::move(t));
-        } else if (c == BaliseDroite || c == BaliseGauche) {
-            l << c.texte();
+        } else if (c == BaliseDroite) {
+            l << baliseDroite;
+        } else if (c == BaliseGauche) {
+            l << baliseGauche;
         }
     }
     l << QStringLiteral("FIN");
@@ -231,10 +256,16 @@ QStringList lignesTrajet(const QString &projet, int I, float x, float y, float a
 
 QStringList lignesGeneration(const QString &projet, const TableauAGenerer &tableau)
 {
-    QStringList l = entete(projet + QStringLiteral(" PourGenerer10.ini"));
+    // The rows up to the first empty one; a curve's row gives three lines.
+    qsizetype lignes = 6;
+    for (const LigneGeneration &ligne : tableau) {
+        if (ligne[0] == 0)
+            break;
+        lignes += ligne[0] >= GenVirAvGa && ligne[0] <= GenVirArDr ? 3 : 1;
+    }
+    QStringList l = entete(projet, u" PourGenerer10", std::nullopt, lignes);
     l << QStringLiteral("# Fichier de description du déplacement du robot: POUR GENERATION DU CODE PICBASIC.")
       << QStringLiteral("#");
-    l.reserve(l.size() + qsizetype(tableau.size()));
     for (const LigneGeneration &ligne : tableau) {
         const int code = ligne[0];
         if (code == 0)
@@ -247,16 +278,17 @@ QStringList lignesGeneration(const QString &projet, const TableauAGenerer &table
         };
         // A curve becomes two straight moves joined by a quarter turn; only
         // a curve's row needs their lengths.
-        QString d1, d2;
+        double d1 = 0, d2 = 0;
         if (code >= GenVirAvGa && code <= GenVirArDr) {
             const double R = ligne[1];
             const double theta = ligne[2] * 3.14159 / 180;
-            d1 = texteDouble(R * std::sin(theta));
-            d2 = texteDouble(R * (1 - std::cos(theta)));
+            d1 = R * std::sin(theta);
+            d2 = R * (1 - std::cos(theta));
         }
-        auto avec = [](QStringView prefixe, const QString &d) {
-            Ligne t(prefixe.size() + d.size());
-            t << prefixe << d;
+        auto avec = [](QStringView prefixe, double d) {
+            Ligne t(prefixe.size() + 24);
+            t << prefixe;
+            t.reel(d);
             return QString(std::move(t));
         };
         switch (code) {
