@@ -1,34 +1,12 @@
 #include "files/chargeur_trajet.h"
 
+#include "files/champs_entiers.h"
 #include "files/ligne_config.h"
 #include "model/texte.h"
 
 #include <array>
 
 namespace vel {
-
-namespace {
-
-// The fields as lireChampsEntiers cuts and reads them, into an array: no
-// list for each line.
-template <std::size_t N>
-bool lireChamps(QStringView reste, std::array<Entier, N> &valeurs)
-{
-    qsizetype debut = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        const qsizetype virgule = i + 1 < N ? reste.indexOf(u',', debut) : reste.size();
-        if (virgule < 0)
-            return false;
-        const auto v = lireEntier16(reste.sliced(debut, virgule - debut));
-        if (!v)
-            return false;
-        valeurs[i] = *v;
-        debut = virgule + 1;
-    }
-    return true;
-}
-
-} // namespace
 
 LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin, int n, ListesActions &listes,
                                  DonneesRobots &robots,
@@ -92,7 +70,7 @@ LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin
         }
         case EnregistrementTrajet::DeuxParametres: {
             std::array<Entier, 2> v;
-            if (virgule < 0 || !lireChamps(reste, v))
+            if (virgule < 0 || !lireChampsDans(reste, v.data(), 2))
                 return echec();
             premiereValeur = v[0];
             secondeValeur = v[1];
@@ -102,7 +80,7 @@ LectureFichier lireFichierTrajet(SystemeFichiers &systeme, const QString &chemin
             break;
         case EnregistrementTrajet::PoseDepart: {
             std::array<Entier, 3> v;
-            if (virgule < 0 || !lireChamps(reste, v))
+            if (virgule < 0 || !lireChampsDans(reste, v.data(), 3))
                 return echec();
             robots.x_init[n] = v[0];
             robots.y_init[n] = v[1];

@@ -1,5 +1,6 @@
 #include "files/ligne_config.h"
 
+#include "files/champs_entiers.h"
 #include "model/texte.h"
 
 #include <algorithm>
@@ -78,22 +79,9 @@ std::optional<QStringList> decouperChamps(const QString &reste, int n)
 
 std::optional<QList<Entier>> lireChampsEntiers(const QString &reste, int n)
 {
-    // The fields as decouperChamps cuts them, read in place: this runs for
-    // every record of every file.
-    const int champs = std::max(n, 1);
-    QList<Entier> valeurs;
-    valeurs.reserve(champs);
-    qsizetype debut = 0;
-    for (int i = 0; i < champs; ++i) {
-        const qsizetype virgule = i < n - 1 ? reste.indexOf(u',', debut) : reste.size();
-        if (virgule < 0)
-            return std::nullopt;
-        const auto v = lireEntier16(QStringView(reste).sliced(debut, virgule - debut));
-        if (!v)
-            return std::nullopt;
-        valeurs.append(*v);
-        debut = virgule + 1;
-    }
+    QList<Entier> valeurs(std::max(n, 1));
+    if (!lireChampsDans(reste, valeurs.data(), static_cast<int>(valeurs.size())))
+        return std::nullopt;
     return valeurs;
 }
 
