@@ -66,6 +66,7 @@ for cible in "${cibles[@]}"; do
   dictionnaire=()
   [ -f "$velmora_root/fuzz/$source_graines.dict" ] && dictionnaire=(-dict="$velmora_root/fuzz/$source_graines.dict")
   echo "== fuzz_$cible : ${secondes} s"
+  debut=$(date +%s%N)
   if ! (cd "$dir/fautes" && "$dir/fuzz/fuzz_$cible" -detect_leaks=0 -max_total_time="$secondes" -max_len=65536 -timeout=10 \
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/fautes/$cible-" \
         "${dictionnaire[@]}" "$corpus" "$graines" 2>"$dir/fuzz-$cible.log"); then
@@ -75,7 +76,9 @@ for cible in "${cibles[@]}"; do
   else
     grep -E "^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss)" "$dir/fuzz-$cible.log" || true
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/fuzz-$cible.log" | tail -n 1)
-    echo "fuzz_$cible : $(( ${executions:-0} / secondes )) entrées/s"
+    # Over the run's own wall time: a short run outlasts its time limit.
+    duree_ms=$(( ($(date +%s%N) - debut) / 1000000 ))
+    echo "fuzz_$cible : $(( ${executions:-0} * 1000 / (duree_ms > 0 ? duree_ms : 1) )) entrées/s"
   fi
 done
 
