@@ -170,21 +170,6 @@ QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const
     return exact;
 }
 
-QString FichiersProjet::tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms) const
-{
-    return tableTrouvee(fs, projet, noms, nullptr);
-}
-
-QString FichiersProjet::robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms) const
-{
-    return robotTrouve(fs, projet, n, noms, nullptr);
-}
-
-QString FichiersProjet::trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms) const
-{
-    return trajetTrouve(fs, projet, n, noms, nullptr);
-}
-
 QString FichiersProjet::tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms, bool *present) const
 {
     return trouver(fs, table(projet), projet, QStringLiteral(" Table.ini"), noms, present);

@@ -44,14 +44,14 @@ public:
     /// that needs it fills `noms`. A file written in between never ends
     /// as another of the project's files does, so it changes no answer.
     using Noms = std::optional<QStringList>;
-    QString tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms = nullptr) const;
-    QString robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms = nullptr) const;
-    QString trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms = nullptr) const;
-    /// The same, telling in `present` whether something exists at the path
+    /// `present`, when given, tells whether something exists at the path
     /// returned.
-    QString tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms, bool *present) const;
-    QString robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms, bool *present) const;
-    QString trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms, bool *present) const;
+    QString tableTrouvee(SystemeFichiers &fs, const QString &projet, Noms *noms = nullptr,
+                         bool *present = nullptr) const;
+    QString robotTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms = nullptr,
+                        bool *present = nullptr) const;
+    QString trajetTrouve(SystemeFichiers &fs, const QString &projet, int n, Noms *noms = nullptr,
+                         bool *present = nullptr) const;
 
 private:
     QString dansConfiguration(const QString &nom) const;

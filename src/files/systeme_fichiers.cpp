@@ -28,8 +28,7 @@ void SystemeFichiers::noterEchec(EchecEcriture::Genre genre, const QString &chem
 
 bool SystemeFichiers::ecrireLignes(const QString &chemin, const QStringList &lignes)
 {
-    auto ecriture = ouvrirEcriture(chemin);
-    return ecriture && ecriture->ecrire(octetsLignes(lignes)) && ecriture->vider() && ecriture->remplacer();
+    return ecrireOctets(chemin, octetsLignes(lignes));
 }
 
 bool SystemeFichiers::ecrireOctets(const QString &chemin, const QByteArray &octets)

@@ -260,11 +260,8 @@ QString majuscules(const QString &texte)
     // for "ß", which Qt alone makes "SS".
     if (texte.isUpper())
         return texte;
-    if (QtPrivate::isLatin1(texte) && !texte.contains(QChar(0xDF)))
-        return texte.toUpper();
-    QString r = texte;
-    for (QChar &c : r)
-        c = c.toUpper();
+    QString r;
+    majuscules(texte, r);
     return r;
 }
 

@@ -444,12 +444,12 @@ void Simulateur::vertical() { tournerVertical(modele_, robots_, etat_); }
 // --- Robots and trajectories: the nine robot and trajectory files, the
 // built-in robot, and the drawing of the robots.
 
-void Simulateur::lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int, FichiersProjet::Noms *) const,
+void Simulateur::lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int, FichiersProjet::Noms *, bool *) const,
                                   const std::function<LectureFichier(const QString &, int)> &lire,
                                   void (Simulateur::*repli)())
 {
     for (int n = 1; n <= RobotsMax; ++n) {
-        const QString chemin = (fichiers_.*trouve)(systeme_, reglages_.Nom_Projet, n, nullptr);
+        const QString chemin = (fichiers_.*trouve)(systeme_, reglages_.Nom_Projet, n, nullptr, nullptr);
         const LectureFichier lu = lire(chemin, n);
         if (lu.echec) {
             messages_.information(messageLecture(chemin, lu.ligneEchec));

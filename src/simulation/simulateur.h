@@ -303,7 +303,7 @@ private:
     void lireReglagesGeneraux(bool installer);
     /// Reads the file of each robot 1 to 9 found by `trouve`; the first
     /// that fails is reported and `repli` gives back the built-in values.
-    void lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int, FichiersProjet::Noms *) const,
+    void lireNeufFichiers(QString (FichiersProjet::*trouve)(SystemeFichiers &, const QString &, int, FichiersProjet::Noms *, bool *) const,
                           const std::function<LectureFichier(const QString &, int)> &lire,
                           void (Simulateur::*repli)());
     /// Table, robots, trajectories, the turn of a horizontal table, layout
