@@ -35,18 +35,6 @@ QStringList construireTable()
     return l;
 }
 
-// "# Fichier <projet> Robot<n>.iniréalisé par ...", made in one string.
-QString entete(const QString &projet, QLatin1StringView genre, int n)
-{
-    const QString debut = QStringLiteral("# Fichier ");
-    const QString fin = QStringLiteral(".iniréalisé par ");
-    const QString numero = QString::number(n);
-    QString r;
-    r.reserve(debut.size() + projet.size() + genre.size() + numero.size() + fin.size() + AdresseCourriel.size());
-    r.append(debut).append(projet).append(genre).append(numero).append(fin).append(AdresseCourriel);
-    return r;
-}
-
 // The files without their first line, which alone names the project.
 QStringList construireRobot(int)
 {
@@ -135,11 +123,11 @@ QStringList avecEntete(Gardes &gardes, QStringList (*construire)(int), QString e
 using GardesOctets = std::array<QByteArray, 10>;
 
 QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int), const QString &projet,
-                            QLatin1StringView genre, int n)
+                            QStringView genre, int n)
 {
     if (n < 1 || n >= int(gardes.size())) {
         QStringList l = construire(n);
-        l[0] = entete(projet, genre, n);
+        l[0] = ligneAuteur(projet, genre, n);
         return octetsLignes(l);
     }
     QByteArray &suite = gardes[n];
@@ -147,7 +135,7 @@ QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int)
         // What follows the project's name in the first line, and the
         // other lines.
         QStringList l = construire(n);
-        l[0] = entete(QString(), genre, n).sliced(QStringLiteral("# Fichier ").size());
+        l[0] = ligneAuteur({}, genre, n).sliced(QStringLiteral("# Fichier ").size());
         suite = octetsLignes(l);
     }
     static const QByteArray debut = versWindows1252(QStringLiteral("# Fichier "));
@@ -162,13 +150,13 @@ QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int)
 QByteArray octetsRobot(const QString &projet, int n)
 {
     static GardesOctets gardes;
-    return octetsAvecEntete(gardes, construireRobot, projet, QLatin1StringView(" Robot"), n);
+    return octetsAvecEntete(gardes, construireRobot, projet, u" Robot", n);
 }
 
 QByteArray octetsTrajet(const QString &projet, int n)
 {
     static GardesOctets gardes;
-    return octetsAvecEntete(gardes, construireTrajet, projet, QLatin1StringView(" Trajet"), n);
+    return octetsAvecEntete(gardes, construireTrajet, projet, u" Trajet", n);
 }
 
 } // namespace
@@ -182,13 +170,13 @@ QStringList tableParDefaut()
 QStringList robotParDefaut(const QString &projet, int n)
 {
     static Gardes gardes;
-    return avecEntete(gardes, construireRobot, entete(projet, QLatin1StringView(" Robot"), n), n);
+    return avecEntete(gardes, construireRobot, ligneAuteur(projet, u" Robot", n), n);
 }
 
 QStringList trajetParDefaut(const QString &projet, int n)
 {
     static Gardes gardes;
-    return avecEntete(gardes, construireTrajet, entete(projet, QLatin1StringView(" Trajet"), n), n);
+    return avecEntete(gardes, construireTrajet, ligneAuteur(projet, u" Trajet", n), n);
 }
 
 void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, const QString &projet,

@@ -109,16 +109,10 @@ private:
 /// "<projet><suite><numero>.ini", the number when there is one.
 QStringList entete(const QString &projet, QStringView suite, std::optional<int> numero, qsizetype lignes)
 {
-    const QStringView realise = u"réalisé par ";
-    Ligne premiere(26 + projet.size() + suite.size() + realise.size() + AdresseCourriel.size());
-    premiere << u"# Fichier " << projet << suite;
-    if (numero)
-        premiere.nombre(*numero);
-    premiere << u".ini" << realise << AdresseCourriel;
     static const QString site = QStringLiteral("# Site : ") + SiteWeb;
     QStringList l;
     l.reserve(lignes);
-    l << QString(std::move(premiere)) << QStringLiteral("# Projet Brelandine. Equipe Kestrane") << site << QString();
+    l << ligneAuteur(projet, suite, numero) << QStringLiteral("# Projet Brelandine. Equipe Kestrane") << site << QString();
     return l;
 }
 
