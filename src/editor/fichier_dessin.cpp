@@ -8,7 +8,6 @@
 #include <QDir>
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace vel {
 
@@ -27,9 +26,7 @@ QString champs(QStringView cle, std::initializer_list<std::int64_t> valeurs, QSt
         if (!premier)
             r.append(u',');
         premier = false;
-        char chiffres[24];
-        const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, v).ptr;
-        r.append(QLatin1String(chiffres, fin - chiffres));
+        r.append(Chiffres(v).vue());
     }
     return r;
 }

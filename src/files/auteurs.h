@@ -2,8 +2,9 @@
 // Contact addresses written into the header comment of every file the
 // program creates.
 
+#include "model/texte.h"
+
 #include <QString>
-#include <charconv>
 #include <optional>
 
 namespace vel {
@@ -16,9 +17,8 @@ inline const QString SiteWeb = QStringLiteral("http://www.velmora.example");
 /// number when there is one; made in one string.
 inline QString ligneAuteur(QStringView projet, QStringView genre, std::optional<int> numero)
 {
-    char chiffres[12];
-    const char *finChiffres = numero ? std::to_chars(chiffres, chiffres + sizeof chiffres, *numero).ptr : chiffres;
-    const QLatin1StringView n(chiffres, finChiffres - chiffres);
+    const Chiffres chiffres(numero.value_or(0));
+    const QStringView n = numero ? chiffres.vue() : QStringView();
     const QStringView debut = u"# Fichier ", fin = u".iniréalisé par ";
     QString r;
     r.reserve(debut.size() + projet.size() + genre.size() + n.size() + fin.size() + AdresseCourriel.size());

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace vel {
 
@@ -33,24 +32,6 @@ QString chemin(const QString &programme, QStringView projet, QStringView genre, 
     return QDir::toNativeSeparators(r);
 }
 
-/// A file number's digits, as QString::number writes them, without a text
-/// of their own.
-class Numero {
-public:
-    explicit Numero(int n)
-    {
-        char chiffres[12];
-        char *fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
-        std::copy(chiffres, fin, texte_);
-        taille_ = fin - chiffres;
-    }
-    QStringView vue() const { return QStringView(texte_, taille_); }
-
-private:
-    char16_t texte_[12];
-    qsizetype taille_;
-};
-
 /// The ending of a project's numbered file (" Robot3.ini"): those of the
 /// nine robots are made once, as a new project looks each one up.
 QString finNumerotee(QStringView genre, int n, std::array<QString, 10> &faites)
@@ -58,7 +39,7 @@ QString finNumerotee(QStringView genre, int n, std::array<QString, 10> &faites)
     const bool garde = n >= 1 && n < int(faites.size());
     if (garde && !faites[n].isNull())
         return faites[n];
-    const Numero numero(n);
+    const Chiffres numero(n);
     QString fin;
     fin.reserve(genre.size() + numero.vue().size() + 4);
     fin.append(genre).append(numero.vue()).append(u".ini");
@@ -80,12 +61,12 @@ QString FichiersProjet::table(const QString &projet) const { return chemin(progr
 
 QString FichiersProjet::robot(const QString &projet, int n) const
 {
-    return chemin(programme_, projet, u" Robot", Numero(n).vue());
+    return chemin(programme_, projet, u" Robot", Chiffres(n).vue());
 }
 
 QString FichiersProjet::trajet(const QString &projet, int n) const
 {
-    return chemin(programme_, projet, u" Trajet", Numero(n).vue());
+    return chemin(programme_, projet, u" Trajet", Chiffres(n).vue());
 }
 
 bool FichiersProjet::nomAcceptable(const QString &projet)

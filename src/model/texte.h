@@ -6,6 +6,8 @@
 
 #include <QChar>
 #include <QString>
+#include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace vel {
@@ -44,6 +46,24 @@ std::optional<Entier> saisieEntier16(const QString &texte, QChar separateur = se
 QString texteFloat(float v, QChar separateur = separateurDecimal());
 /// The same for a 64-bit value: up to 15 significant digits.
 QString texteDouble(double v, QChar separateur = separateurDecimal());
+/// A whole number's decimal digits, as QString::number writes them, held
+/// on the stack: a line built in one piece needs no string for them.
+class Chiffres {
+public:
+    explicit Chiffres(long long v)
+    {
+        char c[24];
+        char *fin = std::to_chars(c, c + sizeof c, v).ptr;
+        taille_ = fin - c;
+        std::copy(c, fin, u_);
+    }
+    QStringView vue() const { return QStringView(u_, taille_); }
+
+private:
+    char16_t u_[24];
+    qsizetype taille_;
+};
+
 /// Append those forms to a text: a line built in one piece needs no string
 /// of its own for each number.
 void ajouterTexteFloat(QString &texte, float v, QChar separateur = separateurDecimal());

@@ -18,9 +18,8 @@ const QString Tab = QStringLiteral("\t");
 /// after them, made in one string.
 QString avecNombre(QStringView debut, Entier v, QStringView fin = {})
 {
-    char chiffres[8];
-    const char *finChiffres = std::to_chars(chiffres, chiffres + sizeof chiffres, int(v)).ptr;
-    const QLatin1StringView nombre(chiffres, finChiffres - chiffres);
+    const Chiffres chiffres(v);
+    const QStringView nombre = chiffres.vue();
     QString r;
     r.reserve(debut.size() + nombre.size() + fin.size());
     r.append(debut).append(nombre).append(fin);
@@ -263,11 +262,8 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
     };
     // A number's digits, as QString::number writes them, without a text of their own.
     auto joindreNombre = [&joindre](QStringView a, Entier n) -> const QString & {
-        char chiffres[8];
-        char *fin = std::to_chars(chiffres, chiffres + sizeof chiffres, int(n)).ptr;
-        char16_t texte[8];
-        std::copy(chiffres, fin, texte);
-        return joindre(a, QStringView(texte, fin - chiffres));
+        const Chiffres chiffres(n);
+        return joindre(a, chiffres.vue());
     };
     // The keyword is the line's first six characters upper-cased one by
     // one, upper-cased once, not once per keyword tried, and held in two

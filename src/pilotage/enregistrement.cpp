@@ -5,7 +5,6 @@
 #include "play_area/orientation_table.h"
 
 #include <QDir>
-#include <charconv>
 #include <cmath>
 
 namespace vel {
@@ -83,9 +82,7 @@ public:
     }
     Ligne &nombre(long long v)
     {
-        char chiffres[24];
-        const char *fin = std::to_chars(chiffres, chiffres + sizeof chiffres, v).ptr;
-        t_.append(QLatin1StringView(chiffres, fin - chiffres));
+        t_.append(Chiffres(v).vue());
         return *this;
     }
     Ligne &flottant(float v)
