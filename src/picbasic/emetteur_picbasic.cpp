@@ -54,16 +54,19 @@ QChar dernierNonBlanc(const QString &t)
     return fin > debut ? QChar(fin[-1]) : QChar();
 }
 
-// Each ASCII character's lower-case one.
-struct TableMinuscules {
+// Each ASCII character with the letters from `De` to `De` + 25 moved to
+// those from `A`: the lower-case or the upper-case one.
+template <char De, char A>
+struct TableCasse {
     char16_t c[128];
-    constexpr TableMinuscules() : c{}
+    constexpr TableCasse() : c{}
     {
         for (int i = 0; i < 128; ++i)
-            c[i] = char16_t(i >= 'A' && i <= 'Z' ? i + ('a' - 'A') : i);
+            c[i] = char16_t(i >= De && i <= De + 25 ? i - De + A : i);
     }
 };
-constexpr TableMinuscules MinusculesAscii;
+constexpr TableCasse<'A', 'a'> MinusculesAscii;
+constexpr TableCasse<'a', 'A'> MajusculesAscii;
 
 /// A text lowered as toLower() lowers it. An ASCII text of a line's
 /// length (nearly every one) is lowered into a buffer of its own by a
@@ -90,17 +93,6 @@ private:
     QString long_;
     QStringView vue_;
 };
-
-// Each ASCII character's upper-case one.
-struct TableMajuscules {
-    char16_t c[128];
-    constexpr TableMajuscules() : c{}
-    {
-        for (int i = 0; i < 128; ++i)
-            c[i] = char16_t(i >= 'a' && i <= 'z' ? i - ('a' - 'A') : i);
-    }
-};
-constexpr TableMajuscules MajusculesAscii;
 
 /// Whether the text upper-cased as majuscules() does holds `motif`. An
 /// ASCII text of a line's length is upper-cased into a buffer of its own,
