@@ -71,8 +71,7 @@ void MinuteriePrecise::reveil()
         aVenir_ = n - 1 - i;
         tic_();
     }
-    if (generation == generation_)
-        aVenir_ = 0;
+    aVenir_ = 0;
 }
 
 } // namespace vel
