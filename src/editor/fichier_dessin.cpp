@@ -37,11 +37,8 @@ QStringList entete(const QString &nomProjet, const QString &description, qsizety
 {
     // The first line in one text, the name's line breaks (which would end
     // its comment) made spaces; the site's line is the same in every file.
-    QString premiere;
-    const QStringView debut = u"# Fichier ", fin = u".iniréalisé par ";
-    premiere.reserve(debut.size() + nomProjet.size() + fin.size() + AdresseCourriel.size());
-    premiere.append(debut).append(nomProjet).append(fin).append(AdresseCourriel);
-    const auto nom = premiere.begin() + debut.size();
+    QString premiere = ligneAuteur(nomProjet, {}, std::nullopt);
+    const auto nom = premiere.begin() + DebutLigneAuteur.size();
     std::replace_if(nom, nom + nomProjet.size(), [](QChar c) { return c == u'\r' || c == u'\n'; }, u' ');
     static const QString site = QStringLiteral("# Site : ") + SiteWeb;
     QStringList lignes;

@@ -135,10 +135,10 @@ QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int)
         // What follows the project's name in the first line, and the
         // other lines.
         QStringList l = construire(n);
-        l[0] = ligneAuteur({}, genre, n).sliced(QStringLiteral("# Fichier ").size());
+        l[0] = ligneAuteur({}, genre, n).sliced(DebutLigneAuteur.size());
         suite = octetsLignes(l);
     }
-    static const QByteArray debut = versWindows1252(QStringLiteral("# Fichier "));
+    static const QByteArray debut = versWindows1252(DebutLigneAuteur.toString());
     QByteArray r(debut.size() + projet.size() + suite.size(), Qt::Uninitialized);
     char *p = r.data();
     std::memcpy(p, debut.constData(), static_cast<size_t>(debut.size()));
