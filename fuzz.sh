@@ -50,6 +50,10 @@ fixtures() { find "$velmora_root/tests" -type f -iname "$1" 2>/dev/null || true;
 declare -A motifs=([parametres]="Velmora.ini" [table]="*Table*.ini" [dessin]="*Table*.ini" [robot]="*Robot*.ini" [trajet]="*Trajet*.ini" [enregistrement]="*Trajet*.ini" [editeur]="*.editeur" [generation]="*PourGenerer*" [depart]="*.bas" [etiquettes]="*.bas")
 declare -A sources=([dessin]=table [enregistrement]=trajet)
 mkdir -p "$dir/fautes"
+# The rates mean little without the machine and its load beside them.
+charge() { cut -d' ' -f1 /proc/loadavg; }
+modele=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | head -n 1)
+echo "machine : ${modele:-inconnue}, $(nproc) processeurs, charge $(charge)"
 echec=0
 for cible in "${cibles[@]}"; do
   corpus="$velmora_root/fuzz/corpus-$cible"
@@ -81,5 +85,6 @@ for cible in "${cibles[@]}"; do
     echo "fuzz_$cible : $(( ${executions:-0} * 1000 / (duree_ms > 0 ? duree_ms : 1) )) entrées/s"
   fi
 done
+echo "charge à la fin : $(charge)"
 
 exit $echec
