@@ -127,12 +127,6 @@ QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const
     // The names that the list shows for this project, from the first in
     // the listing's order.
     const QString repertoire = repertoireConfiguration();
-    if (noms && !*noms)
-        *noms = fs.lister(repertoire, QStringLiteral("*"));
-    // The whole listing filtered by the ending keeps the order of the one
-    // made with "*" + fin, and matches the same names: no ending asked for
-    // holds a letter with a case partner outside ASCII.
-    const QStringList liste = noms ? **noms : fs.lister(repertoire, QStringLiteral("*") + fin);
     // A name stands for the project only if, past its leading spaces, it
     // starts with the project's name: most are left at that.
     const auto commencePar = [&projet](QStringView nom) {
@@ -140,6 +134,16 @@ QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const
             nom = nom.sliced(1);
         return nom.startsWith(projet);
     };
+    // The shared listing keeps only the names that start so: the lookups
+    // that share it are for one project.
+    if (noms && !*noms) {
+        *noms = fs.lister(repertoire, QStringLiteral("*"));
+        (*noms)->removeIf([&](const QString &nom) { return !commencePar(nom); });
+    }
+    // The whole listing filtered by the ending keeps the order of the one
+    // made with "*" + fin, and matches the same names: no ending asked for
+    // holds a letter with a case partner outside ASCII.
+    const QStringList liste = noms ? **noms : fs.lister(repertoire, QStringLiteral("*") + fin);
     // The start first: the ending, letter case ignored, is the dearer test.
     for (const QString &nom : liste)
         if (commencePar(nom) && (!noms || nom.endsWith(fin, Qt::CaseInsensitive)) && projetDuNom(nom, fin) == projet) {

@@ -40,8 +40,8 @@ public:
     /// project, whatever the letter case of its ending and the spaces around
     /// the name (the one the project list was made from); the exact path
     /// when there is none. Several lookups in a row (a new project's
-    /// nineteen files) may share one listing of Configuration: the first
-    /// that needs it fills `noms`. A file written in between never ends
+    /// nineteen files of one project) may share one listing of
+    /// Configuration: the first that needs it fills `noms`. A file written in between never ends
     /// as another of the project's files does, so it changes no answer.
     using Noms = std::optional<QStringList>;
     /// `present`, when given, tells whether something exists at the path

@@ -100,7 +100,52 @@ QHash<QString, SystemeFichiersMemoire::Entree>::iterator SystemeFichiersMemoire:
 {
     if (cle.contains(u"~velmora-"))
         nomsTemporaires_ = true;
-    return entrees_.insert(possede(cle), std::move(entree));
+    if (!marque_)
+        return entrees_.insert(possede(cle), std::move(entree));
+    // The journal shares the key held (and the bytes replaced): no copy.
+    auto it = entrees_.find(cle);
+    if (it != entrees_.end()) {
+        marque_->journal.push_back({it.key(), std::move(*it)});
+        *it = std::move(entree);
+        return it;
+    }
+    it = entrees_.insert(possede(cle), std::move(entree));
+    marque_->journal.push_back({it.key(), std::nullopt});
+    return it;
+}
+
+void SystemeFichiersMemoire::noterAvant(QHash<QString, Entree>::const_iterator it)
+{
+    if (marque_)
+        marque_->journal.push_back({it.key(), *it});
+}
+
+void SystemeFichiersMemoire::marquer()
+{
+    if (!marque_)
+        marque_ = Marque{};
+    marque_->journal.clear();
+    marque_->prochainTemporaire = prochainTemporaire_;
+    marque_->nomsTemporaires = nomsTemporaires_;
+    marque_->echec = echec_;
+}
+
+void SystemeFichiersMemoire::revenirALaMarque()
+{
+    if (!marque_)
+        return;
+    // Backwards: a key changed twice ends as it was before the first change.
+    std::vector<Avant> &journal = marque_->journal;
+    for (auto a = journal.rbegin(); a != journal.rend(); ++a) {
+        if (a->entree)
+            entrees_.insert(a->cle, std::move(*a->entree));
+        else
+            entrees_.remove(a->cle);
+    }
+    journal.clear();
+    prochainTemporaire_ = marque_->prochainTemporaire;
+    nomsTemporaires_ = marque_->nomsTemporaires;
+    echec_ = marque_->echec;
 }
 
 bool SystemeFichiersMemoire::repertoireExiste(const QString &c) const
@@ -135,8 +180,10 @@ void SystemeFichiersMemoire::poserLien(const QString &chemin, const QString &cib
 void SystemeFichiersMemoire::poserLectureSeule(const QString &chemin)
 {
     auto it = entrees_.find(cle(chemin));
-    if (it != entrees_.end())
+    if (it != entrees_.end()) {
+        noterAvant(it);
         it->lectureSeule = true;
+    }
 }
 
 std::optional<QByteArray> SystemeFichiersMemoire::octets(const QString &chemin) const
@@ -192,6 +239,8 @@ bool SystemeFichiersMemoire::ajouterLignes(const QString &chemin, const QStringL
     auto it = entrees_.find(c);
     if (it == entrees_.end())
         it = inserer(c, Entree{});
+    else
+        noterAvant(it);
     it->octets += octetsLignes(lignes);
     return true;
 }
@@ -225,6 +274,7 @@ bool SystemeFichiersMemoire::supprimer(const QString &chemin)
     auto it = entrees_.find(c);
     if (it == entrees_.end() || it->genre == Genre::Repertoire)
         return false;
+    noterAvant(it);
     entrees_.erase(it);
     return true;
 }
@@ -352,8 +402,10 @@ void SystemeFichiersMemoire::nettoyerTemporaires(const QString &repertoire)
             const auto pid = pidTemporaire(c.mid(r.size() + 1));
             perime = pid && *pid != ::getpid();
         }
-        if (perime)
+        if (perime) {
+            noterAvant(it);
             it = entrees_.erase(it);
+        }
         else
             ++it;
     }
