@@ -96,22 +96,19 @@ bool SystemeFichiersMemoire::remplacable(const QString &c)
     return true;
 }
 
-QHash<QString, SystemeFichiersMemoire::Entree>::iterator SystemeFichiersMemoire::inserer(const QString &cle, Entree entree)
+SystemeFichiersMemoire::Entree &SystemeFichiersMemoire::inserer(const QString &cle, Entree entree)
 {
     if (cle.contains(u"~velmora-"))
         nomsTemporaires_ = true;
-    if (!marque_)
-        return entrees_.insert(possede(cle), std::move(entree));
-    // The journal shares the key held (and the bytes replaced): no copy.
-    auto it = entrees_.find(cle);
-    if (it != entrees_.end()) {
-        marque_->journal.push_back({it.key(), std::move(*it)});
-        *it = std::move(entree);
-        return it;
-    }
-    it = entrees_.insert(possede(cle), std::move(entree));
-    marque_->journal.push_back({it.key(), std::nullopt});
-    return it;
+    // One look-up: a new key first gets an empty entry. The journal shares
+    // the key and the bytes replaced: no copy.
+    const QString k = possede(cle);
+    const qsizetype avant = entrees_.size();
+    Entree &e = entrees_[k];
+    if (marque_)
+        marque_->journal.push_back({k, entrees_.size() == avant ? std::optional<Entree>(std::move(e)) : std::nullopt});
+    e = std::move(entree);
+    return e;
 }
 
 void SystemeFichiersMemoire::noterAvant(QHash<QString, Entree>::const_iterator it)
@@ -237,11 +234,14 @@ bool SystemeFichiersMemoire::ajouterLignes(const QString &chemin, const QStringL
     if (!remplacable(c))
         return false;
     auto it = entrees_.find(c);
-    if (it == entrees_.end())
-        it = inserer(c, Entree{});
-    else
+    Entree *e = nullptr;
+    if (it == entrees_.end()) {
+        e = &inserer(c, Entree{});
+    } else {
         noterAvant(it);
-    it->octets += octetsLignes(lignes);
+        e = &*it;
+    }
+    e->octets += octetsLignes(lignes);
     return true;
 }
 

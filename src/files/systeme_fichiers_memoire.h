@@ -84,7 +84,7 @@ private:
     bool remplacable(const QString &cle);
     bool repertoireExiste(const QString &cle) const;
     /// Every entry is put through here.
-    QHash<QString, Entree>::iterator inserer(const QString &cle, Entree entree);
+    Entree &inserer(const QString &cle, Entree entree);
     /// Notes an entry as it is before a change or a removal.
     void noterAvant(QHash<QString, Entree>::const_iterator it);
 
