@@ -59,15 +59,24 @@ QString FichiersProjet::general() const { return general_; }
 
 QString FichiersProjet::table(const QString &projet) const { return chemin(programme_, projet, u" Table", {}); }
 
-QString FichiersProjet::robot(const QString &projet, int n) const
+QString FichiersProjet::numerote(std::array<QString, 10> &faits, const QString &projet, QStringView genre, int n) const
 {
-    return chemin(programme_, projet, u" Robot", Chiffres(n).vue());
+    if (n < 1 || n >= int(faits.size()))
+        return chemin(programme_, projet, genre, Chiffres(n).vue());
+    if (dernierProjet_.isNull() || dernierProjet_ != projet) {
+        robots_ = {};
+        trajets_ = {};
+        dernierProjet_ = projet;
+    }
+    QString &c = faits[n];
+    if (c.isNull())
+        c = chemin(programme_, projet, genre, Chiffres(n).vue());
+    return c;
 }
 
-QString FichiersProjet::trajet(const QString &projet, int n) const
-{
-    return chemin(programme_, projet, u" Trajet", Chiffres(n).vue());
-}
+QString FichiersProjet::robot(const QString &projet, int n) const { return numerote(robots_, projet, u" Robot", n); }
+
+QString FichiersProjet::trajet(const QString &projet, int n) const { return numerote(trajets_, projet, u" Trajet", n); }
 
 bool FichiersProjet::nomAcceptable(const QString &projet)
 {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace vel {
@@ -57,9 +58,14 @@ private:
     QString dansConfiguration(const QString &nom) const;
     QString trouver(SystemeFichiers &fs, const QString &exact, const QString &projet, const QString &fin,
                     Noms *noms, bool *present) const;
+    /// The numbered file's path, kept for the last project asked for: the
+    /// loaders ask for the nine of one project at every loading.
+    QString numerote(std::array<QString, 10> &faits, const QString &projet, QStringView genre, int n) const;
     QString programme_;
     QString configuration_;
     QString general_;   // asked for at every reading of the settings
+    mutable QString dernierProjet_;
+    mutable std::array<QString, 10> robots_, trajets_;
 };
 
 /// "Le nom « X » ne peut pas servir de nom de projet : " and why; empty
