@@ -46,8 +46,9 @@ using fuzz::MinuterieArretee;
 
 // The program directory, in memory only.
 const QString g_dossier = QStringLiteral("/velmora");
-// The default project as a first start writes it; each input starts from a
-// copy of it (its files' bytes are shared, not copied).
+// The default project as a first start writes it; each input starts from
+// it exactly (the targets that write files take back every change of the
+// input before).
 SystemeFichiersMemoire *g_projet = nullptr;
 QString g_cible;   // the file the input is written to
 SystemeFichiersMemoire *g_fs = nullptr;   // the current input's file system
@@ -91,8 +92,8 @@ void brancher(Simulateur &) {}
 
 #if defined(VELMORA_CIBLE_PARAMETRES) || defined(VELMORA_CIBLE_ENREGISTREMENT)
 // Installe writes the files of a newly named project, the recording's
-// writer a trajectory file: each input starts from its own copy of the
-// default project.
+// writer a trajectory file: what an input changed is taken back before the
+// next one.
 constexpr bool EcritDesFichiers = true;
 #else
 // Nothing but the input's file changes from one input to the next.
@@ -124,9 +125,10 @@ void charger(Simulateur &s)
     // Installe wrote the new project's files, and nothing beside Configuration.
     static const QString configuration = g_dossier + QStringLiteral("/Configuration");
     static const QString dansConfiguration = configuration + u'/';
-    for (const QString &c : g_fs->chemins())
+    g_fs->pourChaqueChemin([](const QString &c) {
         if (c != configuration && !c.startsWith(dansConfiguration) && !g_dossier.startsWith(c))
             faute("fichier écrit hors du répertoire Configuration", c.size());
+    });
 }
 
 #elif defined(VELMORA_CIBLE_TABLE)
@@ -376,16 +378,17 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         std::fprintf(stderr, "projet par défaut incomplet : %s\n", qPrintable(g_cible));
         std::exit(1);
     }
+    if constexpr (EcritDesFichiers)
+        g_projet->marquer();
     std::atexit([] { delete g_projet; });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    std::optional<SystemeFichiersMemoire> copie;
+    SystemeFichiersMemoire &fs = *g_projet;
     if constexpr (EcritDesFichiers)
-        copie = *g_projet;
-    SystemeFichiersMemoire &fs = copie ? *copie : *g_projet;
+        fs.revenirALaMarque();
     g_fs = &fs;
     fs.poserFichier(g_cible, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     // Building a simulator (its lists of a thousand moves per robot) costs

@@ -59,15 +59,24 @@ QString FichiersProjet::general() const { return general_; }
 
 QString FichiersProjet::table(const QString &projet) const { return chemin(programme_, projet, u" Table", {}); }
 
-QString FichiersProjet::robot(const QString &projet, int n) const
+QString FichiersProjet::numerote(std::array<QString, 10> &faits, const QString &projet, QStringView genre, int n) const
 {
-    return chemin(programme_, projet, u" Robot", Chiffres(n).vue());
+    if (n < 1 || n >= int(faits.size()))
+        return chemin(programme_, projet, genre, Chiffres(n).vue());
+    if (dernierProjet_.isNull() || dernierProjet_ != projet) {
+        robots_ = {};
+        trajets_ = {};
+        dernierProjet_ = projet;
+    }
+    QString &c = faits[n];
+    if (c.isNull())
+        c = chemin(programme_, projet, genre, Chiffres(n).vue());
+    return c;
 }
 
-QString FichiersProjet::trajet(const QString &projet, int n) const
-{
-    return chemin(programme_, projet, u" Trajet", Chiffres(n).vue());
-}
+QString FichiersProjet::robot(const QString &projet, int n) const { return numerote(robots_, projet, u" Robot", n); }
+
+QString FichiersProjet::trajet(const QString &projet, int n) const { return numerote(trajets_, projet, u" Trajet", n); }
 
 bool FichiersProjet::nomAcceptable(const QString &projet)
 {
@@ -127,12 +136,6 @@ QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const
     // The names that the list shows for this project, from the first in
     // the listing's order.
     const QString repertoire = repertoireConfiguration();
-    if (noms && !*noms)
-        *noms = fs.lister(repertoire, QStringLiteral("*"));
-    // The whole listing filtered by the ending keeps the order of the one
-    // made with "*" + fin, and matches the same names: no ending asked for
-    // holds a letter with a case partner outside ASCII.
-    const QStringList liste = noms ? **noms : fs.lister(repertoire, QStringLiteral("*") + fin);
     // A name stands for the project only if, past its leading spaces, it
     // starts with the project's name: most are left at that.
     const auto commencePar = [&projet](QStringView nom) {
@@ -140,6 +143,16 @@ QString FichiersProjet::trouver(SystemeFichiers &fs, const QString &exact, const
             nom = nom.sliced(1);
         return nom.startsWith(projet);
     };
+    // The shared listing keeps only the names that start so: the lookups
+    // that share it are for one project.
+    if (noms && !*noms) {
+        *noms = fs.lister(repertoire, QStringLiteral("*"));
+        (*noms)->removeIf([&](const QString &nom) { return !commencePar(nom); });
+    }
+    // The whole listing filtered by the ending keeps the order of the one
+    // made with "*" + fin, and matches the same names: no ending asked for
+    // holds a letter with a case partner outside ASCII.
+    const QStringList liste = noms ? **noms : fs.lister(repertoire, QStringLiteral("*") + fin);
     // The start first: the ending, letter case ignored, is the dearer test.
     for (const QString &nom : liste)
         if (commencePar(nom) && (!noms || nom.endsWith(fin, Qt::CaseInsensitive)) && projetDuNom(nom, fin) == projet) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace vel {
@@ -40,8 +41,8 @@ public:
     /// project, whatever the letter case of its ending and the spaces around
     /// the name (the one the project list was made from); the exact path
     /// when there is none. Several lookups in a row (a new project's
-    /// nineteen files) may share one listing of Configuration: the first
-    /// that needs it fills `noms`. A file written in between never ends
+    /// nineteen files of one project) may share one listing of
+    /// Configuration: the first that needs it fills `noms`. A file written in between never ends
     /// as another of the project's files does, so it changes no answer.
     using Noms = std::optional<QStringList>;
     /// `present`, when given, tells whether something exists at the path
@@ -57,9 +58,14 @@ private:
     QString dansConfiguration(const QString &nom) const;
     QString trouver(SystemeFichiers &fs, const QString &exact, const QString &projet, const QString &fin,
                     Noms *noms, bool *present) const;
+    /// The numbered file's path, kept for the last project asked for: the
+    /// loaders ask for the nine of one project at every loading.
+    QString numerote(std::array<QString, 10> &faits, const QString &projet, QStringView genre, int n) const;
     QString programme_;
     QString configuration_;
     QString general_;   // asked for at every reading of the settings
+    mutable QString dernierProjet_;
+    mutable std::array<QString, 10> robots_, trajets_;
 };
 
 /// "Le nom « X » ne peut pas servir de nom de projet : " and why; empty

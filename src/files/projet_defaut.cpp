@@ -139,10 +139,19 @@ QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int)
         suite = octetsLignes(l);
     }
     static const QByteArray debut = versWindows1252(DebutLigneAuteur.toString());
-    QByteArray r(debut.size() + projet.size() + suite.size(), Qt::Uninitialized);
+    // The name is encoded once for the project's eighteen files.
+    static QString dernierProjet;
+    static QByteArray dernierNom;
+    if (dernierNom.isNull() || dernierProjet != projet) {
+        dernierNom = QByteArray(projet.size(), Qt::Uninitialized);
+        versWindows1252(projet, dernierNom.data());
+        dernierProjet = projet;
+    }
+    QByteArray r(debut.size() + dernierNom.size() + suite.size(), Qt::Uninitialized);
     char *p = r.data();
     std::memcpy(p, debut.constData(), static_cast<size_t>(debut.size()));
-    p = versWindows1252(projet, p + debut.size());
+    std::memcpy(p + debut.size(), dernierNom.constData(), static_cast<size_t>(dernierNom.size()));
+    p += debut.size() + dernierNom.size();
     std::memcpy(p, suite.constData(), static_cast<size_t>(suite.size()));
     return r;
 }

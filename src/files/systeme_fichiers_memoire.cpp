@@ -96,11 +96,53 @@ bool SystemeFichiersMemoire::remplacable(const QString &c)
     return true;
 }
 
-QHash<QString, SystemeFichiersMemoire::Entree>::iterator SystemeFichiersMemoire::inserer(const QString &cle, Entree entree)
+SystemeFichiersMemoire::Entree &SystemeFichiersMemoire::inserer(const QString &cle, Entree entree)
 {
     if (cle.contains(u"~velmora-"))
         nomsTemporaires_ = true;
-    return entrees_.insert(possede(cle), std::move(entree));
+    // One look-up: a new key first gets an empty entry. The journal shares
+    // the key and the bytes replaced: no copy.
+    const QString k = possede(cle);
+    const qsizetype avant = entrees_.size();
+    Entree &e = entrees_[k];
+    if (marque_)
+        marque_->journal.push_back({k, entrees_.size() == avant ? std::optional<Entree>(std::move(e)) : std::nullopt});
+    e = std::move(entree);
+    return e;
+}
+
+void SystemeFichiersMemoire::noterAvant(QHash<QString, Entree>::const_iterator it)
+{
+    if (marque_)
+        marque_->journal.push_back({it.key(), *it});
+}
+
+void SystemeFichiersMemoire::marquer()
+{
+    if (!marque_)
+        marque_ = Marque{};
+    marque_->journal.clear();
+    marque_->prochainTemporaire = prochainTemporaire_;
+    marque_->nomsTemporaires = nomsTemporaires_;
+    marque_->echec = echec_;
+}
+
+void SystemeFichiersMemoire::revenirALaMarque()
+{
+    if (!marque_)
+        return;
+    // Backwards: a key changed twice ends as it was before the first change.
+    std::vector<Avant> &journal = marque_->journal;
+    for (auto a = journal.rbegin(); a != journal.rend(); ++a) {
+        if (a->entree)
+            entrees_.insert(a->cle, std::move(*a->entree));
+        else
+            entrees_.remove(a->cle);
+    }
+    journal.clear();
+    prochainTemporaire_ = marque_->prochainTemporaire;
+    nomsTemporaires_ = marque_->nomsTemporaires;
+    echec_ = marque_->echec;
 }
 
 bool SystemeFichiersMemoire::repertoireExiste(const QString &c) const
@@ -135,8 +177,10 @@ void SystemeFichiersMemoire::poserLien(const QString &chemin, const QString &cib
 void SystemeFichiersMemoire::poserLectureSeule(const QString &chemin)
 {
     auto it = entrees_.find(cle(chemin));
-    if (it != entrees_.end())
+    if (it != entrees_.end()) {
+        noterAvant(it);
         it->lectureSeule = true;
+    }
 }
 
 std::optional<QByteArray> SystemeFichiersMemoire::octets(const QString &chemin) const
@@ -190,9 +234,14 @@ bool SystemeFichiersMemoire::ajouterLignes(const QString &chemin, const QStringL
     if (!remplacable(c))
         return false;
     auto it = entrees_.find(c);
-    if (it == entrees_.end())
-        it = inserer(c, Entree{});
-    it->octets += octetsLignes(lignes);
+    Entree *e = nullptr;
+    if (it == entrees_.end()) {
+        e = &inserer(c, Entree{});
+    } else {
+        noterAvant(it);
+        e = &*it;
+    }
+    e->octets += octetsLignes(lignes);
     return true;
 }
 
@@ -225,6 +274,7 @@ bool SystemeFichiersMemoire::supprimer(const QString &chemin)
     auto it = entrees_.find(c);
     if (it == entrees_.end() || it->genre == Genre::Repertoire)
         return false;
+    noterAvant(it);
     entrees_.erase(it);
     return true;
 }
@@ -352,8 +402,10 @@ void SystemeFichiersMemoire::nettoyerTemporaires(const QString &repertoire)
             const auto pid = pidTemporaire(c.mid(r.size() + 1));
             perime = pid && *pid != ::getpid();
         }
-        if (perime)
+        if (perime) {
+            noterAvant(it);
             it = entrees_.erase(it);
+        }
         else
             ++it;
     }

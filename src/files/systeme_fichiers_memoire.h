@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace vel {
 /// A file system held in memory, for tests and fuzzing: regular files,
@@ -30,6 +31,22 @@ public:
     std::optional<QByteArray> octets(const QString &chemin) const;
     /// Every path held, sorted.
     QStringList chemins() const;
+    /// Calls f with every path held, in no order: no list made.
+    template <typename F>
+    void pourChaqueChemin(F &&f) const
+    {
+        for (auto it = entrees_.keyBegin(); it != entrees_.keyEnd(); ++it)
+            f(*it);
+    }
+
+    /// From here on, every change to the entries is noted, so that
+    /// revenirALaMarque() can bring back this very state: much cheaper
+    /// than a copy of the whole file system when few entries change.
+    void marquer();
+    /// Takes back every change since marquer() (entries added, replaced,
+    /// removed or made read-only, work-file numbering, last failure); the
+    /// changes that follow are noted again.
+    void revenirALaMarque();
 
     std::unique_ptr<LecteurLignes> ouvrirLecture(const QString &chemin) override;
     bool ajouterLignes(const QString &chemin, const QStringList &lignes) override;
@@ -67,13 +84,28 @@ private:
     bool remplacable(const QString &cle);
     bool repertoireExiste(const QString &cle) const;
     /// Every entry is put through here.
-    QHash<QString, Entree>::iterator inserer(const QString &cle, Entree entree);
-
+    Entree &inserer(const QString &cle, Entree entree);
+    /// Notes an entry as it is before a change or a removal.
+    void noterAvant(QHash<QString, Entree>::const_iterator it);
 
     BornesLecture bornes_;
     QHash<QString, Entree> entrees_;
     int prochainTemporaire_ = 0;
     bool nomsTemporaires_ = false;   // some entry was ever named like a work file of ours
+
+    // What marquer() keeps: each changed key as it was before the change
+    // (nothing for a key that was not there), in the order of the changes.
+    struct Avant {
+        QString cle;
+        std::optional<Entree> entree;
+    };
+    struct Marque {
+        std::vector<Avant> journal;
+        int prochainTemporaire = 0;
+        bool nomsTemporaires = false;
+        EchecEcriture echec;
+    };
+    std::optional<Marque> marque_;
 };
 
 } // namespace vel

@@ -88,6 +88,7 @@ private slots:
     void installationParmiDesEntreesSpeciales();
     void temporairesPerimes();
     void memoire();
+    void retourALaMarque();
     void motifsMemoireCommeDisque();
     void memeFichier_data();
     void memeFichier();
@@ -473,6 +474,68 @@ void TestSystemeFichiers::memoire()
     QCOMPARE(fs.octets(QStringLiteral("/p/Configuration/E")), std::optional<QByteArray>("a\x80" "b\r\nx\r\n?z\r\n\r\n??\r\n"));
     QVERIFY(fs.supprimer(QStringLiteral("/p/Configuration/D")));
     QVERIFY(!fs.existe(QStringLiteral("/p/Configuration/D")));
+}
+
+namespace {
+
+/// Everything the in-memory file system shows of its entries: each path,
+/// its bytes and what refuses a write there.
+QStringList etat(SystemeFichiersMemoire &fs)
+{
+    QStringList r;
+    for (const QString &c : fs.chemins()) {
+        const auto o = fs.octets(c);
+        r << c + u'|' + (o ? QString::fromLatin1(o->toHex()) : QStringLiteral("-")) + u'|'
+                + QString::number(int(fs.refusRemplacement(c).genre));
+    }
+    return r;
+}
+
+} // namespace
+
+// Coming back to the mark gives exactly the state marked, whatever was
+// added, replaced, appended to, made read-only or removed in between, and
+// the work files are numbered from the same place again.
+void TestSystemeFichiers::retourALaMarque()
+{
+    const QString conf = QStringLiteral("/p/Configuration/");
+    SystemeFichiersMemoire fs;
+    fs.poserFichier(conf + "a.ini", "a\r\n");
+    fs.poserFichier(conf + "b.ini", "b\r\n");
+    fs.poserFichier(conf + "c.ini", "c\r\n");
+    fs.poserFichier(conf + "d.ini", "d\r\n");
+    fs.poserFichier(conf + nomTemporaire(999999999, QStringLiteral("a1B2c3")), "perime");
+    fs.poserSpecial(conf + "fifo");
+    fs.poserLien(conf + "lien.ini", QStringLiteral("a.ini"));
+    QVERIFY(!fs.ecrireLignes(conf + "fifo", {"x"}));
+    const EchecEcriture echec = fs.dernierEchec();
+    fs.marquer();
+    const QStringList marque = etat(fs);
+    const QString premierTemporaire = fs.creerFichierTemporaire(conf);
+    QVERIFY(!premierTemporaire.isEmpty());
+    fs.revenirALaMarque();
+    QCOMPARE(etat(fs), marque);
+
+    for (int tour = 0; tour < 2; ++tour) {
+        QVERIFY(fs.ecrireLignes(conf + "a.ini", {"A"}));   // replaced (also cleans the stale work file)
+        QVERIFY(fs.ecrireLignes(conf + "a.ini", {"A2"}));   // replaced twice
+        QVERIFY(fs.ajouterLignes(conf + "b.ini", {"B"}));
+        fs.poserLectureSeule(conf + "c.ini");
+        QVERIFY(fs.supprimer(conf + "d.ini"));
+        QVERIFY(fs.ecrireLignes(conf + "e.ini", {"E"}));   // added, then replaced
+        QVERIFY(fs.ecrireLignes(conf + "e.ini", {"E2"}));
+        QVERIFY(fs.creerRepertoire(QStringLiteral("/q/r")));
+        fs.poserFichier(QStringLiteral("/q/r/f"), "f");
+        QVERIFY(fs.copier(conf + "b.ini", conf + "g.ini"));
+        QCOMPARE(fs.creerFichierTemporaire(conf), premierTemporaire);
+        QVERIFY(!fs.ecrireLignes(conf + "c.ini", {"x"}));
+        QVERIFY(etat(fs) != marque);
+        fs.revenirALaMarque();
+        QCOMPARE(etat(fs), marque);
+        QCOMPARE(fs.dernierEchec().genre, echec.genre);
+        QCOMPARE(fs.dernierEchec().chemin, echec.chemin);
+        QCOMPARE(fs.lireLignes(conf + "lien.ini"), std::optional<QStringList>(QStringList{"a"}));
+    }
 }
 
 void TestSystemeFichiers::memeFichier_data()
