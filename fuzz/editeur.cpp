@@ -75,7 +75,7 @@ Contenu contenu()
     static const QString programme = g_dossier + u'/';
     static const QString configuration = g_dossier + QStringLiteral("/Configuration/");
     Contenu r;
-    for (const QString &c : g_fs->chemins()) {
+    g_fs->pourChaqueChemin([&r](const QString &c) {
         if (c.startsWith(programme)) {
             const QStringView nom = QStringView(c).sliced(programme.size());
             if (nom == u"Configuration")
@@ -87,7 +87,7 @@ Contenu contenu()
         }
         if (c.startsWith(configuration) && !QStringView(c).sliced(configuration.size()).contains(u'/'))
             ++r.configuration;
-    }
+    });
     return r;
 }
 
