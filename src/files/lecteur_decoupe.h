@@ -27,7 +27,6 @@ private:
     bool remplir();
     /// Where the next CR or LF of the piece lies (its size when none).
     qsizetype prochaineFin();
-    bool ajouter(const char *octets, qsizetype n);
 
     BornesLecture bornes_;
     const char *morceau_ = nullptr;
