@@ -18,7 +18,8 @@ bool LecteurDecoupe::lireLigne(QString &ligne)
         if (pos_ == taille_ && !remplir()) {
             if (erreur_ || courante_.isEmpty())
                 return false;
-            depuisWindows1252(courante_, ligne);
+            octets_ = courante_;
+            depuisWindows1252(octets_, ligne);
             fin_ligne_ = FinLigne::Aucune;
             ++lignes_;
             return true;
@@ -48,11 +49,12 @@ bool LecteurDecoupe::lireLigne(QString &ligne)
             }
         }
         if (courante_.isEmpty()) {
-            depuisWindows1252(QByteArrayView(debut, n), ligne);
+            octets_ = QByteArrayView(debut, n);
         } else {
             courante_.append(debut, n);
-            depuisWindows1252(courante_, ligne);
+            octets_ = courante_;
         }
+        depuisWindows1252(octets_, ligne);
         ++lignes_;
         return true;
     }
