@@ -124,26 +124,24 @@ void ajouterLigne(QByteArray &octets, const QString &l)
     std::memcpy(p, "\r\n", 2);
 }
 
-/// The subroutine made from the generation file read again a line at a
-/// time, as its bytes; a line at fault is one. `taille`: the room to take
-/// at once, what the target should hold of it.
-[[maybe_unused]] QByteArray sousProgrammeRelu(const QString &generation, const QString &nom, qsizetype taille)
+/// The subroutine made from the generation file's bytes, cut into lines
+/// here, apart from the product's reader, as its bytes; a line at fault is
+/// one. `taille`: the room to take at once, what the target should hold of it.
+[[maybe_unused]] QByteArray sousProgrammeRelu(const QByteArray &generation, const QString &nom, qsizetype taille)
 {
-    auto lecteur = g_fs->ouvrirLecture(generation);
-    if (!lecteur)
-        faute("fichier illisible après la génération", 0);
     QByteArray octets;
     octets.reserve(std::max<qsizetype>(taille, 256));
     const RecepteurLignes ajouter = [&octets](const QString &l) { ajouterLigne(octets, l); };
     SousProgrammeEnFlux flux(nom);
     flux.debut(ajouter);
     QString l;
-    while (lecteur->lireLigne(l)) {
+    const bool lu = fuzz::pourChaqueLigne(generation, [&](const char *debut, qsizetype longueur, bool) {
+        depuisWindows1252(QByteArrayView(debut, longueur), l);
         flux.ligne(l, ajouter);
         if (flux.faute())
             faute("génération écrite malgré une ligne fautive", flux.faute()->numero);
-    }
-    if (lecteur->enErreur())
+    });
+    if (!lu)
         faute("fichier illisible après la génération", 0);
     flux.fin(ajouter);
     return octets;
@@ -212,7 +210,7 @@ const QStringList GenerationFixe{QStringLiteral("# en-tête"), QStringLiteral("A
     // subroutine is made once, the input's again from its lines.
     const QByteArray ecrit = lire(cible);
 #if defined(VELMORA_CIBLE_GENERATION)
-    const QByteArray sousOctets = sousProgrammeRelu(generation, d.nomFonction, ecrit.size() - departCrLf->size());
+    const QByteArray sousOctets = sousProgrammeRelu(generationAvant, d.nomFonction, ecrit.size() - departCrLf->size());
 #else
     static const SousProgramme sous = sousProgrammeGenere(GenerationFixe, d.nomFonction);
     if (sous.faute)

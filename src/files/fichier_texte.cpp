@@ -70,21 +70,21 @@ QString depuisWindows1252(const QByteArray &octets)
     return r;
 }
 
-void depuisWindows1252(const QByteArray &octets, QString &texte)
+void depuisWindows1252(QByteArrayView octets, QString &texte)
 {
     const qsizetype n = octets.size();
     // Latin-1 bytes only (most lines): the toolkit's conversion, into the
     // text's own room when it has enough.
-    if (n > 0 && !horsLatin1(octets.constData(), n)) {
+    if (n > 0 && !horsLatin1(octets.data(), n)) {
         // Room for a line of common length at the first, so that the lines
         // after it fit without another allocation.
         if (texte.capacity() < n)
             texte.reserve(std::max<qsizetype>(n, 120));
-        texte = QLatin1String(octets.constData(), n);
+        texte = QLatin1StringView(octets.data(), n);
         return;
     }
     texte.resize(n);
-    const auto *source = reinterpret_cast<const unsigned char *>(octets.constData());
+    const auto *source = reinterpret_cast<const unsigned char *>(octets.data());
     char16_t *cible = reinterpret_cast<char16_t *>(texte.data());
     for (qsizetype i = 0; i < n; ++i)
         cible[i] = kOctets.u[source[i]];

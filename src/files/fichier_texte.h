@@ -3,6 +3,7 @@
 // Files themselves are read and written through a SystemeFichiers.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace vel {
@@ -14,6 +15,6 @@ char *versWindows1252(QStringView texte, char *cible);
 QString depuisWindows1252(const QByteArray &octets);
 /// The same into `texte`, whose buffer is used again when it is its own:
 /// a reader that hands out one line after another allocates once.
-void depuisWindows1252(const QByteArray &octets, QString &texte);
+void depuisWindows1252(QByteArrayView octets, QString &texte);
 
 } // namespace vel

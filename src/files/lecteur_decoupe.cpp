@@ -11,24 +11,31 @@ bool LecteurDecoupe::lireLigne(QString &ligne)
 {
     if (fin_ || erreur_)
         return false;
+    // Only a line that runs over the end of a piece is gathered here; any
+    // other is converted from the piece itself.
     courante_.clear();
     for (;;) {
         if (pos_ == taille_ && !remplir()) {
             if (erreur_ || courante_.isEmpty())
                 return false;
-            depuisWindows1252(courante_, ligne);
+            octets_ = courante_;
+            depuisWindows1252(octets_, ligne);
             fin_ligne_ = FinLigne::Aucune;
             ++lignes_;
             return true;
         }
         const char *debut = morceau_ + pos_;
-        const char *finMorceau = morceau_ + taille_;
         const char *p = morceau_ + prochaineFin();
-        if (!ajouter(debut, p - debut))
+        const qsizetype n = p - debut;
+        if (courante_.size() + n > bornes_.octetsParLigne) {
+            erreur_ = ligneTropLongue_ = true;
             return false;
+        }
         pos_ = p - morceau_;
-        if (p == finMorceau)
+        if (pos_ == taille_) {
+            courante_.append(debut, n);
             continue;
+        }
         ++pos_;
         fin_ligne_ = *p == '\n' ? FinLigne::LF : FinLigne::CR;
         if (*p == '\r') {
@@ -41,7 +48,13 @@ bool LecteurDecoupe::lireLigne(QString &ligne)
                 sauterLF_ = true;
             }
         }
-        depuisWindows1252(courante_, ligne);
+        if (courante_.isEmpty()) {
+            octets_ = QByteArrayView(debut, n);
+        } else {
+            courante_.append(debut, n);
+            octets_ = courante_;
+        }
+        depuisWindows1252(octets_, ligne);
         ++lignes_;
         return true;
     }
@@ -124,21 +137,6 @@ qsizetype LecteurDecoupe::prochaineFin()
     if (cr_ < pos_)
         cr_ = chercher('\r');
     return std::min(lf_, cr_);
-}
-
-bool LecteurDecoupe::ajouter(const char *octets, qsizetype n)
-{
-    if (courante_.size() + n > bornes_.octetsParLigne) {
-        erreur_ = ligneTropLongue_ = true;
-        return false;
-    }
-    if (courante_.isEmpty() && pos_ + n < taille_) {
-        // A whole line within the piece: no copy but the conversion.
-        courante_ = QByteArray::fromRawData(octets, n);
-        return true;
-    }
-    courante_.append(octets, n);
-    return true;
 }
 
 } // namespace vel

@@ -17,6 +17,7 @@ public:
     bool enErreur() const override { return erreur_; }
     QString raisonErreur() const override;
     QByteArray finDeLigne() const override;
+    QByteArrayView octetsLigne() const override { return octets_; }
 
 protected:
     /// The next piece of the source: its length, 0 at its end, -1 on an
@@ -27,7 +28,6 @@ private:
     bool remplir();
     /// Where the next CR or LF of the piece lies (its size when none).
     qsizetype prochaineFin();
-    bool ajouter(const char *octets, qsizetype n);
 
     BornesLecture bornes_;
     const char *morceau_ = nullptr;
@@ -36,6 +36,7 @@ private:
     qsizetype lf_ = -1, cr_ = -1;   // in the piece; -1: not searched yet
     qint64 total_ = 0;
     QByteArray courante_;
+    QByteArrayView octets_;   // the last line's, in the piece or in courante_
     enum class FinLigne { CRLF, LF, CR, Aucune };
     FinLigne fin_ligne_ = FinLigne::CRLF;
     qint64 lignes_ = 0;   // lines handed out

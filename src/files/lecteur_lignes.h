@@ -3,6 +3,7 @@
 // bounds, with the way each line ended.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace vel {
@@ -30,6 +31,9 @@ public:
     /// nothing for a last line without an end. With the Windows-1252 bytes
     /// of each line, the file's own bytes.
     virtual QByteArray finDeLigne() const { return QByteArrayLiteral("\r\n"); }
+    /// The bytes of the line last read, without its end, as the file held
+    /// them; valid until the next reading.
+    virtual QByteArrayView octetsLigne() const = 0;
 };
 
 } // namespace vel

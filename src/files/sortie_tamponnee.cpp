@@ -3,12 +3,32 @@
 #include "files/fichier_texte.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vel {
 
-void SortieTamponnee::ligne(const QString &l) { ajouter(l, "\r\n"); }
+void SortieTamponnee::ligne(const QString &l)
+{
+    std::memcpy(versWindows1252(l, place(l.size() + 2)), "\r\n", 2);
+    plein();
+}
 
-void SortieTamponnee::ligneTelleQuelle(const QString &l, QByteArrayView fin) { ajouter(l, fin); }
+void SortieTamponnee::ligne(const QString &l, SortieTamponnee &aussi)
+{
+    const qsizetype n = tampon_.size();
+    std::memcpy(versWindows1252(l, place(l.size() + 2)), "\r\n", 2);
+    aussi.ligneTelleQuelle(QByteArrayView(tampon_).sliced(n), {});
+    plein();
+}
+
+void SortieTamponnee::ligneTelleQuelle(QByteArrayView octets, QByteArrayView fin)
+{
+    char *p = place(octets.size() + fin.size());
+    if (!octets.isEmpty())
+        p = std::copy(octets.begin(), octets.end(), p);
+    std::copy(fin.begin(), fin.end(), p);
+    plein();
+}
 
 bool SortieTamponnee::terminer()
 {
@@ -16,17 +36,20 @@ bool SortieTamponnee::terminer()
     return ok_ && ecriture_->vider();
 }
 
-void SortieTamponnee::ajouter(const QString &l, QByteArrayView fin)
+char *SortieTamponnee::place(qsizetype k)
 {
     // One byte per character in Windows-1252; the buffer takes the room of
     // a small file at once, and doubles for a larger one, up to its
     // capacity.
     const qsizetype n = tampon_.size();
-    if (tampon_.capacity() < n + l.size() + fin.size())
-        tampon_.reserve(std::max(2 * (n + l.size() + fin.size()), qsizetype(1024)));
-    tampon_.resize(n + l.size() + fin.size());
-    char *p = versWindows1252(l, tampon_.data() + n);
-    std::copy(fin.begin(), fin.end(), p);
+    if (tampon_.capacity() < n + k)
+        tampon_.reserve(std::max(2 * (n + k), qsizetype(1024)));
+    tampon_.resize(n + k);
+    return tampon_.data() + n;
+}
+
+void SortieTamponnee::plein()
+{
     if (tampon_.size() >= Capacite)
         vider();
 }

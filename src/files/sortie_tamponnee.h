@@ -15,14 +15,19 @@ class SortieTamponnee {
 public:
     explicit SortieTamponnee(EcritureFichier *ecriture) : ecriture_(ecriture) {}
     void ligne(const QString &l);
+    /// The same line to `aussi` too, converted once.
+    void ligne(const QString &l, SortieTamponnee &aussi);
     /// A line as the file held it: its bytes and its own end.
-    void ligneTelleQuelle(const QString &l, QByteArrayView fin);
+    void ligneTelleQuelle(QByteArrayView octets, QByteArrayView fin);
     /// Everything written and put on the disk.
     bool terminer();
 
 private:
     static constexpr qsizetype Capacite = qsizetype(256) << 10;
-    void ajouter(const QString &l, QByteArrayView fin);
+    /// Room for `n` more bytes at the end of the buffer.
+    char *place(qsizetype n);
+    /// Handed to the writer once the buffer holds a piece.
+    void plein();
     void vider();
     EcritureFichier *ecriture_;
     QByteArray tampon_;

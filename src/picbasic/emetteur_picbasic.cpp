@@ -260,14 +260,18 @@ void SousProgrammeEnFlux::lire(const QString &l, const RecepteurLignes *sortie)
     // The keyword is the line's first six characters upper-cased one by
     // one, upper-cased once, not once per keyword tried, and held in two
     // words: each keyword is two comparisons with its constant words.
+    // An ASCII character by the table, without a call into the toolkit.
+    const auto majuscule = [](QChar c) -> char16_t {
+        return c.unicode() < 128 ? MajusculesAscii.c[c.unicode()] : c.toUpper().unicode();
+    };
     std::uint64_t tete4 = 0;
     std::uint32_t tete2 = 0;
     const bool six = l.size() >= 6;
     if (six) {
         for (int j = 0; j < 4; ++j)
-            tete4 |= std::uint64_t(l[j].toUpper().unicode()) << (16 * j);
+            tete4 |= std::uint64_t(majuscule(l[j])) << (16 * j);
         for (int j = 4; j < 6; ++j)
-            tete2 |= std::uint32_t(l[j].toUpper().unicode()) << (16 * (j - 4));
+            tete2 |= std::uint32_t(majuscule(l[j])) << (16 * (j - 4));
     }
     const auto motCle = [six, tete4, tete2](MotCle m) { return six && tete4 == m.quatre && tete2 == m.deux; };
     auto valeur = [&](qsizetype debut) -> std::optional<Entier> {

@@ -192,15 +192,16 @@ IssueGeneration genererPicbasic(SystemeFichiers &fichiers, ServiceMessages &mess
     });
     MenuEnFlux menuEcrit(d.nomFonction);
     const RecepteurLignes ecrire = [&](const QString &x) {
-        sortieCible.ligne(x);
         if (departChange)
-            sortieDepart.ligne(x);
+            sortieCible.ligne(x, sortieDepart);
+        else
+            sortieCible.ligne(x);
     };
     const RecepteurLignes versMenuEcrit = [&](const QString &x) { menuEcrit.ligne(x, ecrire); };
     const RecepteurLignes &apresRetrait = avecMenu ? versMenuEcrit : ecrire;
     while (lecteurDepart->lireLigne(l)) {
         if (departChange)
-            sortieRetour.ligneTelleQuelle(l, lecteurDepart->finDeLigne());
+            sortieRetour.ligneTelleQuelle(lecteurDepart->octetsLigne(), lecteurDepart->finDeLigne());
         retraitEcrit.ligne(l, apresRetrait);
     }
     if (lecteurDepart->enErreur())

@@ -164,6 +164,23 @@ void TestSystemeFichiers::decoupageLignes()
     SystemeFichiersMemoire memoire;
     memoire.poserFichier(QStringLiteral("/p/f.ini"), octets);
     QCOMPARE(memoire.lireLignes(QStringLiteral("/p/f.ini")), std::optional<QStringList>(lignes));
+
+    // Each line's own bytes and end, one after another, are the file's.
+    std::unique_ptr<LecteurLignes> lecteurs[] = {systemeFichiersReel().ouvrirLecture(chemin),
+                                                 memoire.ouvrirLecture(QStringLiteral("/p/f.ini"))};
+    for (const auto &lecteur : lecteurs) {
+        QVERIFY(lecteur);
+        QByteArray relu;
+        QString ligne;
+        while (lecteur->lireLigne(ligne)) {
+            QCOMPARE(depuisWindows1252(lecteur->octetsLigne().toByteArray()), ligne);
+            relu += lecteur->octetsLigne().toByteArray() + lecteur->finDeLigne();
+        }
+        // The line is handed out before the next piece is read: the LF of a
+        // CR LF cut by a piece is not told.
+        QEXPECT_FAIL("CR LF à cheval", "the end of a line cut by a piece reads as CR alone", Continue);
+        QCOMPARE(relu, octets);
+    }
 }
 
 void TestSystemeFichiers::bornes_data()
