@@ -38,15 +38,22 @@ bool LecteurDecoupe::lireLigne(QString &ligne)
         }
         ++pos_;
         fin_ligne_ = *p == '\n' ? FinLigne::LF : FinLigne::CR;
-        if (*p == '\r') {
-            if (pos_ < taille_) {
-                if (morceau_[pos_] == '\n') {
-                    ++pos_;
-                    fin_ligne_ = FinLigne::CRLF;
-                }
-            } else {
-                sauterLF_ = true;
+        if (*p == '\r' && pos_ == taille_) {
+            // Only the next piece tells whether an LF follows, and it is
+            // read over this one: the line's bytes are kept apart first.
+            courante_.append(debut, n);
+            octets_ = courante_;
+            if (remplir() && morceau_[pos_] == '\n') {
+                ++pos_;
+                fin_ligne_ = FinLigne::CRLF;
             }
+            depuisWindows1252(octets_, ligne);
+            ++lignes_;
+            return true;
+        }
+        if (*p == '\r' && morceau_[pos_] == '\n') {
+            ++pos_;
+            fin_ligne_ = FinLigne::CRLF;
         }
         if (courante_.isEmpty()) {
             octets_ = QByteArrayView(debut, n);
@@ -113,13 +120,6 @@ bool LecteurDecoupe::remplir()
     taille_ = n;
     pos_ = 0;
     lf_ = cr_ = -1;
-    if (sauterLF_) {
-        sauterLF_ = false;
-        if (morceau_[0] == '\n')
-            pos_ = 1;
-        if (pos_ == taille_)
-            return remplir();
-    }
     return true;
 }
 

@@ -41,7 +41,6 @@ private:
     FinLigne fin_ligne_ = FinLigne::CRLF;
     qint64 lignes_ = 0;   // lines handed out
     bool ligneTropLongue_ = false;
-    bool sauterLF_ = false;
     bool depasse_ = false;
     bool fin_ = false;
     bool erreur_ = false;

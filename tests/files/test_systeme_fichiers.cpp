@@ -176,9 +176,6 @@ void TestSystemeFichiers::decoupageLignes()
             QCOMPARE(depuisWindows1252(lecteur->octetsLigne().toByteArray()), ligne);
             relu += lecteur->octetsLigne().toByteArray() + lecteur->finDeLigne();
         }
-        // The line is handed out before the next piece is read: the LF of a
-        // CR LF cut by a piece is not told.
-        QEXPECT_FAIL("CR LF à cheval", "the end of a line cut by a piece reads as CR alone", Continue);
         QCOMPARE(relu, octets);
     }
 }
