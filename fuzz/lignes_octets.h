@@ -19,8 +19,15 @@ bool pourChaqueLigne(const QByteArray &octets, F &&f)
     if (octets.size() > bornes.octetsParFichier)
         return false;
     const char *p = octets.constData(), *fin = p + octets.size();
+    // The next CR is searched for again only once passed: a file of LF
+    // alone is not scanned to its end at every line.
+    const char *cr = nullptr;
+    bool crCherche = false;
     while (p < fin) {
-        const char *cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(fin - p)));
+        if (!crCherche || (cr && cr < p)) {
+            cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(fin - p)));
+            crCherche = true;
+        }
         const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>((cr ? cr : fin) - p)));
         const char *bout = lf ? lf : cr ? cr : fin;
         if (bout - p > bornes.octetsParLigne)
