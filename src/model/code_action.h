@@ -16,12 +16,11 @@ class CodeAction {
 public:
     static constexpr int Longueur = 10;
 
-    constexpr CodeAction() { c_.fill(u' '); }
+    constexpr CodeAction() = default;
     /// A code from a literal name (cut or padded to ten characters).
     template <std::size_t N>
     constexpr explicit CodeAction(const char16_t (&nom)[N])
     {
-        c_.fill(u' ');
         for (std::size_t i = 0; i + 1 < N && i < Longueur; ++i)
             c_[i] = nom[i];
     }
@@ -55,7 +54,10 @@ public:
     friend constexpr bool operator!=(const CodeAction &a, const CodeAction &b) { return !(a == b); }
 
 private:
-    std::array<char16_t, Longueur> c_;
+    // Copied whole rather than filled a character at a time: a simulator's
+    // lists hold ten thousand codes.
+    static constexpr std::array<char16_t, Longueur> Blanc{u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' '};
+    std::array<char16_t, Longueur> c_ = Blanc;
 };
 
 namespace codes {

@@ -41,10 +41,20 @@ struct DonneesRobots {
     ParRobot<float> extr_x_fichier{}, extr_y_fichier{}, extr_e3{};
 };
 
+using CodesParRobot = std::array<std::array<CodeAction, ActionsMax + 1>, IndicesRobots>;
+
+/// Ten thousand blank codes, made once: a list made from them is one copy
+/// instead of a fill per code.
+inline const CodesParRobot &codesBlancs()
+{
+    static const CodesParRobot codes{};
+    return codes;
+}
+
 /// Lists of moves (trajectory files), moves 1 to nb_actions.
 struct ListesActions {
     ParRobot<Entier> nb_actions{};
-    std::array<std::array<CodeAction, ActionsMax + 1>, IndicesRobots> action_code{};
+    CodesParRobot action_code = codesBlancs();
     std::array<std::array<Entier, ActionsMax + 1>, IndicesRobots> action_p1{};
     std::array<std::array<Entier, ActionsMax + 1>, IndicesRobots> action_p2{};
 };
