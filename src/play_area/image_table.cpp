@@ -240,8 +240,8 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceD
     const RectangleRedessin entiere = rectangleTableEntiere(m);
     for (int i = 1; i <= m.nb_rectangles; ++i) {
         trait = couleurRectangle(m.rect[i].type, trait);
-        b.couleurs[i] = versQColor(trait).rgb();
-        b.boites[i] = t.boitePixels(m.rect[i].x1, m.rect[i].y1, m.rect[i].x2, m.rect[i].y2).intersected(image);
+        b.rects->couleurs[i] = versQColor(trait).rgb();
+        b.rects->boites[i] = t.boitePixels(m.rect[i].x1, m.rect[i].y1, m.rect[i].x2, m.rect[i].y2).intersected(image);
         tousRencontres = tousRencontres && rencontre(m, i, entiere);
     }
 
@@ -250,7 +250,7 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceD
     // blank of a new surface, the floor and the rectangles' colours: a
     // background of none of these.
     const QRgb blanc = qRgb(255, 255, 255), sol = versQColor(couleurs::Sol).rgb();
-    const auto premiere = b.couleurs.begin() + 1;
+    const auto premiere = b.rects->couleurs.begin() + 1;
     const auto fin = premiere + std::clamp<int>(m.nb_rectangles, 0, ModeleTable::CapaciteRectangles);
     QRgb fond = qRgb(1, 2, 3);
     const auto pris = [&](QRgb v) { return v == blanc || v == sol || std::find(premiere, fin, v) != fin; };
@@ -276,7 +276,7 @@ void ImageTable::construire(const ModeleTable &m, Entier echelle, const SurfaceD
     bool sans = tousRencontres && std::abs(unite.x()) >= 1.0 && std::abs(unite.y()) >= 1.0;
     for (int i = 1; sans && i <= m.nb_rectangles; ++i)
         for (int j = i + 1; sans && j <= m.nb_rectangles; ++j)
-            if (b.couleurs[i] != b.couleurs[j] && b.boites[i].intersects(b.boites[j]))
+            if (b.rects->couleurs[i] != b.rects->couleurs[j] && b.rects->boites[i].intersects(b.rects->boites[j]))
                 sans = false;
     b.sansRecouvrement = sans;
 }
@@ -348,7 +348,7 @@ void ImageTable::suivre(const Ensemble &rencontres)
     for (int i = 1; i <= b.cle->modele.nb_rectangles; ++i) {
         if (!change.test(static_cast<size_t>(i)))
             continue;
-        const QRect r = b.boites[i].intersected(image);
+        const QRect r = b.rects->boites[i].intersected(image);
         if (r.isEmpty())
             continue;
         for (int ty = r.top() / Cote; ty <= r.bottom() / Cote; ++ty)
@@ -377,7 +377,7 @@ void ImageTable::calculerTuile(int tuile, const QRect &px, bool image)
     for (int i = b.cle->modele.nb_rectangles; i >= 1 && couverture != ~std::uint64_t(0); --i) {
         if (!b.suivies.test(static_cast<size_t>(i)))
             continue;
-        const std::uint64_t m = masque(b.boites[i], px) & ~couverture;
+        const std::uint64_t m = masque(b.rects->boites[i], px) & ~couverture;
         if (m == 0)
             continue;
         couverture |= m;
@@ -389,7 +389,7 @@ void ImageTable::calculerTuile(int tuile, const QRect &px, bool image)
             QRgb *d = dst.rangee(px.top() + y, px.left());
             for (int x = 0; x < px.width(); ++x)
                 if (rangee & (1u << x))
-                    d[x] = b.couleurs[static_cast<size_t>(i)];
+                    d[x] = b.rects->couleurs[static_cast<size_t>(i)];
         }
     }
     b.couverture[k] = couverture;
@@ -456,7 +456,7 @@ void ImageTable::dessiner(const ModeleTable &m, Entier echelle, const RectangleR
         if (change.any())
             for (int i = 1; i <= m.nb_rectangles; ++i)
                 if (change.test(static_cast<size_t>(i)))
-                    tuiles.marquer(b.boites[i]);
+                    tuiles.marquer(b.rects->boites[i]);
     }
 
     // Nothing to write but the pixels of those lines, and nothing else of

@@ -89,8 +89,13 @@ private:
         // The whole table, drawn once, kept in its few colours.
         ImageCompacte complete;
         std::vector<std::uint64_t> dessus;  // per tile: pixels of the elements drawn in full
-        std::array<QRect, ModeleTable::CapaciteRectangles + 1> boites{};
-        std::array<QRgb, ModeleTable::CapaciteRectangles + 1> couleurs{};
+        // Per rectangle: its pixels and its colour. Held apart, so that
+        // trading the current build for the one before moves no table.
+        struct Rectangles {
+            std::array<QRect, ModeleTable::CapaciteRectangles + 1> boites{};
+            std::array<QRgb, ModeleTable::CapaciteRectangles + 1> couleurs{};
+        };
+        std::unique_ptr<Rectangles> rects = std::make_unique<Rectangles>();
         bool sansRecouvrement = false;      // no partial redraw can differ from the whole one
         std::optional<Couleur> remplissageSortie;
         // For the rectangles met last: the floor, those rectangles in order
