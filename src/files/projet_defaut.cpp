@@ -123,7 +123,7 @@ QStringList avecEntete(Gardes &gardes, QStringList (*construire)(int), QString e
 using GardesOctets = std::array<QByteArray, 10>;
 
 QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int), const QString &projet,
-                            QStringView genre, int n)
+                            const QByteArray &nom, QStringView genre, int n)
 {
     if (n < 1 || n >= int(gardes.size())) {
         QStringList l = construire(n);
@@ -139,33 +139,27 @@ QByteArray octetsAvecEntete(GardesOctets &gardes, QStringList (*construire)(int)
         suite = octetsLignes(l);
     }
     static const QByteArray debut = versWindows1252(DebutLigneAuteur.toString());
-    // The name is encoded once for the project's eighteen files.
-    static QString dernierProjet;
-    static QByteArray dernierNom;
-    if (dernierNom.isNull() || dernierProjet != projet) {
-        dernierNom = QByteArray(projet.size(), Qt::Uninitialized);
-        versWindows1252(projet, dernierNom.data());
-        dernierProjet = projet;
-    }
-    QByteArray r(debut.size() + dernierNom.size() + suite.size(), Qt::Uninitialized);
+    QByteArray r(debut.size() + nom.size() + suite.size(), Qt::Uninitialized);
     char *p = r.data();
     std::memcpy(p, debut.constData(), static_cast<size_t>(debut.size()));
-    std::memcpy(p + debut.size(), dernierNom.constData(), static_cast<size_t>(dernierNom.size()));
-    p += debut.size() + dernierNom.size();
+    std::memcpy(p + debut.size(), nom.constData(), static_cast<size_t>(nom.size()));
+    p += debut.size() + nom.size();
     std::memcpy(p, suite.constData(), static_cast<size_t>(suite.size()));
     return r;
 }
 
-QByteArray octetsRobot(const QString &projet, int n)
+// `nom`: the project's name in Windows-1252, encoded once by the caller
+// for the project's eighteen files.
+QByteArray octetsRobot(const QString &projet, const QByteArray &nom, int n)
 {
     static GardesOctets gardes;
-    return octetsAvecEntete(gardes, construireRobot, projet, u" Robot", n);
+    return octetsAvecEntete(gardes, construireRobot, projet, nom, u" Robot", n);
 }
 
-QByteArray octetsTrajet(const QString &projet, int n)
+QByteArray octetsTrajet(const QString &projet, const QByteArray &nom, int n)
 {
     static GardesOctets gardes;
-    return octetsAvecEntete(gardes, construireTrajet, projet, u" Trajet", n);
+    return octetsAvecEntete(gardes, construireTrajet, projet, nom, u" Trajet", n);
 }
 
 } // namespace
@@ -207,15 +201,16 @@ void installerProjet(SystemeFichiers &systeme, const FichiersProjet &fichiers, c
         static const QByteArray octetsTable = octetsLignes(tableParDefaut());
         systeme.ecrireOctets(table, octetsTable);
     }
+    const QByteArray nom = versWindows1252(projet);
     for (int n = 1; n <= 9; ++n) {
         const QString robot = fichiers.robotTrouve(systeme, projet, n, &noms, &present);
         if (!present)
-            systeme.ecrireOctets(robot, octetsRobot(projet, n));
+            systeme.ecrireOctets(robot, octetsRobot(projet, nom, n));
         const QString trajet = fichiers.trajetTrouve(systeme, projet, n, &noms, &present);
         if (!present) {
             if (rappels.avantTrajet)
                 rappels.avantTrajet();
-            systeme.ecrireOctets(trajet, octetsTrajet(projet, n));
+            systeme.ecrireOctets(trajet, octetsTrajet(projet, nom, n));
         }
     }
 }
