@@ -36,30 +36,25 @@ bool LecteurDecoupe::lireLigne(QString &ligne)
             courante_.append(debut, n);
             continue;
         }
+        const bool cr = *p == '\r';
         ++pos_;
-        fin_ligne_ = *p == '\n' ? FinLigne::LF : FinLigne::CR;
-        if (*p == '\r' && pos_ == taille_) {
+        fin_ligne_ = cr ? FinLigne::CR : FinLigne::LF;
+        if (cr && pos_ == taille_) {
             // Only the next piece tells whether an LF follows, and it is
             // read over this one: the line's bytes are kept apart first.
+            // At the end, or on a failure, nothing is left to read here.
             courante_.append(debut, n);
             octets_ = courante_;
-            if (remplir() && morceau_[pos_] == '\n') {
-                ++pos_;
-                fin_ligne_ = FinLigne::CRLF;
-            }
-            depuisWindows1252(octets_, ligne);
-            ++lignes_;
-            return true;
-        }
-        if (*p == '\r' && morceau_[pos_] == '\n') {
-            ++pos_;
-            fin_ligne_ = FinLigne::CRLF;
-        }
-        if (courante_.isEmpty()) {
+            remplir();
+        } else if (courante_.isEmpty()) {
             octets_ = QByteArrayView(debut, n);
         } else {
             courante_.append(debut, n);
             octets_ = courante_;
+        }
+        if (cr && pos_ < taille_ && morceau_[pos_] == '\n') {
+            ++pos_;
+            fin_ligne_ = FinLigne::CRLF;
         }
         depuisWindows1252(octets_, ligne);
         ++lignes_;
