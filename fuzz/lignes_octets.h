@@ -21,13 +21,13 @@ bool pourChaqueLigne(const QByteArray &octets, F &&f)
     const char *p = octets.constData(), *fin = p + octets.size();
     // The next CR is searched for again only once passed: a file of LF
     // alone is not scanned to its end at every line.
-    const char *cr = nullptr;
-    bool crCherche = false;
+    const auto prochainCr = [fin](const char *depuis) {
+        return static_cast<const char *>(std::memchr(depuis, '\r', static_cast<size_t>(fin - depuis)));
+    };
+    const char *cr = prochainCr(p);
     while (p < fin) {
-        if (!crCherche || (cr && cr < p)) {
-            cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(fin - p)));
-            crCherche = true;
-        }
+        if (cr && cr < p)
+            cr = prochainCr(p);
         const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>((cr ? cr : fin) - p)));
         const char *bout = lf ? lf : cr ? cr : fin;
         if (bout - p > bornes.octetsParLigne)
